@@ -1,0 +1,45 @@
+# ny94: build, run and test.  `make` builds everything into build/ and lays out
+# the program directory build/ny94/; `make run` starts the program; `make test`
+# builds and passes every test, also under AddressSanitizer + UBSan.
+
+BUILD      ?= build
+SAN_BUILD  ?= build-san
+FUZZ_BUILD ?= build-fuzz
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_FLAGS ?=
+
+.PHONY: all deps run test test-unit test-san fuzz bench clean
+
+all: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+# Installs what the build needs on a Debian machine when it is missing.
+deps:
+	@bash scripts/install-deps.sh
+
+run: all
+	cd $(BUILD)/ny94 && ./ny94
+
+test: test-unit test-san
+
+test-unit: all
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-san: deps
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DNY94_SANITIZE=ON -DNY94_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS) -E '^tmux\.'
+
+# Builds the libFuzzer targets with clang and runs each briefly.
+fuzz: deps
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DNY94_FUZZ=ON -DNY94_BENCH=OFF -DNY94_WERROR=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@for f in $(FUZZ_BUILD)/fuzz_*; do [ -x "$$f" ] && "$$f" -max_total_time=20 || exit 1; done
+
+bench: all
+	$(BUILD)/ny94_bench
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,93 @@
+// DOS drives on a Linux host: drive letters map to host directories, like the
+// mounts of a DOS emulator.  DOS paths ("C:\HOME\ANN\NY94\VO94.S94", "B:X",
+// "VO94.OPT") resolve component by component without regard to case; new
+// files are created in upper case.  An unmapped drive is "not ready": the
+// call fails and the critical error code is recorded, never a prompt.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ny94::platform {
+
+// Critical error codes (low 4 bits of the DOS device error code).
+constexpr uint8_t kNoCriticalError = 255;
+constexpr uint8_t kErrWriteProtect = 0;
+constexpr uint8_t kErrDriveNotReady = 2;
+constexpr uint8_t kErrGeneralFailure = 12;
+
+// One directory entry found by find first / find next.
+struct FindData {
+  std::string name;        // 8.3 name as DOS shows it, upper case
+  uint8_t attributes = 0;  // 10h directory, 20h archive
+  uint16_t dos_time = 0;   // hours << 11 | minutes << 5 | seconds / 2
+  uint16_t dos_date = 0;   // (year - 1980) << 9 | month << 5 | day
+  uint32_t size = 0;
+  // search state
+  std::string host_dir;
+  std::string pattern;
+  uint8_t wanted_attributes = 0;
+  size_t next = 0;
+};
+
+constexpr uint8_t kAttrDirectory = 0x10;
+constexpr uint8_t kAttrArchive = 0x20;
+
+class Drives {
+ public:
+  // Mapping text "C=/;A=/srv/floppy" (letters either case).  Without a
+  // mapping for C:, C: is the host root.
+  explicit Drives(std::string_view mapping = "");
+  // Reads NY94_DRIVES.
+  static Drives from_environment();
+
+  // Host directory of drive (0 = A:), empty when unmapped.
+  const std::string& mount(int drive) const { return mounts_[drive]; }
+  bool mapped(int drive) const { return drive >= 0 && drive < 26 && !mounts_[drive].empty(); }
+
+  int current_drive() const { return current_drive_; }
+  // 1 done, 0 failed (unmapped drive: critical error recorded).
+  int select_drive(int drive);
+  // "C:\WORK\NY94" style; "C:\" at the root.
+  std::string current_directory(int drive) const;
+  int change_directory(std::string_view dos_path);
+
+  // The DOS path of a host path, through the mount that holds it (longest
+  // mount first); empty when no mount holds it.
+  std::string dos_path_of(std::string_view host_path) const;
+  // The host path a DOS path names.  For an existing entry every component
+  // is matched without regard to case; a missing last component is spelled
+  // in upper case (so creating it makes an upper-case name).  Empty when the
+  // drive is unmapped (critical error recorded) or a directory is missing.
+  std::string resolve(std::string_view dos_path);
+
+  // fopen with a DOS path; null on failure (critical error recorded for an
+  // unmapped drive).
+  std::FILE* open(std::string_view dos_path, const char* mode);
+  bool exists(std::string_view dos_path);
+  bool is_directory(std::string_view dos_path);
+  int remove(std::string_view dos_path);                          // 1 / 0
+  int rename(std::string_view from, std::string_view to);         // 1 / 0
+  int make_directory(std::string_view dos_path);                  // 1 / 0
+
+  // Find first / next with a DOS wildcard pattern ("C:\TAX\*.NY4").
+  int find_first(std::string_view dos_pattern, uint8_t attributes, FindData& data);
+  int find_next(FindData& data);
+
+  // Free and total bytes of a drive letter (either case), as DOS reports
+  // them (at most 2,147,418,112); -1 on error.
+  int64_t free_space(char letter);
+  int64_t total_space(char letter);
+
+  uint8_t last_critical_error = kNoCriticalError;
+
+ private:
+  std::array<std::string, 26> mounts_{};
+  std::array<std::string, 26> current_dirs_{};  // per drive, "" = root, "WORK\NY94"
+  int current_drive_ = 2;
+};
+
+}  // namespace ny94::platform

@@ -1,0 +1,44 @@
+// Menus, prompts and messages: the function-key bar, drawing a page, the menu
+// selector, the yes/no prompt, the help menu, the message line and status.
+#pragma once
+#include <string_view>
+
+#include "screen/screenfile.h"
+#include "screen/ui.h"
+
+namespace ny94::screen {
+
+// Function-key label numbers (each label text is exactly 6 characters).
+enum Label : uint8_t {
+  kLabelNone = 0, kLabelHelp = 1, kLabelGo = 2, kLabelChgDir = 3, kLabelReturn = 4,
+  kLabelSave = 5, kLabelForms = 6, kLabelSupp = 7, kLabelRecalc = 8, kLabelMenu = 9,
+  kLabelOvride = 10, kLabelYes = 11, kLabelNo = 12, kLabelAll = 13, kLabelCMem = 14,
+  kLabelColor = 15, kLabelMono = 16, kLabelMemMinus = 17, kLabelRMem = 18, kLabelSaveR = 19,
+  kLabelNoSave = 20, kLabelPrint = 21, kLabelPrime = 22, kLabelView = 23, kLabelPrint2 = 24,
+  kLabelSave2 = 25, kLabelDelLn = 26, kLabelInsLn = 27, kLabelCodes = 28, kLabelLettrs = 29,
+  kLabelSort = 30, kLabelAbort = 31,
+};
+std::string_view label_text(int label);
+
+void reset_keys(Ui& ui);
+void set_label(Ui& ui, int function_key, uint8_t label);   // function_key 1..10
+void add_exit_key(Ui& ui, int key);
+bool is_command_key(const Ui& ui, int key);
+void draw_key_bar(Ui& ui);
+
+void draw_page(Screen& s, int form, int page, bool with_text);
+void draw_page_fields(Screen& s, int form, int page);
+int select_from_menu(Screen& s, int page);
+int ask_yes_no(Screen& s, std::string_view question);
+void help_menu(Screen& s);
+
+void show_message(Ui& ui, int number);
+void show_status(Ui& ui, std::string_view text);
+void clear_status(Ui& ui);
+
+int first_item(const Screen& s, int page);
+int last_item(const Screen& s, int page);
+int next_item(const Screen& s, int page, int item);
+int previous_item(const Screen& s, int page, int item);
+
+}  // namespace ny94::screen

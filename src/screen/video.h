@@ -1,0 +1,34 @@
+// The BIOS-style text layer: 1-based rows and columns, one current attribute,
+// and direct saves and restores of screen rectangles.
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/video_memory.h"
+#include "screen/ui.h"
+
+namespace ny94::screen {
+
+void video_init(Ui& ui);
+void save_cursor_shape(Ui& ui);
+// true hides the cursor, false restores the saved shape.
+void set_cursor_hidden(Ui& ui, bool hidden);
+void get_cursor(const Ui& ui, int& row, int& col, int& start_line);
+void set_cursor(Ui& ui, int row, int col);
+
+void put_char(Ui& ui, int row, int col, uint8_t ch);
+void put_repeated(Ui& ui, int row, int col, uint8_t ch, int count);
+void put_text(Ui& ui, int row, int col, std::string_view text);
+uint8_t read_char(Ui& ui, int row, int col);
+// BIOS scroll-up of the window by `lines` (0 clears it), filling with the
+// current attribute.
+void clear_window(Ui& ui, int lines, int top, int left, int bottom, int right);
+// Window cleared in the menu colour, frame drawn in the box colour.
+void double_box(Ui& ui, int top, int left, int bottom, int right);
+
+using Rectangle = std::vector<platform::Cell>;
+void save_rect(const Ui& ui, int top, int left, int bottom, int right, Rectangle& buffer);
+void restore_rect(Ui& ui, int top, int left, int bottom, int right, const Rectangle& buffer);
+
+}  // namespace ny94::screen
