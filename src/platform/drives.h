@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ny94::platform {
 
@@ -31,6 +32,7 @@ struct FindData {
   std::string pattern;
   uint8_t wanted_attributes = 0;
   size_t next = 0;
+  std::vector<std::string> entries;  // host names that match, in listing order
 };
 
 constexpr uint8_t kAttrDirectory = 0x10;
@@ -39,13 +41,15 @@ constexpr uint8_t kAttrArchive = 0x20;
 class Drives {
  public:
   // Mapping text "C=/;A=/srv/floppy" (letters either case).  Without a
-  // mapping for C:, C: is the host root.
+  // mapping for C:, C: is the host root.  Every drive starts at its root,
+  // except that C: starts at the host's working directory when its mount
+  // holds it, so that relative names mean what they meant to the shell.
   explicit Drives(std::string_view mapping = "");
-  // Reads NY94_DRIVES.
+  // Reads NY94_DRIVES; malformed entries are skipped with a warning on stderr.
   static Drives from_environment();
 
   // Host directory of drive (0 = A:), empty when unmapped.
-  const std::string& mount(int drive) const { return mounts_[drive]; }
+  const std::string& mount(int drive) const;
   bool mapped(int drive) const { return drive >= 0 && drive < 26 && !mounts_[drive].empty(); }
 
   int current_drive() const { return current_drive_; }
@@ -85,8 +89,21 @@ class Drives {
   uint8_t last_critical_error = kNoCriticalError;
 
  private:
+  // A DOS path made concrete: its drive, the host spelling of each component
+  // below the mount, and the host path.
+  struct Located {
+    int drive = 0;
+    std::vector<std::string> components;
+    std::string host;
+  };
+  std::optional<Located> locate(std::string_view dos_path);
+  // Mapped and its mount directory there; records "not ready" otherwise.
+  bool ready(int drive);
+
   std::array<std::string, 26> mounts_{};
-  std::array<std::string, 26> current_dirs_{};  // per drive, "" = root, "WORK\NY94"
+  // Per drive, the host spelling of the components below the mount joined by
+  // backslashes: "" = root, "work\\ny94".
+  std::array<std::string, 26> current_dirs_{};
   int current_drive_ = 2;
 };
 

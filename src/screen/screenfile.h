@@ -34,6 +34,9 @@ constexpr uint8_t kHighlighted = 0x40;
 constexpr uint8_t kProtected = 0x80;
 // "ABYIN$%Z@X" by type code; codes above 8 map to "X".
 char type_letter(uint8_t type_byte);
+// Bytes a value of this type takes in a record: width + 1 for "A" (text and
+// NUL), 1 for "B" and "Y", 2 for "I", 4 for the amounts.
+int value_size(uint8_t type_byte, int width);
 
 // Text-line table entry.
 struct TextLine {
@@ -54,7 +57,7 @@ struct FieldDesc {
   uint8_t linked_form = 0;
   std::string code;          // code string; empty = none
   bool has_code = false;
-  uint8_t* value = nullptr;  // bound place of the value
+  uint8_t* value = nullptr;  // bound place of the value; null = unbound
   int type_code() const { return type & kTypeMask; }
   bool is_protected() const { return (type & kProtected) != 0; }
   bool highlighted() const { return (type & kHighlighted) != 0; }
@@ -90,7 +93,8 @@ struct ScreenStore {
   std::array<uint16_t, kPageSlots> line_start{};
   std::array<uint16_t, kPageSlots> field_start{};
   int next_page_base = kMenuPages;
-  // Screen cache: free 16-byte units and the next free unit.
+  // Screen cache: free 16-byte units and the next free unit (its paragraph
+  // in the memory block).
   uint32_t cache_free_units = 0;
   uint32_t cache_next_unit = 0;
   std::array<std::optional<CachedScreen>, kFormCount> cache{};

@@ -19,6 +19,7 @@ int last_non_blank(std::string_view text);
 int find_char(std::string_view text, char c, int start);     // -1 = none
 int first_non_blank(std::string_view text, int start);       // -1 = none
 void copy_at_most(char* dest, std::string_view src, int n);
+// Both keep the length; 0 done.
 int shift_left(std::string& text, int n);    // -1 when fewer than n leading blanks
 int shift_right(std::string& text, int n);   // -1 when n >= length
 
@@ -30,6 +31,8 @@ int read_line(std::FILE* file, std::string& line);
 // than 3 characters, name, extension; blanks removed.
 std::string build_path(std::string_view dir, std::string_view name, std::string_view ext = "");
 
+// Right-aligned in `width` columns; a longer number is not cut.  An integer
+// of 0 shows "0", an amount of 0 is all blanks.
 std::string format_integer(int16_t value, int width);
 std::string format_amount(int32_t value, int width, int decimals);
 std::string format_whole_dollars(int32_t cents, int width);

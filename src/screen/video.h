@@ -17,6 +17,32 @@ void set_cursor_hidden(Ui& ui, bool hidden);
 void get_cursor(const Ui& ui, int& row, int& col, int& start_line);
 void set_cursor(Ui& ui, int row, int col);
 
+// Position and shape of the cursor, kept by the background writers (clock,
+// lock indicators, message line) so the caller's cursor is left as it was.
+struct CursorState {
+  int row = 1;
+  int col = 1;
+  uint8_t start = 6;
+  uint8_t end = 7;
+};
+CursorState save_cursor(const Ui& ui);
+void restore_cursor(Ui& ui, const CursorState& cursor);
+
+// Keeps the caller's cursor and current attribute across a write that is
+// not the caller's own (clock, lock indicators, message line).
+class KeepCursorAndAttr {
+ public:
+  explicit KeepCursorAndAttr(Ui& ui) : ui_(ui), cursor_(save_cursor(ui)), attr_(ui.attr) {}
+  ~KeepCursorAndAttr();
+  KeepCursorAndAttr(const KeepCursorAndAttr&) = delete;
+  KeepCursorAndAttr& operator=(const KeepCursorAndAttr&) = delete;
+
+ private:
+  Ui& ui_;
+  CursorState cursor_;
+  uint8_t attr_;
+};
+
 void put_char(Ui& ui, int row, int col, uint8_t ch);
 void put_repeated(Ui& ui, int row, int col, uint8_t ch, int count);
 void put_text(Ui& ui, int row, int col, std::string_view text);

@@ -1,0 +1,386 @@
+#include "platform/drives.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <tuple>
+
+#include "platform/dospath.h"
+
+namespace ny94::platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The most DOS reports for a drive, whatever its real size.
+constexpr uint64_t kDosSpaceLimit = 2147418112;
+
+struct Mapping {
+  std::array<std::string, 26> mounts{};
+  bool malformed = false;
+};
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// Absolute, without "." or ".." and without a trailing slash (except "/").
+std::string normal_host(std::string_view path) {
+  fs::path p{std::string(path)};
+  if (p.is_relative()) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(p, ec);
+    if (!ec) p = absolute;
+  }
+  std::string text = p.lexically_normal().string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
+Mapping parse_mapping(std::string_view text) {
+  Mapping m;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(';', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view entry = trim(text.substr(start, end - start));
+    start = end + 1;
+    if (entry.empty()) continue;
+    const size_t eq = entry.find('=');
+    const std::string_view letter = eq == std::string_view::npos ? entry : trim(entry.substr(0, eq));
+    const int drive = letter.size() == 1 ? drive_of_letter(letter[0]) : -1;
+    const std::string_view target = eq == std::string_view::npos ? std::string_view{} : trim(entry.substr(eq + 1));
+    if (drive < 0 || target.empty()) {
+      m.malformed = true;
+      continue;
+    }
+    m.mounts[drive] = normal_host(target);
+  }
+  if (m.mounts[2].empty()) m.mounts[2] = "/";
+  return m;
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(separator, start);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > start) parts.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+std::string joined(const std::vector<std::string>& parts, char separator) {
+  std::string out;
+  for (const auto& part : parts) {
+    if (!out.empty()) out += separator;
+    out += part;
+  }
+  return out;
+}
+
+std::string join(const std::string& dir, const std::string& name) {
+  return dir == "/" ? "/" + name : dir + "/" + name;
+}
+
+bool is_dir(const std::string& host) {
+  struct stat st {};
+  return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool entry_exists(const std::string& host) {
+  struct stat st {};
+  return ::lstat(host.c_str(), &st) == 0;
+}
+
+// The components of host below mount (both in normal form), or nothing when
+// the mount does not hold it.
+std::optional<std::vector<std::string>> below(const std::string& mount, const std::string& host) {
+  if (mount != "/") {
+    if (host.compare(0, mount.size(), mount) != 0) return std::nullopt;
+    if (host.size() > mount.size() && host[mount.size()] != '/') return std::nullopt;
+  } else if (host.empty() || host.front() != '/') {
+    return std::nullopt;
+  }
+  return split(std::string_view(host).substr(mount == "/" ? 0 : mount.size()), '/');
+}
+
+std::string canonical_or_same(const std::string& host) {
+  std::error_code ec;
+  fs::path canonical = fs::weakly_canonical(fs::path(host), ec);
+  return ec ? host : normal_host(canonical.string());
+}
+
+// The entry of dir that a DOS name means: the exact spelling when it exists,
+// otherwise the first (in byte order) of those that differ only by case.
+std::optional<std::string> find_entry(const std::string& dir, const std::string& name) {
+  if (entry_exists(join(dir, name))) return name;
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return std::nullopt;
+  std::optional<std::string> best;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view candidate = e->d_name;
+    if (candidate == "." || candidate == "..") continue;
+    if (dos_equal(candidate, name) && (!best || candidate < *best)) best = std::string(candidate);
+  }
+  ::closedir(d);
+  return best;
+}
+
+void note_failure(uint8_t& critical_error) {
+  if (errno == EROFS) critical_error = kErrWriteProtect;
+}
+
+int64_t statvfs_space(const std::string& mount, bool total) {
+  struct statvfs vfs {};
+  if (::statvfs(mount.c_str(), &vfs) != 0) return -1;
+  const uint64_t blocks = total ? vfs.f_blocks : vfs.f_bavail;
+  const uint64_t bytes = blocks * static_cast<uint64_t>(vfs.f_frsize);
+  return static_cast<int64_t>(std::min(bytes, kDosSpaceLimit));
+}
+
+}  // namespace
+
+Drives::Drives(std::string_view mapping) : mounts_(parse_mapping(mapping).mounts) {
+  std::error_code ec;
+  const fs::path cwd = fs::current_path(ec);
+  if (ec || mounts_[2].empty()) return;
+  auto inside = below(mounts_[2], normal_host(cwd.string()));
+  if (!inside) inside = below(canonical_or_same(mounts_[2]), canonical_or_same(cwd.string()));
+  if (inside) current_dirs_[2] = joined(*inside, '\\');
+}
+
+Drives Drives::from_environment() {
+  const char* text = std::getenv("NY94_DRIVES");
+  const std::string_view mapping = text != nullptr ? text : "";
+  if (parse_mapping(mapping).malformed) {
+    std::fprintf(stderr, "ny94: NY94_DRIVES: skipping malformed entries in \"%s\" (expected LETTER=DIRECTORY;...)\n",
+                 text);
+  }
+  return Drives(mapping);
+}
+
+const std::string& Drives::mount(int drive) const {
+  static const std::string kUnmapped;
+  return (drive >= 0 && drive < 26) ? mounts_[drive] : kUnmapped;
+}
+
+bool Drives::ready(int drive) {
+  if (!mapped(drive) || !is_dir(mounts_[drive])) {
+    last_critical_error = kErrDriveNotReady;
+    return false;
+  }
+  return true;
+}
+
+std::optional<Drives::Located> Drives::locate(std::string_view dos_path) {
+  const DosPath path = parse_dos_path(dos_path);
+  const int drive = path.drive < 0 ? current_drive_ : path.drive;
+  if (!ready(drive)) return std::nullopt;
+  std::vector<std::string> names;
+  if (!path.absolute) names = split(current_dirs_[drive], '\\');
+  for (const auto& component : path.components) {
+    if (component == ".") continue;
+    if (component == "..") {
+      if (!names.empty()) names.pop_back();  // the root's parent is the root
+      continue;
+    }
+    names.push_back(component);
+  }
+  Located located{drive, {}, mounts_[drive]};
+  for (size_t i = 0; i < names.size(); ++i) {
+    const bool last = i + 1 == names.size();
+    const auto found = find_entry(located.host, names[i]);
+    std::string spelled = found ? *found : dos_upper(names[i]);
+    std::string next = join(located.host, spelled);
+    if (!last && (!found || !is_dir(next))) return std::nullopt;
+    located.host = std::move(next);
+    located.components.push_back(std::move(spelled));
+  }
+  return located;
+}
+
+int Drives::select_drive(int drive) {
+  if (!ready(drive)) return 0;
+  current_drive_ = drive;
+  return 1;
+}
+
+std::string Drives::current_directory(int drive) const {
+  if (drive < 0 || drive >= 26) return "";
+  return std::string(1, static_cast<char>('A' + drive)) + ":\\" + dos_upper(current_dirs_[drive]);
+}
+
+int Drives::change_directory(std::string_view dos_path) {
+  const auto located = locate(dos_path);
+  if (!located || !is_dir(located->host)) return 0;
+  current_dirs_[located->drive] = joined(located->components, '\\');
+  return 1;
+}
+
+std::string Drives::dos_path_of(std::string_view host_path) const {
+  if (host_path.empty()) return "";
+  auto best_of = [this](const std::string& host, bool canonical) -> std::string {
+    int best = -1;
+    size_t best_length = 0;
+    std::vector<std::string> components;
+    for (int d = 0; d < 26; ++d) {
+      if (mounts_[d].empty()) continue;
+      const std::string mount = canonical ? canonical_or_same(mounts_[d]) : mounts_[d];
+      auto inside = below(mount, host);
+      if (inside && (best < 0 || mount.size() > best_length)) {
+        best = d;
+        best_length = mount.size();
+        components = std::move(*inside);
+      }
+    }
+    if (best < 0) return "";
+    return std::string(1, static_cast<char>('A' + best)) + ":\\" + dos_upper(joined(components, '\\'));
+  };
+  const std::string host = normal_host(host_path);
+  std::string dos = best_of(host, false);
+  return dos.empty() ? best_of(canonical_or_same(host), true) : dos;
+}
+
+std::string Drives::resolve(std::string_view dos_path) {
+  const auto located = locate(dos_path);
+  return located ? located->host : std::string();
+}
+
+std::FILE* Drives::open(std::string_view dos_path, const char* mode) {
+  const auto located = locate(dos_path);
+  if (!located || is_dir(located->host)) return nullptr;
+  // DOS text mode would translate line ends; the program's files are all
+  // read and written byte for byte, so every stream is binary.
+  std::string host_mode;
+  for (const char* c = mode != nullptr ? mode : "r"; *c != '\0'; ++c) {
+    if (*c != 'b' && *c != 't') host_mode += *c;
+  }
+  host_mode += 'b';
+  std::FILE* file = std::fopen(located->host.c_str(), host_mode.c_str());
+  if (file == nullptr) note_failure(last_critical_error);
+  return file;
+}
+
+bool Drives::exists(std::string_view dos_path) {
+  const auto located = locate(dos_path);
+  return located && entry_exists(located->host);
+}
+
+bool Drives::is_directory(std::string_view dos_path) {
+  const auto located = locate(dos_path);
+  return located && is_dir(located->host);
+}
+
+int Drives::remove(std::string_view dos_path) {
+  const auto located = locate(dos_path);
+  if (!located || !entry_exists(located->host) || is_dir(located->host)) return 0;
+  if (::unlink(located->host.c_str()) != 0) {
+    note_failure(last_critical_error);
+    return 0;
+  }
+  return 1;
+}
+
+int Drives::rename(std::string_view from, std::string_view to) {
+  const auto source = locate(from);
+  if (!source || !entry_exists(source->host)) return 0;
+  const auto target = locate(to);
+  // As on DOS: never across drives, never over an existing name.
+  if (!target || target->drive != source->drive || entry_exists(target->host)) return 0;
+  if (::rename(source->host.c_str(), target->host.c_str()) != 0) {
+    note_failure(last_critical_error);
+    return 0;
+  }
+  return 1;
+}
+
+int Drives::make_directory(std::string_view dos_path) {
+  const auto located = locate(dos_path);
+  if (!located) return 0;
+  if (::mkdir(located->host.c_str(), 0777) != 0) {
+    note_failure(last_critical_error);
+    return 0;
+  }
+  return 1;
+}
+
+int Drives::find_first(std::string_view dos_pattern, uint8_t attributes, FindData& data) {
+  data = FindData{};
+  data.wanted_attributes = attributes;
+  const size_t prefix =
+      (dos_pattern.size() >= 2 && dos_pattern[1] == ':' && drive_of_letter(dos_pattern[0]) >= 0) ? 2 : 0;
+  size_t cut = dos_pattern.find_last_of("\\/");
+  cut = (cut == std::string_view::npos || cut < prefix) ? prefix : cut + 1;
+  data.pattern = std::string(dos_pattern.substr(cut));
+  if (data.pattern.empty()) return 0;
+  const auto dir = locate(dos_pattern.substr(0, cut));
+  if (!dir || !is_dir(dir->host)) return 0;
+  data.host_dir = dir->host;
+
+  DIR* d = ::opendir(data.host_dir.c_str());
+  if (d == nullptr) return 0;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view name = e->d_name;
+    if (dos_name_valid(name) && dos_wildcard_match(data.pattern, name)) data.entries.emplace_back(name);
+  }
+  ::closedir(d);
+  // A stable order, and each DOS name once: when names differ only by case
+  // the upper-case one (the one the program's own paths resolve to) stays.
+  auto key = [](const std::string& name) {
+    const std::string upper = dos_upper(name);
+    return std::make_tuple(upper, upper != name, name);
+  };
+  std::sort(data.entries.begin(), data.entries.end(),
+            [&key](const std::string& a, const std::string& b) { return key(a) < key(b); });
+  data.entries.erase(std::unique(data.entries.begin(), data.entries.end(),
+                                 [](const std::string& a, const std::string& b) { return dos_equal(a, b); }),
+                     data.entries.end());
+  return find_next(data);
+}
+
+int Drives::find_next(FindData& data) {
+  while (data.next < data.entries.size()) {
+    const std::string& name = data.entries[data.next++];
+    struct stat st {};
+    if (::stat(join(data.host_dir, name).c_str(), &st) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      if ((data.wanted_attributes & kAttrDirectory) == 0) continue;
+      data.attributes = kAttrDirectory;
+    } else if (S_ISREG(st.st_mode)) {
+      data.attributes = kAttrArchive;
+    } else {
+      continue;  // devices, sockets and pipes have no place in a DOS listing
+    }
+    data.name = dos_upper(name);
+    const DosStamp stamp = dos_stamp(st.st_mtime);
+    data.dos_date = stamp.date;
+    data.dos_time = stamp.time;
+    data.size = static_cast<uint32_t>(std::min<uint64_t>(static_cast<uint64_t>(st.st_size), UINT32_MAX));
+    return 1;
+  }
+  return 0;
+}
+
+int64_t Drives::free_space(char letter) {
+  const int drive = drive_of_letter(letter);
+  return ready(drive) ? statvfs_space(mounts_[drive], false) : -1;
+}
+
+int64_t Drives::total_space(char letter) {
+  const int drive = drive_of_letter(letter);
+  return ready(drive) ? statvfs_space(mounts_[drive], true) : -1;
+}
+
+}  // namespace ny94::platform

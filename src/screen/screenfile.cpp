@@ -1,0 +1,276 @@
+// Reading screen definitions into the screen structures, keeping replaced
+// form screens in the screen cache, and making a form current.
+#include "screen/screenfile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "screen/menu.h"
+#include "screen/ui.h"
+
+namespace ny94::screen {
+namespace {
+
+constexpr int kPageMarker = 0x2D;   // "-"
+constexpr int kEndMarker = 0x7E;    // "~"
+constexpr int kStop = 0xFF;         // ends a text, a code string or a field
+constexpr int kLastRow = 25;
+constexpr int kPlainLine = 10;
+constexpr int kMenuLine = 11;
+constexpr int kLineBytes = 6;       // cache sizes of a text-line and a field entry
+constexpr int kFieldBytes = 14;
+constexpr int kMenuLastPage = kMenuPages - 1;
+constexpr const char* kScreenFile = "VO94.S94";
+constexpr const char* kWorking = "Working. Please wait...";
+
+// Bytes up to the next FFh; false when the file ends first.
+bool read_to_stop(std::FILE* file, std::string& out) {
+  out.clear();
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
+    if (c == kStop) return true;
+    out.push_back(static_cast<char>(c));
+  }
+  return false;
+}
+
+// One pass over a form's screen data.  Any record that would not fit the
+// buffers, or that is cut off or malformed, refuses the whole screen.
+struct Parser {
+  ScreenStore& store;
+  ScreenBuffers& buffers;
+  FormEntry& entry;
+  int base;
+  int last_page;              // highest page number the page tables can take
+  int slot = base;            // page table index of the current page
+  int highest_page = 0;
+  std::string bytes;
+
+  bool run(std::FILE* file) {
+    buffers.text.clear();
+    buffers.lines.clear();
+    buffers.fields.clear();
+    for (;;) {
+      const int c = std::fgetc(file);
+      if (c == EOF || c == kEndMarker) return true;
+      const bool ok = c == kPageMarker ? page(file) : record(file, c);
+      if (!ok) return false;
+    }
+  }
+
+  bool page(std::FILE* file) {
+    const int n = std::fgetc(file);
+    if (n == EOF || n > last_page) return false;
+    slot = base + n;
+    const auto lines = static_cast<uint16_t>(buffers.lines.size());
+    const auto fields = static_cast<uint16_t>(buffers.fields.size());
+    store.line_start[slot] = store.line_start[slot + 1] = lines;
+    store.field_start[slot] = store.field_start[slot + 1] = fields;
+    entry.page_base = static_cast<int16_t>(base);
+    highest_page = std::max(highest_page, n);
+    return true;
+  }
+
+  bool record(std::FILE* file, int row) {
+    if (row < 1 || row > kLastRow) return false;
+    const int column = std::fgetc(file);
+    const int kind = std::fgetc(file);
+    if (column == EOF || kind == EOF) return false;
+    const int code = kind & kTypeMask;
+    if (code == kPlainLine || code == kMenuLine) return text_line(file, row, column, kind);
+    return field(file, row, column, kind);
+  }
+
+  bool text_line(std::FILE* file, int row, int column, int kind) {
+    if (!read_to_stop(file, bytes)) return false;
+    if (buffers.lines.size() >= static_cast<size_t>(kMaxFields)) return false;
+    if (buffers.text.size() + bytes.size() + 1 > buffers.capacity) return false;
+    TextLine line;
+    const int selector = kind >> 4;
+    line.row_byte = static_cast<uint8_t>(row);
+    if ((kind & kTypeMask) == kMenuLine) line.row_byte |= 0x20;
+    if (selector >= 1 && selector <= 3) line.row_byte |= static_cast<uint8_t>(selector << 6);
+    line.column = static_cast<uint8_t>(column);
+    line.text = static_cast<uint16_t>(buffers.text.size());
+    buffers.text.insert(buffers.text.end(), bytes.begin(), bytes.end());
+    buffers.text.push_back(0);
+    buffers.lines.push_back(line);
+    store.line_start[slot + 1] = static_cast<uint16_t>(buffers.lines.size());
+    return true;
+  }
+
+  bool field(std::FILE* file, int row, int column, int kind) {
+    const int width = std::fgetc(file);
+    const int linked = width == EOF ? EOF : std::fgetc(file);
+    if (linked == EOF) return false;
+    if (buffers.fields.size() >= static_cast<size_t>(kMaxFields)) return false;
+    FieldDesc desc;
+    int code = kind & kTypeMask;
+    if (code >= 12) code = kTypeText;
+    desc.row = static_cast<uint8_t>(row);
+    desc.column = static_cast<uint8_t>(column);
+    desc.width = static_cast<uint8_t>(width & 0x7F);
+    desc.type = static_cast<uint8_t>(code);
+    if ((kind >> 4) == 1) desc.type |= kHighlighted;
+    if ((width & 0x80) != 0) desc.type |= kProtected;
+    if (linked != kStop) {
+      desc.linked_form = static_cast<uint8_t>(linked);
+      if (!read_to_stop(file, bytes)) return false;
+      desc.has_code = !bytes.empty();
+      desc.code = bytes;
+    }
+    buffers.fields.push_back(std::move(desc));
+    store.field_start[slot + 1] = static_cast<uint16_t>(buffers.fields.size());
+    return true;
+  }
+};
+
+bool is_form(int form) { return form >= 1 && form < kFormCount; }
+
+// The screen of form g is being replaced: keep it in the cache, giving it a
+// place the first time the cache has room for it.
+void keep_in_cache(Screen& s, int g) {
+  ScreenStore& store = s.store;
+  const ScreenBuffers& forms = store.forms;
+  FormEntry& entry = s.forms[g];
+  entry.text_size = static_cast<uint16_t>(forms.text.size());
+  auto& cached = store.cache[g];
+  if (!cached) {
+    const uint32_t bytes = entry.text_size + forms.lines.size() * kLineBytes +
+                           forms.fields.size() * kFieldBytes;
+    const uint32_t units = (bytes + 15) / 16;
+    if (store.cache_free_units < units) return;
+    store.cache_free_units -= units;
+    store.cache_next_unit += units;
+    cached.emplace();
+  }
+  cached->text = forms.text;
+  cached->lines = forms.lines;
+  cached->fields = forms.fields;
+}
+
+void restore_from_cache(Screen& s, int form) {
+  const CachedScreen& cached = *s.store.cache[form];
+  ScreenBuffers& forms = s.store.forms;
+  forms.text = cached.text;
+  forms.lines = cached.lines;
+  forms.fields = cached.fields;
+}
+
+int load_menus(Screen& s) {
+  FormEntry& menus = s.forms[0];
+  if (menus.copies != 0) return 1;
+  if (parse_screen(s, 0, s.ui.menu_file) != 0) {
+    menus.copies = 1;
+    return 1;
+  }
+  const int ok = parse_screen(s, 0, "B:" + s.ui.menu_file);
+  s.ui.use_drive_b = true;
+  if (ok != 0) menus.copies = 1;
+  return ok;
+}
+
+}  // namespace
+
+int parse_screen(Screen& s, int form, const std::string& dos_path) {
+  if (form < 0 || form >= kFormCount) return 0;
+  std::FILE* file = s.ui.machine.drives.open(dos_path, "rb");
+  if (file == nullptr) return 0;
+  FormEntry& entry = s.forms[form];
+  if (std::fseek(file, static_cast<long>(entry.screen_offset), SEEK_SET) != 0) {
+    std::fclose(file);
+    return 0;
+  }
+  ++s.store.screen_reads;
+  show_status(s.ui, kWorking);
+
+  const bool menus = form == 0;
+  const bool first_load = !menus && !entry.page_base_assigned;
+  const int base = menus ? 0 : first_load ? s.store.next_page_base : entry.page_base;
+  const int16_t kept_base = entry.page_base;
+  entry.page_base = -1;
+  ScreenBuffers& buffers = menus ? s.store.menus : s.store.forms;
+  // The page tables also hold the slot after a page, which ends it.
+  const int last_page = menus ? kMenuLastPage : kPageSlots - 2 - base;
+  Parser parser{s.store, buffers, entry, base, last_page};
+  const bool ok = parser.run(file);
+  std::fclose(file);
+
+  if (!ok) {
+    buffers.text.clear();
+    buffers.lines.clear();
+    buffers.fields.clear();
+    entry.page_base = kept_base;
+    clear_status(s.ui);
+    return 0;
+  }
+  entry.page_base = static_cast<int16_t>(base);
+  entry.pages = static_cast<uint8_t>(parser.highest_page);
+  entry.last_line = static_cast<int>(buffers.lines.size()) - 1;
+  entry.last_field = static_cast<int>(buffers.fields.size()) - 1;
+  if (first_load) {
+    entry.page_base_assigned = true;
+    s.store.next_page_base = base + parser.highest_page + 1;
+  }
+  if (!menus) entry.has_string_store = true;
+  bind_fields(s, form);
+  clear_status(s.ui);
+  return 1;
+}
+
+int load_screen(Screen& s, int form) {
+  if (form == 0) return load_menus(s);
+  if (!is_form(form)) return 0;
+  if (form <= 3) s.forms[form].copies = 1;
+  ScreenStore& store = s.store;
+  if (store.loaded_form == form) return 1;
+  if (store.loaded_form != 0) keep_in_cache(s, store.loaded_form);
+  if (store.cache[form]) {
+    restore_from_cache(s, form);
+    store.loaded_form = form;
+    return 1;
+  }
+  const std::string name = kScreenFile;
+  int ok = parse_screen(s, form, s.ui.use_drive_b ? "B:" + name : name);
+  if (ok == 0) {
+    ok = parse_screen(s, form, "A:" + name);
+    s.ui.use_drive_b = true;
+  }
+  // A screen that could not be read leaves nothing usable in the buffers.
+  store.loaded_form = ok != 0 ? form : 0;
+  return ok;
+}
+
+void select_form(Screen& s, int form) {
+  if (form < 0 || form >= kFormCount) return;
+  ScreenStore& store = s.store;
+  store.current_form = form;
+  store.menus_current = form == 0;
+  store.record_size = s.forms[form].record_size;
+  store.line_flags = s.records.line_flags[form].data();
+  if (form >= 1 && form <= 3) {
+    store.work_record = s.records.main.data();
+  } else if (form >= 4) {
+    store.work_record = s.records.work.data();
+    if (s.activate_record) s.activate_record(form);
+  }
+}
+
+PageRange page_range(const Screen& s, int form, int page) {
+  const PageRange none{0, 0, 0, 0};
+  if (form < 0 || form >= kFormCount) return none;
+  const FormEntry& entry = s.forms[form];
+  if (page < 0 || page > entry.pages || entry.page_base < 0) return none;
+  const int slot = (form == 0 ? 0 : entry.page_base) + page;
+  if (slot + 1 >= kPageSlots) return none;
+  const ScreenBuffers& buffers = form == 0 ? s.store.menus : s.store.forms;
+  // Never hand out indexes past the tables, whatever the page tables hold.
+  const int lines = static_cast<int>(buffers.lines.size());
+  const int fields = static_cast<int>(buffers.fields.size());
+  const auto& ls = s.store.line_start;
+  const auto& fs = s.store.field_start;
+  return {std::min<int>(ls[slot], lines), std::min<int>(ls[slot + 1], lines),
+          std::min<int>(fs[slot], fields), std::min<int>(fs[slot + 1], fields)};
+}
+
+}  // namespace ny94::screen

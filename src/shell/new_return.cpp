@@ -1,0 +1,99 @@
+// Making room for a return: the temp work file, clearing the return in
+// memory, and a new return on one of the main forms.
+#include <cctype>
+
+#include "screen/menu.h"
+#include "screen/video.h"
+#include "shell/program.h"
+#include "shell/subsystems.h"
+
+namespace ny94::shell {
+
+namespace {
+
+void reset_copy_bookkeeping(Program& p) {
+  for (int f = 1; f < screen::kFormCount; ++f) {
+    screen::FormEntry& e = p.screen.forms[f];
+    e.copies = 0;
+    e.first_copy = 0;
+    e.last_copy = 0;
+    e.loaded_copy = 0;
+  }
+}
+
+}  // namespace
+
+int prepare_temp_file(Program& p, int64_t need) {
+  platform::Drives& drives = p.machine.drives;
+  drives.last_critical_error = platform::kNoCriticalError;
+  if (p.temp.file) {
+    p.temp.close();
+    drives.remove(p.temp.path);
+  }
+  if (p.options.temp_file_mode == 1) return 1;
+  p.temp.file = drives.open(p.temp.path, "w+b");
+  if (!p.temp.file) {
+    screen::show_message(p.ui, drives.last_critical_error != platform::kNoCriticalError ? 7 : 1);
+    return 0;
+  }
+  const char letter = p.options.temp_dir.empty() ? '@' : p.options.temp_dir[0];
+  if (drives.free_space(letter) >= need) return 1;
+  screen::show_message(p.ui, 3);
+  return 0;
+}
+
+void clear_return(Program& p) {
+  reset_copy_bookkeeping(p);
+  p.ret.posting.fill(0);
+  p.ret.scratch.fill(0);
+  p.ret.name = std::string(8, ' ');
+  p.ret.description = std::string(25, ' ');
+  p.ret.saved = true;
+}
+
+void new_return(Program& p, int form) {
+  p.ret.saved = true;
+  p.ret.letter_created = 'N';
+  p.ret.statement_created = 'N';
+  p.ui.message_shown = false;
+  reset_copy_bookkeeping(p);
+
+  p.ret.copies.count = 0;
+  p.ret.copies.empty = true;
+  p.screen.store.loaded_form = 0;
+  p.screen.records.active_form = 0;
+  p.screen.forms[form].copies = 0;
+
+  if (!screen::load_screen(p.screen, form)) return;
+  screen::select_form(p.screen, form);
+  screen::blank_record(p.screen, form);
+
+  forms::CopyEntry& main = p.ret.copies.entries[0];
+  main = forms::CopyEntry{};
+  main.form = static_cast<uint8_t>(form);
+  main.copy_number = 1;
+  main.label = {' ', ' ', ' ', '\0'};
+  main.next_copy = 0;
+  main.level = 0;
+  main.description.fill(' ');
+  main.temp_position = -1;
+  p.ret.copies.empty = false;
+
+  form_entry(p, 0);
+}
+
+void close_all_files(Program& p) { p.temp.close(); }
+
+void shut_down(Program& p) {
+  p.ui.attr = p.ui.colours.screen;
+  screen::clear_window(p.ui, 0, 1, 1, 25, 80);
+  screen::set_cursor_hidden(p.ui, false);
+  write_options(p.options, p.machine.drives);
+  close_all_files(p);
+  p.machine.drives.remove(p.temp.path);
+  screen::put_text(p.ui, 10, 28, "THANK YOU for using Kelvor");
+  screen::put_text(p.ui, 19, 18, "REMEMBER TO BACKUP YOUR TAX RETURN DATA FILES.");
+  p.machine.console->present(p.machine.video);
+}
+
+}  // namespace ny94::shell

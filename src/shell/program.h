@@ -1,0 +1,65 @@
+// The program: all run-time state, owned in one place, each subsystem's part
+// a member with a clear owner.  Tests build as many as they like.
+#pragma once
+#include <string>
+
+#include "forms/return_data.h"
+#include "platform/machine.h"
+#include "screen/screenfile.h"
+#include "screen/ui.h"
+#include "shell/options.h"
+
+namespace ny94::shell {
+
+constexpr int kExitNormal = 0;
+constexpr int kExitFatal = 8;
+
+struct ShellState {
+  std::string program_dir;   // DOS path, "C:\" at a root
+  int program_drive = 2;     // 0 = A:
+  char display_type = 'C';
+  int prepressed_key = 0;    // first main-menu key from the command line, 0 = none
+  bool ignore_options = false;
+};
+
+struct Program {
+  explicit Program(platform::Machine& m) : machine(m), ui(m), screen(ui) {}
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  platform::Machine& machine;
+  screen::Ui ui;
+  screen::Screen screen;
+  Options options;
+  ShellState shell;
+  forms::ReturnData ret;
+  forms::TempWorkFile temp;
+};
+
+// Start-up, the main menu and shutdown; returns the process exit code.
+int run_program(Program& p, int argc, const char* const* argv);
+
+// Start-up alone: 0 when the program is ready for the main menu, else the
+// fatal exit code (the message is on the screen).
+int start_up(Program& p, int argc, const char* const* argv);
+void main_menu(Program& p);
+void shut_down(Program& p);
+
+// Options set to their defaults (taking over the federal module's settings
+// when its options file is found); shows message 54.
+void set_default_options(Program& p);
+
+// The return menu and what it starts.
+void return_menu(Program& p);
+int prepare_temp_file(Program& p, int64_t need);
+void clear_return(Program& p);
+void new_return(Program& p, int form);
+void close_all_files(Program& p);
+
+// "VO94PRO.mmdd" from a build date in the form "Jan 05 1995".
+std::string version_label(const char* build_date);
+// The DOS directory of the program file named by argv[0] (upper case, no
+// trailing backslash but for a drive root).
+std::string program_directory(platform::Drives& drives, const char* argv0);
+
+}  // namespace ny94::shell

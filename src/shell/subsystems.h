@@ -1,0 +1,20 @@
+// Entry points of the subsystems the menus reach.  Those whose own pieces of
+// work have not landed yet answer from subsystems_pending.cpp: they draw
+// nothing misleading and hand control straight back.
+#pragma once
+
+namespace ny94::shell {
+
+struct Program;
+
+// Print returns from the main menu; 1 or 27 asks for a redraw of the menu.
+int print_returns(Program& p, char mode);
+void system_configuration(Program& p);
+void file_utilities(Program& p);
+void companion_programs(Program& p);
+// Lets the preparer pick a return and loads it: 1 loaded, 27 cancelled.
+int load_return(Program& p);
+// Form entry on a copy of the return in memory.
+void form_entry(Program& p, int copy_index);
+
+}  // namespace ny94::shell

@@ -1,0 +1,44 @@
+#!/bin/bash
+# The program in a real terminal (tmux, 80x25): the main menu as a user sees
+# it, a walk into the return menu and back, and the closing screen with exit
+# code 0.  Argument: the program directory of the build.
+set -u
+program_dir=$1
+work=$(mktemp -d)
+socket="ny94-test-$$"
+trap 'tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
+
+for f in "$program_dir"/*; do
+  case "$(basename "$f")" in ny94tool|VO94.OPT) ;; *) cp "$f" "$work/" ;; esac
+done
+
+fail() { echo "FAIL: $*"; echo "--- screen ---"; tmux -L "$socket" capture-pane -p -t t; exit 1; }
+screen() { tmux -L "$socket" capture-pane -p -t t; }
+wait_for() {
+  for _ in $(seq 1 50); do screen | grep -qF -- "$1" && return 0; sleep 0.1; done
+  fail "did not see: $1"
+}
+
+tmux -L "$socket" -f /dev/null new-session -d -s t -x 80 -y 25 \
+  "cd /; NY94_NOW='1995-04-15 10:30' $work/ny94; echo \"exit=\$?\"; sleep 30"
+tmux -L "$socket" set -g status off >/dev/null
+
+wait_for "VO94PRO."
+line1=$(screen | sed -n 1p)
+[[ "$line1" == VO94PRO.????" 00000"* ]] || fail "title line: $line1"
+[[ "$line1" == *"04/15/95  10:30" ]] || fail "clock: $line1"
+bar=$(screen | sed -n 25p)
+[[ "$bar" == "F1"*"F0Return" ]] || fail "key bar: $bar"
+
+tmux -L "$socket" send-keys -t t 1
+wait_for "IT-203"
+tmux -L "$socket" send-keys -t t Escape
+sleep 0.3
+tmux -L "$socket" send-keys -t t x
+wait_for "Invalid value"
+tmux -L "$socket" send-keys -t t F10
+wait_for "THANK YOU for using Kelvor"
+wait_for "exit=0"
+screen | sed -n 19p | grep -qF "REMEMBER TO BACKUP YOUR TAX RETURN DATA FILES." || fail "closing screen"
+[ -f "$work/VO94.OPT" ] || fail "options not written"
+echo "ok"
