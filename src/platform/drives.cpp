@@ -267,7 +267,7 @@ std::FILE* Drives::open(std::string_view dos_path, const char* mode) {
   for (const char* c = mode != nullptr ? mode : "r"; *c != '\0'; ++c) {
     if (*c != 'b' && *c != 't') host_mode += *c;
   }
-  host_mode += 'b';
+  host_mode += "be";  // and never inherited by a companion program
   std::FILE* file = std::fopen(located->host.c_str(), host_mode.c_str());
   if (file == nullptr) note_failure(last_critical_error);
   return file;
@@ -367,7 +367,8 @@ int Drives::find_next(FindData& data) {
     const DosStamp stamp = dos_stamp(st.st_mtime);
     data.dos_date = stamp.date;
     data.dos_time = stamp.time;
-    data.size = static_cast<uint32_t>(std::min<uint64_t>(static_cast<uint64_t>(st.st_size), UINT32_MAX));
+    const uint64_t size = S_ISDIR(st.st_mode) ? 0 : static_cast<uint64_t>(st.st_size);  // DOS sizes no directory
+    data.size = static_cast<uint32_t>(std::min<uint64_t>(size, UINT32_MAX));
     return 1;
   }
   return 0;

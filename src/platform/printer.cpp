@@ -13,11 +13,13 @@ namespace {
 
 constexpr uint8_t kStatusReady = 0x90;    // selected, not busy
 constexpr uint8_t kStatusIoError = 0x08;
+constexpr size_t kPipeBlock = 4096;
 
 // A print command that ends early (or never reads) must not take the program
 // down with SIGPIPE: while this lives the signal is held back, and one raised
 // by our own write is swallowed; the write then simply fails, like a byte sent
-// to a printer that is not there.
+// to a printer that is not there.  Bytes for a command go out in blocks, so
+// this costs a few system calls per block rather than per byte.
 class PipeSignalGuard {
  public:
   PipeSignalGuard() {
@@ -62,6 +64,17 @@ PrinterPorts PrinterPorts::from_environment() {
   return ports;
 }
 
+void PrinterPorts::set_target(int port, std::string target) {
+  if (!valid_port(port)) return;
+  close(port);
+  targets_[port] = std::move(target);
+}
+
+const std::string& PrinterPorts::target(int port) const {
+  static const std::string kNone;
+  return valid_port(port) ? targets_[port] : kNone;
+}
+
 std::FILE* PrinterPorts::open_port(int port) {
   if (!valid_port(port) || targets_[port].empty()) return nullptr;
   if (streams_[port] != nullptr) return streams_[port];
@@ -69,10 +82,11 @@ std::FILE* PrinterPorts::open_port(int port) {
   if (target.front() == '|') {
     // The command comes from the user's own environment; nothing the program
     // produces ever reaches the shell.
-    streams_[port] = ::popen(target.c_str() + 1, "w");
+    streams_[port] = ::popen(target.c_str() + 1, "we");
     is_pipe_[port] = streams_[port] != nullptr;
+    if (is_pipe_[port]) std::setvbuf(streams_[port], nullptr, _IONBF, 0);
   } else {
-    streams_[port] = std::fopen(target.c_str(), "ab");
+    streams_[port] = std::fopen(target.c_str(), "abe");
     // Each byte goes out as it is printed, as through the BIOS service.
     if (streams_[port] != nullptr) std::setvbuf(streams_[port], nullptr, _IONBF, 0);
     is_pipe_[port] = false;
@@ -92,16 +106,24 @@ void PrinterPorts::output(int port, uint8_t byte) {
   std::FILE* stream = open_port(port);
   if (stream == nullptr) return;
   if (is_pipe_[port]) {
-    const PipeSignalGuard guard;
-    std::fputc(byte, stream);
+    pending_[port] += static_cast<char>(byte);
+    if (pending_[port].size() >= kPipeBlock) flush_pending(port);
   } else {
     std::fputc(byte, stream);
   }
 }
 
+void PrinterPorts::flush_pending(int port) {
+  if (pending_[port].empty()) return;
+  const PipeSignalGuard guard;
+  std::fwrite(pending_[port].data(), 1, pending_[port].size(), streams_[port]);
+  pending_[port].clear();
+}
+
 void PrinterPorts::close(int port) {
   if (!valid_port(port) || streams_[port] == nullptr) return;
   if (is_pipe_[port]) {
+    flush_pending(port);
     const PipeSignalGuard guard;
     ::pclose(streams_[port]);
   } else {
@@ -116,7 +138,10 @@ PrinterPorts::~PrinterPorts() {
 }
 
 PrinterPorts::PrinterPorts(PrinterPorts&& other) noexcept
-    : targets_(std::move(other.targets_)), streams_(other.streams_), is_pipe_(other.is_pipe_) {
+    : targets_(std::move(other.targets_)),
+      streams_(other.streams_),
+      is_pipe_(other.is_pipe_),
+      pending_(std::move(other.pending_)) {
   other.streams_.fill(nullptr);
   other.is_pipe_.fill(false);
 }
@@ -127,6 +152,7 @@ PrinterPorts& PrinterPorts::operator=(PrinterPorts&& other) noexcept {
     targets_ = std::move(other.targets_);
     streams_ = other.streams_;
     is_pipe_ = other.is_pipe_;
+    pending_ = std::move(other.pending_);
     other.streams_.fill(nullptr);
     other.is_pipe_.fill(false);
   }

@@ -14,8 +14,10 @@ class PrinterPorts {
   PrinterPorts() = default;
   static PrinterPorts from_environment();
 
-  void set_target(int port, std::string target) { targets_.at(port) = std::move(target); }
-  const std::string& target(int port) const { return targets_.at(port); }
+  // A new target closes what the port had open.  Ports outside 0..3 have
+  // no target.
+  void set_target(int port, std::string target);
+  const std::string& target(int port) const;
 
   // BIOS printer status of port 0..3: 90h ready (selected, not busy), 08h
   // (I/O error) for an unmapped port or one that cannot be opened.
@@ -36,6 +38,9 @@ class PrinterPorts {
   std::array<std::string, 4> targets_{};
   std::array<std::FILE*, 4> streams_{};
   std::array<bool, 4> is_pipe_{};
+  // Bytes for a command, sent a block at a time.
+  std::array<std::string, 4> pending_{};
+  void flush_pending(int port);
 };
 
 }  // namespace ny94::platform

@@ -26,9 +26,17 @@ void add_exit_key(Ui& ui, int key);
 bool is_command_key(const Ui& ui, int key);
 void draw_key_bar(Ui& ui);
 
+// Text lines (when with_text) and then field values of a page; form 0 draws
+// from the menus' tables, any other form from the forms'.
 void draw_page(Screen& s, int form, int page, bool with_text);
 void draw_page_fields(Screen& s, int form, int page);
+// Runs the selector on a menu page from the remembered item (the first item
+// when none is remembered on this page).  Enter gives the item's first
+// character, Esc and F10 themselves, a letter of an item that letter in
+// upper case; the item left on is remembered.
 int select_from_menu(Screen& s, int page);
+// 1 yes, 0 no (an answer that is neither rings the bell).  The caller's
+// remembered item is kept.
 int ask_yes_no(Screen& s, std::string_view question);
 void help_menu(Screen& s);
 
@@ -36,8 +44,13 @@ void show_message(Ui& ui, int number);
 void show_status(Ui& ui, std::string_view text);
 void clear_status(Ui& ui);
 
+// Line indexes of the menu items of a page of form 0.  Without items, the
+// first is the index after the page's last line and the last is the index
+// before its first line.
 int first_item(const Screen& s, int page);
 int last_item(const Screen& s, int page);
+// Wrap around the whole line table; a result off the page gives the page's
+// first (last) item.
 int next_item(const Screen& s, int page, int item);
 int previous_item(const Screen& s, int page, int item);
 

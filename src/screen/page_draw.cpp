@@ -108,7 +108,7 @@ void draw_line(Ui& ui, std::string_view t, const TextLine& line, bool first_of_p
     } else if (b == kEscapedWord) {
       if (i >= t.size()) break;
       out.word(expand_word(static_cast<uint8_t>(t[i++])));
-    } else if (b >= 0x7F && b < kEscapedWord) {
+    } else if (b >= kFirstDirectWord && b <= kLastDirectWord) {
       out.word(expand_word(b));
     } else {
       out.put(b);

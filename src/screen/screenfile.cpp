@@ -261,6 +261,7 @@ PageRange page_range(const Screen& s, int form, int page) {
   if (form < 0 || form >= kFormCount) return none;
   const FormEntry& entry = s.forms[form];
   if (page < 0 || page > entry.pages || entry.page_base < 0) return none;
+  if (form != 0 && !entry.page_base_assigned) return none;  // never loaded
   const int slot = (form == 0 ? 0 : entry.page_base) + page;
   if (slot + 1 >= kPageSlots) return none;
   const ScreenBuffers& buffers = form == 0 ? s.store.menus : s.store.forms;

@@ -113,7 +113,7 @@ TEST_F(StartUp, TooLittleMemoryStopsWithMessageFour) {
 
 TEST_F(StartUp, ResumingWithoutAReturnShowsMessageTwelve) {
   ASSERT_EQ(run("13{ESC}Q"), 0);
-  EXPECT_EQ(row_at_key(2, 24, 3, 38), "First load a tax return into memory");
+  EXPECT_EQ(row_at_key(2, 24, 3, 37), "First load a tax return into memory");
 }
 
 TEST_F(StartUp, NewReturnMakesTheTempFileAndShutdownDeletesIt) {

@@ -1,0 +1,35 @@
+// Fuzz input as a file of a program directory of its own, on a headless
+// machine, so the real readers run on it through the drive layer.
+#pragma once
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/headless_console.h"
+#include "platform/machine.h"
+#include "screen/screenfile.h"
+#include "screen/ui.h"
+
+namespace ny94::fuzz {
+
+struct Bench {
+  Bench() {
+    dir = std::filesystem::temp_directory_path() / ("ny94-fuzz-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    machine.console = std::make_unique<platform::HeadlessConsole>();
+    machine.drives = platform::Drives("C=" + dir.string());
+  }
+  void write(const std::string& name, const uint8_t* data, size_t size) {
+    std::FILE* f = std::fopen((dir / name).c_str(), "wb");
+    if (!f) return;
+    if (size) std::fwrite(data, 1, size, f);
+    std::fclose(f);
+  }
+  std::filesystem::path dir;
+  platform::Machine machine;
+};
+
+}  // namespace ny94::fuzz

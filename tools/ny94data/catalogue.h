@@ -1,0 +1,34 @@
+// The form catalogue NYFORMS.S94 and its source: one line per form 0 to 26.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "diagnostics.h"
+
+namespace ny94::data {
+
+constexpr int kCatalogueForms = 27;
+constexpr size_t kMaxFormName = 8;     // the name + ".P94" names the print layout
+// A statement's heading is the parent's title, " Line " and a line label of
+// up to 3 characters in 41 characters.
+constexpr size_t kMaxFormTitle = 32;
+
+struct CatalogueEntry {
+  int source_line = 0;
+  int form = 0;
+  std::string name;
+  std::string title;
+  std::string kind;
+  int max_copies = 0;
+  std::string note;
+};
+
+// Source lines: "FORM | NAME | TITLE | KIND | COPIES | NOTE"; lines whose first
+// non-blank character is "#" and blank lines are skipped.
+bool parse_catalogue(std::string_view text, std::string_view file, std::vector<CatalogueEntry>& out, Diagnostics& d);
+
+// NYFORMS.S94: "name,title,kind,copies,note," and a line feed per form.
+std::string encode_catalogue(const std::vector<CatalogueEntry>& entries);
+
+}  // namespace ny94::data
