@@ -110,6 +110,10 @@ void clear_window(Ui& ui, int lines, int top, int left, int bottom, int right) {
   for (int r = std::max(top, bottom - lines + 1); r <= bottom; ++r) {
     for (int c = left; c <= right; ++c) v.at(r, c) = {' ', ui.attr};
   }
+  // A clear that wipes the clock or the lock indicators has them drawn again
+  // at the next wait for a key, instead of leaving them off until they change.
+  if (top == 1 && right >= 66) ui.last_clock[0] = 0;
+  if (top <= 24 && bottom >= 24 && left <= 63 && right >= 56) ui.last_keyboard_flags = -1;
 }
 
 void double_box(Ui& ui, int top, int left, int bottom, int right) {

@@ -108,6 +108,7 @@ TEST(DataCompilerScreen, RefusesWhatBreaksALimit) {
       {form + "text 3 1 \"x\"\ntext 4 75 \"Multiply\"\n", "t.scr:4: runs to column 82"},
       {"form 4\npage 1\ntext 1 10 \"x\"\n", "t.scr:3: row 1 of page 1 left of column 20"},
       {"form 4\npage 2\ntext 1 60 \"abcdefg\"\n", "t.scr:3: row 1 right of column 65 holds the clock"},
+      {"form 4\npage 1\ntext 1 20 \"x\"\ntext 2 1 \"y\"\n", "t.scr:3: a text on row 1 of page 1 must be the page's last line"},
       {form + "text 3 1 \"@ 01 01 05 05\"\n", "t.scr:3: the page's first text line begins with \"@\""},
       {form + "text 3 1 \"caf\xC3\xA9\"\n", "t.scr:3: '\xC3\xA9' (byte 82h) cannot be stored"},
       {form + "text 3 1 \"a\\xFF\"\n", "t.scr:3: '"},
@@ -197,7 +198,7 @@ TEST(DataCompilerCatalogue, WritesFiveCommaTerminatedFieldsPerLine) {
   Diagnostics d;
   ASSERT_TRUE(parse_catalogue(catalogue_source(), "c.cat", entries, d)) << d.text();
   const std::string out = encode_catalogue(entries);
-  EXPECT_EQ(out.substr(0, 44), "F0,Title 0,N,0,,\nF1,Title 1,N,1,,\nF2,Title ");
+  EXPECT_TRUE(out.starts_with("F0,Title 0,N,0,,\nF1,Title 1,N,1,,\nF2,Title 2,N,2,,\n"));
   EXPECT_NE(out.find("\nF4,Title 4,N,1,note,\n"), std::string::npos);
   EXPECT_TRUE(out.ends_with("\nF26,Title 26,N,2,,\n"));
 }
@@ -275,7 +276,7 @@ std::vector<SourceFile> minimal_sources() {
   auto add = [&](std::string path, std::string text) { sources.push_back({path, "data/" + path, std::move(text)}); };
   add("catalogue/forms.cat", catalogue_source());
   for (int form = 1; form <= 26; ++form) {
-    std::string text = "form " + std::to_string(form) + "\npage 1\ntext 2 2 \"Form " + std::to_string(form) + "\"\n";
+    std::string text = "form " + std::to_string(form) + "\npage 1\ntext 2 2 \"Data " + std::to_string(form) + "\"\n";
     if (form == 4) text += "field 3 2 A 12 county code=COU\n";
     add("screens/f" + std::to_string(form) + ".scr", text);
   }
@@ -313,7 +314,7 @@ TEST(DataCompilerBuild, WritesEveryDataFile) {
   EXPECT_EQ(offset(1), 108u);
   EXPECT_EQ(offset(27), 0u);
   for (int k = 1; k <= 26; ++k) {
-    const std::string expected = bytes({0x2D, 1, 2, 2, 0x0A}) + "Form " + std::to_string(k);
+    const std::string expected = bytes({0x2D, 1, 2, 2, 0x0A}) + "Data " + std::to_string(k);
     EXPECT_EQ(vo94->substr(offset(k), expected.size()), expected) << k;
     const size_t end = k < 26 ? offset(k + 1) : vo94->size();
     EXPECT_EQ((*vo94)[end - 1], '~') << k;

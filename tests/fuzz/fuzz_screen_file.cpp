@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Offsets of forms from the header, if the header is there.
   for (int f = 1; f < ny94::screen::kFormCount && size >= 108; ++f) {
     uint32_t offset = 0;
-    for (int i = 0; i < 4; ++i) offset |= static_cast<uint32_t>(data[(f - 1) * 4 + 4 + i]) << (8 * i);
+    for (int i = 0; i < 4; ++i) offset |= static_cast<uint32_t>(data[(f - 1) * 4 + i]) << (8 * i);
     screen->forms[f].screen_offset = offset;
     screen->forms[f].max_copies = 1;
   }

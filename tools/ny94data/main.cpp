@@ -3,13 +3,16 @@
 #include <string_view>
 
 #include "compiler.h"
+#include "lexer.h"
+#include "preview.h"
 
 namespace {
 
 int usage() {
   std::fprintf(stderr,
                "usage: ny94data build DATA_DIR PROGRAM_DIR FIELDS_HEADER\n"
-               "       ny94data check DATA_DIR\n");
+               "       ny94data check DATA_DIR\n"
+               "       ny94data preview FILE.S94 [FORM] PAGE\n");
   return 2;
 }
 
@@ -32,6 +35,18 @@ int main(int argc, char** argv) {
       write_outputs(out, argv[3], argv[4], d);
     }
     return report(d);
+  }
+  if (command == "preview" && (argc == 4 || argc == 5)) {
+    int form = 0;
+    int page = 0;
+    if ((argc == 5 && !parse_number(argv[3], form)) || !parse_number(argv[argc - 1], page)) return usage();
+    std::string text, error;
+    if (!preview_page(argv[2], form, page, text, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+    std::printf("%s\n", text.c_str());
+    return 0;
   }
   return usage();
 }

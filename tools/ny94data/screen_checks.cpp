@@ -159,6 +159,23 @@ struct Checker {
     s.record_size = offset;
   }
 
+  // Before each line of a first page the program clears the title area of
+  // row 1, so a text there survives only as the page's last line.
+  void check_title_line(const SourcePage& p) {
+    if (p.number != 1) return;
+    const SourceText* title = nullptr;
+    for (const SourcePage::Element& e : p.elements) {
+      if (e.field) continue;
+      if (title != nullptr) {
+        error(title->source_line, "a text on row 1 of page 1 must be the page's last line: row 1 is cleared before "
+                                  "each line is drawn");
+        return;
+      }
+      const SourceText& t = s.lines[e.index];
+      if (t.row == 1 && !t.box) title = &t;
+    }
+  }
+
   void run() {
     for (const SourcePage& p : s.pages) {
       bool first_line = true;
@@ -170,6 +187,7 @@ struct Checker {
           first_line = false;
         }
       }
+      check_title_line(p);
     }
     check_names();
     check_sizes();
