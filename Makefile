@@ -1,14 +1,16 @@
 # ny94: build, run and test.  `make` builds everything into build/ and lays out
 # the program directory build/ny94/; `make run` starts the program; `make test`
-# builds and passes every test, also under AddressSanitizer + UBSan.
+# builds and passes every test, also under AddressSanitizer + UBSan, and runs
+# the fuzz targets from a fixed seed.
 
 BUILD      ?= build
 SAN_BUILD  ?= build-san
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+FUZZ_FLAGS ?= -max_total_time=20
 
-.PHONY: all deps run test test-unit test-san fuzz bench clean
+.PHONY: all deps run test test-unit test-san test-fuzz fuzz bench clean
 
 all: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -21,7 +23,7 @@ deps:
 run: all
 	cd $(BUILD)/ny94 && ./ny94
 
-test: test-unit test-san
+test: test-unit test-san test-fuzz
 
 test-unit: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -32,11 +34,16 @@ test-san: deps
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS) -E '^tmux\.'
 
+# The fuzz targets, built and run for a fixed number of inputs from a fixed
+# seed, so the test command stays repeatable.
+test-fuzz:
+	$(MAKE) fuzz FUZZ_FLAGS="-seed=1 -runs=20000"
+
 # Builds the libFuzzer targets with clang and runs each briefly.
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DNY94_FUZZ=ON -DNY94_BENCH=OFF -DNY94_WERROR=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	@for f in $(FUZZ_BUILD)/fuzz_*; do [ -x "$$f" ] && "$$f" -max_total_time=20 || exit 1; done
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	@mkdir -p $(FUZZ_BUILD)/artifacts; for f in $(FUZZ_BUILD)/fuzz_*; do [ -x "$$f" ] && "$$f" $(FUZZ_FLAGS) -artifact_prefix=$(FUZZ_BUILD)/artifacts/ || exit 1; done
 
 bench: all
 	$(BUILD)/ny94_bench

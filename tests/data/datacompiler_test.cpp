@@ -111,7 +111,7 @@ TEST(DataCompilerScreen, RefusesWhatBreaksALimit) {
       {"form 4\npage 1\ntext 1 20 \"x\"\ntext 2 1 \"y\"\n", "t.scr:3: a text on row 1 of page 1 must be the page's last line"},
       {form + "text 3 1 \"@ 01 01 05 05\"\n", "t.scr:3: the page's first text line begins with \"@\""},
       {form + "text 3 1 \"caf\xC3\xA9\"\n", "t.scr:3: '\xC3\xA9' (byte 82h) cannot be stored"},
-      {form + "text 3 1 \"a\\xFF\"\n", "t.scr:3: '"},
+      {form + "text 3 1 \"a\\xFF\"\n", "t.scr:3: '\xC2\xA0' (byte FFh) cannot be stored in a screen text: the byte ends"},
       {form + "text 3 1 \"a\\q\"\n", "t.scr:3: unknown escape \\q"},
       {form + "text 3 1 \"open\n", "t.scr:3: quoted text is not closed"},
       {form + "text 3 1 \"x\"\nbox 01 01 05 05\n", "t.scr:4: \"box\" must come first on its page"},
@@ -360,6 +360,15 @@ TEST(DataCompilerBuild, ChecksAcrossSources) {
     EXPECT_FALSE(compile_sources(sources, out, d));
     EXPECT_NE(d.text().find(c.error), std::string::npos) << d.text();
   }
+  // A form whose source has errors is not reported missing besides.
+  std::vector<SourceFile> sources = minimal_sources();
+  for (SourceFile& f : sources) {
+    if (f.path == "screens/f7.scr") f.text = "form 7\npage 1\ntext 0 1 \"x\"\n";
+  }
+  BuildOutput out;
+  Diagnostics d;
+  EXPECT_FALSE(compile_sources(sources, out, d));
+  EXPECT_EQ(d.text(), "data/screens/f7.scr:3: row 0 is not 1 to 25\n");
 }
 
 }  // namespace

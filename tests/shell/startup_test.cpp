@@ -132,6 +132,31 @@ TEST_F(StartUp, ProgramAtADriveRootKeepsItsBackslash) {
   EXPECT_EQ(program->options.data_dir, "C:\\");
 }
 
+TEST_F(StartUp, DefaultsTakeOverTheFederalModulesOptions) {
+  // With the program at the root of C:, the package directory is C:\KELVOR94.
+  drive_mapping = "C=" + dir.str();
+  fs::create_directories(dir.path() / "KELVOR94");
+  std::ofstream(dir.path() / "KELVOR94" / "US94.OPT") << "BD:\\FEDDATA\ncFEDCO\nD14\nLANN PREPARER\n";
+  ASSERT_EQ(run("Q", {"-I"}), 0);
+  const shell::Options& o = program->options;
+  EXPECT_EQ(o.federal_dir, "D:\\FEDDATA") << "the federal module's data directory";
+  EXPECT_EQ(o.data_dir, "C:\\") << "our own directories stay on the program directory";
+  EXPECT_EQ(o.package_dir, "C:\\KELVOR94");
+  EXPECT_EQ(o.title_code, "FEDCO");
+  EXPECT_EQ(o.preparer_name.substr(0, 12), "ANN PREPARER");
+  EXPECT_EQ(o.print.form_print_mode, '1') << "graphic mode 4 is not ours";
+  EXPECT_EQ(row_at_key(0, 24, 3, 42), "System options have been set to defaults");
+}
+
+TEST_F(StartUp, DefaultsWithoutAFederalModuleUseTheProgramDirectory) {
+  ASSERT_EQ(run("Q", {"-I"}), 0);
+  const shell::Options& o = program->options;
+  EXPECT_EQ(o.federal_dir, program->shell.program_dir);
+  EXPECT_EQ(o.package_dir, program->shell.program_dir);
+  EXPECT_EQ(o.temp_dir, program->shell.program_dir);
+  EXPECT_EQ(program->temp.path, program->shell.program_dir + "\\TEMP!.S94");
+}
+
 TEST(VersionLabel, TakesMonthAndDayOfTheBuildDate) {
   EXPECT_EQ(shell::version_label("Jan  5 1995"), "VO94PRO.0105");
   EXPECT_EQ(shell::version_label("Dec 23 2026"), "VO94PRO.1223");

@@ -20,22 +20,27 @@ wait_for() {
 }
 
 tmux -L "$socket" -f /dev/null new-session -d -s t -x 80 -y 25 \
-  "cd /; NY94_NOW='1995-04-15 10:30' $work/ny94; echo \"exit=\$?\"; sleep 30"
+  "cd /; NY94_NOW='1995-04-15 10:30' $work/ny94 x; echo \"exit=\$?\"; sleep 30"
 tmux -L "$socket" set -g status off >/dev/null
 
+# Started from another directory with a pre-pressed key that is no menu key.
 wait_for "VO94PRO."
+wait_for "Invalid value"
 line1=$(screen | sed -n 1p)
 [[ "$line1" == VO94PRO.????" 00000"* ]] || fail "title line: $line1"
-[[ "$line1" == *"04/15/95  10:30" ]] || fail "clock: $line1"
+[[ "$line1" == *"04/15/95 10:30" ]] || fail "clock: $line1"
 bar=$(screen | sed -n 25p)
 [[ "$bar" == "F1"*"F0Return" ]] || fail "key bar: $bar"
 
 tmux -L "$socket" send-keys -t t 1
 wait_for "IT-203"
+screen | grep -qF "Invalid value" && fail "the message outlived the next key"
+tmux -L "$socket" send-keys -t t 3
+wait_for "First load a tax return into memory"
 tmux -L "$socket" send-keys -t t Escape
 sleep 0.3
-tmux -L "$socket" send-keys -t t x
-wait_for "Invalid value"
+line1=$(screen | sed -n 1p)
+[[ "$line1" == *"04/15/95 10:30" ]] || fail "clock after the redraw: $line1"
 tmux -L "$socket" send-keys -t t F10
 wait_for "THANK YOU for using Kelvor"
 wait_for "exit=0"

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <system_error>
 
 #include "catalogue.h"
@@ -42,6 +43,8 @@ struct Build {
   std::vector<std::unique_ptr<ScreenSource>> screens;
   std::map<int, const ScreenSource*> forms;
   std::map<int, const ScreenSource*> menus;
+  std::set<int> broken_forms;
+  std::set<int> broken_menus;
 
   int catalogue_line(int form) const {
     for (const CatalogueEntry& e : catalogue) {
@@ -53,7 +56,11 @@ struct Build {
 
   void screen(const SourceFile& f, bool menu_area) {
     auto s = std::make_unique<ScreenSource>();
-    if (!compile_screen_source(f.text, f.shown, *s, d)) return;
+    if (!compile_screen_source(f.text, f.shown, *s, d)) {
+      // Its errors are reported; it is not missing as well.
+      if (s->number > 0) (s->menu() ? broken_menus : broken_forms).insert(s->number);
+      return;
+    }
     if (s->menu() != menu_area) {
       d.error(f.shown, s->target_line,
               menu_area ? "data/menus holds menu screens (\"menu NYSCRNn.S94\")" : "data/screens holds forms (\"form N\")");
@@ -99,12 +106,12 @@ struct Build {
       return;
     }
     for (int form = 1; form <= kForms; ++form) {
-      if (!forms.contains(form)) {
+      if (!forms.contains(form) && !broken_forms.contains(form)) {
         d.error(catalogue_name(), catalogue_line(form), "form " + std::to_string(form) + " has no screen source in data/screens");
       }
     }
     for (int m = 1; m <= kMenuFiles; ++m) {
-      if (!menus.contains(m)) {
+      if (!menus.contains(m) && !broken_menus.contains(m)) {
         d.error(catalogue_name(), catalogue_line(0),
                 "menu screen file NYSCRN" + std::to_string(m) + ".S94 has no source in data/menus");
       }

@@ -154,10 +154,11 @@ struct Parser {
     SourceText text;
     text.item = item;
     text.selector = item ? 2 : 0;
-    if (t.size() < 4 || !number(t[1], "row", text.row) || !number(t[2], "column", text.column)) {
-      if (t.size() < 4) error("expected \"" + t[0].text + " ROW COLUMN [screen|title|menu|hot] \\\"TEXT\\\"\"");
+    if (t.size() < 4) {
+      error("expected \"" + t[0].text + " ROW COLUMN [screen|title|menu|hot] \\\"TEXT\\\"\"");
       return;
     }
+    if (!number(t[1], "row", text.row) || !number(t[2], "column", text.column)) return;
     size_t i = 3;
     if (!t[i].quoted) {
       if (!selector_of(t[i].text, text.selector)) {
