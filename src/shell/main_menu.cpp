@@ -125,18 +125,18 @@ void return_menu(Program& p) {
           form_entry(p, 0);
           done = true;
         } else {
-          p.ret.copies.empty = true;
+          p.forms.ret.copies.empty = true;
         }
         break;
       case '3':
-        if (!p.ret.copies.return_in_memory()) {
+        if (!p.forms.ret.copies.return_in_memory()) {
           screen::show_message(p.ui, 12);
           break;
         }
-        if (p.options.temp_file_mode == 2 && !p.temp.file) {
-          p.temp.file = p.machine.drives.open(p.temp.path, "r+b");
-          if (!p.temp.file) p.temp.file = p.machine.drives.open(p.temp.path, "w+b");
-          if (!p.temp.file) {
+        if (p.options.temp_file_mode == 2 && !p.forms.temp.file) {
+          p.forms.temp.file = p.machine.drives.open(p.forms.temp.path, "r+b");
+          if (!p.forms.temp.file) p.forms.temp.file = p.machine.drives.open(p.forms.temp.path, "w+b");
+          if (!p.forms.temp.file) {
             screen::show_message(p.ui, 12);
             break;
           }

@@ -26,13 +26,13 @@ void reset_copy_bookkeeping(Program& p) {
 int prepare_temp_file(Program& p, int64_t need) {
   platform::Drives& drives = p.machine.drives;
   drives.last_critical_error = platform::kNoCriticalError;
-  if (p.temp.file) {
-    p.temp.close();
-    drives.remove(p.temp.path);
+  if (p.forms.temp.file) {
+    p.forms.temp.close();
+    drives.remove(p.forms.temp.path);
   }
   if (p.options.temp_file_mode == 1) return 1;
-  p.temp.file = drives.open(p.temp.path, "w+b");
-  if (!p.temp.file) {
+  p.forms.temp.file = drives.open(p.forms.temp.path, "w+b");
+  if (!p.forms.temp.file) {
     screen::show_message(p.ui, drives.last_critical_error != platform::kNoCriticalError ? 7 : 1);
     return 0;
   }
@@ -44,22 +44,22 @@ int prepare_temp_file(Program& p, int64_t need) {
 
 void clear_return(Program& p) {
   reset_copy_bookkeeping(p);
-  p.ret.posting.fill(0);
-  p.ret.scratch.fill(0);
-  p.ret.name = std::string(8, ' ');
-  p.ret.description = std::string(25, ' ');
-  p.ret.saved = true;
+  p.forms.ret.posting.fill(0);
+  p.forms.ret.scratch.fill(0);
+  p.forms.ret.name = std::string(8, ' ');
+  p.forms.ret.description = std::string(25, ' ');
+  p.forms.ret.saved = true;
 }
 
 void new_return(Program& p, int form) {
-  p.ret.saved = true;
-  p.ret.letter_created = 'N';
-  p.ret.statement_created = 'N';
+  p.forms.ret.saved = true;
+  p.forms.ret.letter_created = 'N';
+  p.forms.ret.statement_created = 'N';
   p.ui.message_shown = false;
   reset_copy_bookkeeping(p);
 
-  p.ret.copies.count = 0;
-  p.ret.copies.empty = true;
+  p.forms.ret.copies.count = 0;
+  p.forms.ret.copies.empty = true;
   p.screen.store.loaded_form = 0;
   p.screen.records.active_form = 0;
   p.screen.forms[form].copies = 0;
@@ -68,7 +68,7 @@ void new_return(Program& p, int form) {
   screen::select_form(p.screen, form);
   screen::blank_record(p.screen, form);
 
-  forms::CopyEntry& main = p.ret.copies.entries[0];
+  forms::CopyEntry& main = p.forms.ret.copies.entries[0];
   main = forms::CopyEntry{};
   main.form = static_cast<uint8_t>(form);
   main.copy_number = 1;
@@ -77,12 +77,12 @@ void new_return(Program& p, int form) {
   main.level = 0;
   main.description.fill(' ');
   main.temp_position = -1;
-  p.ret.copies.empty = false;
+  p.forms.ret.copies.empty = false;
 
   form_entry(p, 0);
 }
 
-void close_all_files(Program& p) { p.temp.close(); }
+void close_all_files(Program& p) { p.forms.temp.close(); }
 
 void shut_down(Program& p) {
   p.ui.attr = p.ui.colours.screen;
@@ -90,7 +90,7 @@ void shut_down(Program& p) {
   screen::set_cursor_hidden(p.ui, false);
   write_options(p.options, p.machine.drives);
   close_all_files(p);
-  p.machine.drives.remove(p.temp.path);
+  p.machine.drives.remove(p.forms.temp.path);
   screen::put_text(p.ui, 10, 28, "THANK YOU for using Kelvor");
   screen::put_text(p.ui, 19, 18, "REMEMBER TO BACKUP YOUR TAX RETURN DATA FILES.");
   p.machine.console->present(p.machine.video);

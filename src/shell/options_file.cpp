@@ -66,7 +66,7 @@ int32_t parse_amount(const std::string& text) {
   return static_cast<int32_t>(negative ? -value : value);
 }
 
-std::string print_characters(const print::PrintSettings& p) {
+std::string print_characters(const settings::PrintSettings& p) {
   return std::string{p.print_choice,          p.form_print_mode,     p.batch[0],
                      p.substitute_mode,       p.batch[1],            p.copies,
                      p.forms_after_statements, p.underline_codes,    p.copies_together,
@@ -77,7 +77,7 @@ std::string print_characters(const print::PrintSettings& p) {
                      p.batch[4]};
 }
 
-void read_print_characters(print::PrintSettings& p, const std::string& v) {
+void read_print_characters(settings::PrintSettings& p, const std::string& v) {
   set_chars(v, {&p.print_choice, &p.form_print_mode, &p.batch[0], &p.substitute_mode, &p.batch[1],
                 &p.copies, &p.forms_after_statements, &p.underline_codes, &p.copies_together,
                 &p.output_to_printer, &p.print_empty_pages, &p.pause_each_page, &p.date_taxpayer,
@@ -103,14 +103,14 @@ void read_colour_text(ColourNumbers& c, const std::string& v) {
   }
 }
 
-std::string code_grid_text(const print::PrintSettings& p) {
+std::string code_grid_text(const settings::PrintSettings& p) {
   std::string out(1, p.code_source);
   for (const auto& row : p.code_grid)
     for (uint16_t value : row) out += right_number(value & 0xFF, 3);
   return out;
 }
 
-void read_code_grid(print::PrintSettings& p, const std::string& v) {
+void read_code_grid(settings::PrintSettings& p, const std::string& v) {
   if (v.empty()) return;
   p.code_source = v[0];
   for (size_t i = 0; i < 55 && 1 + i * 3 < v.size(); ++i) {
@@ -142,7 +142,7 @@ void read_fees(std::array<int32_t, 27>& fees, const std::string& v) {
 }  // namespace
 
 std::string options_text(const Options& o) {
-  const print::PrintSettings& p = o.print;
+  const settings::PrintSettings& p = o.print;
   std::string out;
   auto record = [&out](char key, const std::string& value) {
     out += key;
@@ -187,7 +187,7 @@ std::string options_text(const Options& o) {
 
 void apply_option_record(Options& o, const std::string& line, OptionsEnv& env) {
   if (line.empty()) return;
-  print::PrintSettings& p = o.print;
+  settings::PrintSettings& p = o.print;
   const std::string v = line.substr(1);
   switch (line[0]) {
     case 'A': set_text(o.federal_dir, v, kDirectoryWidth); break;

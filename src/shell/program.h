@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "forms/return_data.h"
+#include "forms/forms.h"
 #include "platform/machine.h"
 #include "screen/screenfile.h"
 #include "screen/ui.h"
@@ -23,7 +23,7 @@ struct ShellState {
 };
 
 struct Program {
-  explicit Program(platform::Machine& m) : machine(m), ui(m), screen(ui) {}
+  explicit Program(platform::Machine& m) : machine(m), ui(m), screen(ui), forms(screen, options) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -32,8 +32,7 @@ struct Program {
   screen::Screen screen;
   Options options;
   ShellState shell;
-  forms::ReturnData ret;
-  forms::TempWorkFile temp;
+  forms::Forms forms;
 };
 
 // Start-up, the main menu and shutdown; returns the process exit code.

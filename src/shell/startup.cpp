@@ -124,8 +124,8 @@ int start_up(Program& p, int argc, const char* const* argv) {
 
   if (!screen::load_catalogue(p.screen)) return fatal_stop(p, 0);
   screen::load_completion_lists(p.screen);
-  p.ret.name = std::string(8, ' ');
-  p.ret.description = std::string(25, ' ');
+  p.forms.ret.name = std::string(8, ' ');
+  p.forms.ret.description = std::string(25, ' ');
   if (!allocate_form_memory(p)) return fatal_stop(p, 4);
 
   p.ui.attr = p.ui.colours.screen;
@@ -137,7 +137,7 @@ int start_up(Program& p, int argc, const char* const* argv) {
     set_default_options(p);
     if (!screen::load_screen(p.screen, 0)) return fatal_stop(p, 0);
   }
-  p.temp.path = screen::build_path(p.options.temp_dir, "TEMP!", ".S94");
+  p.forms.temp.path = screen::build_path(p.options.temp_dir, "TEMP!", ".S94");
   p.ui.version_label = version_label(__DATE__);
   return 0;
 }

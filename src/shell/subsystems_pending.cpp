@@ -43,7 +43,7 @@ int load_return(Program& p) {
 // Until form entry lands, the form's first page is shown as it stands, and
 // F10 or Esc return to the menu.
 void form_entry(Program& p, int copy_index) {
-  const int form = p.ret.copies.entries[copy_index].form;
+  const int form = p.forms.ret.copies.entries[copy_index].form;
   if (!screen::load_screen(p.screen, form)) return;
   screen::select_form(p.screen, form);
   screen::reset_keys(p.ui);

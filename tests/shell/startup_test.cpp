@@ -119,8 +119,8 @@ TEST_F(StartUp, ResumingWithoutAReturnShowsMessageTwelve) {
 TEST_F(StartUp, NewReturnMakesTheTempFileAndShutdownDeletesIt) {
   ASSERT_EQ(run("1A{F10}Q"), 0);
   // Key 2 was read inside the new short-form return.
-  EXPECT_TRUE(program->ret.copies.return_in_memory());
-  EXPECT_EQ(program->ret.copies.entries[0].form, 2);
+  EXPECT_TRUE(program->forms.ret.copies.return_in_memory());
+  EXPECT_EQ(program->forms.ret.copies.entries[0].form, 2);
   EXPECT_EQ(program->options.temp_file_mode, 2);
   EXPECT_FALSE(fs::exists(dir.path() / "TEMP!.S94"));
 }
@@ -154,7 +154,7 @@ TEST_F(StartUp, DefaultsWithoutAFederalModuleUseTheProgramDirectory) {
   EXPECT_EQ(o.federal_dir, program->shell.program_dir);
   EXPECT_EQ(o.package_dir, program->shell.program_dir);
   EXPECT_EQ(o.temp_dir, program->shell.program_dir);
-  EXPECT_EQ(program->temp.path, program->shell.program_dir + "\\TEMP!.S94");
+  EXPECT_EQ(program->forms.temp.path, program->shell.program_dir + "\\TEMP!.S94");
 }
 
 TEST(VersionLabel, TakesMonthAndDayOfTheBuildDate) {

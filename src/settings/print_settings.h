@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace ny94::print {
+namespace ny94::settings {
 
 struct PrintSettings {
   char printer_type = '2';          // 1..4 dot matrix, 5 and 6 HP
@@ -38,4 +38,4 @@ struct PrintSettings {
   char reserved_y = 'Y';
 };
 
-}  // namespace ny94::print
+}  // namespace ny94::settings
