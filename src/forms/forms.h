@@ -2,12 +2,29 @@
 // the settings, the return in memory and the temp work file.  One per
 // Program; the computations, return files, printing and the rest take it.
 #pragma once
+#include <string>
+
 #include "forms/return_data.h"
 #include "screen/screenfile.h"
 #include "screen/ui.h"
 #include "settings/options.h"
 
 namespace ny94::forms {
+
+// State of the field editor shared by every field and dialog.
+struct EditorState {
+  bool insert_mode = false;       // "INS" at row 24, column 65 while on
+  bool form_entry_active = false; // PgUp and PgDn end input (form pages)
+  int dialog_exit_code = 0;       // dialog entry returns it when Tab/Enter wraps; 0 = none
+};
+
+// State the pick list keeps between runs: the type-ahead search text and
+// the caller's mark character.
+struct PickState {
+  std::string search = std::string(18, ' ');
+  int search_position = 0;
+  char mark = static_cast<char>(251);  // check mark
+};
 
 struct Forms {
   Forms(screen::Screen& s, settings::Options& o) : screen(s), ui(s.ui), machine(s.ui.machine), options(o) {}
@@ -20,6 +37,8 @@ struct Forms {
   settings::Options& options;
   ReturnData ret;
   TempWorkFile temp;
+  EditorState editor;
+  PickState pick;
 };
 
 }  // namespace ny94::forms
