@@ -2,8 +2,10 @@
 // the settings, the return in memory and the temp work file.  One per
 // Program; the computations, return files, printing and the rest take it.
 #pragma once
+#include <functional>
 #include <string>
 
+#include "forms/entry_commands.h"
 #include "forms/return_data.h"
 #include "screen/screenfile.h"
 #include "screen/ui.h"
@@ -39,6 +41,13 @@ struct Forms {
   TempWorkFile temp;
   EditorState editor;
   PickState pick;
+  EntryCommands commands = pending_entry_commands();
+  // Form entry's shared state: 0 none, 1 back to the main form, 2 leave.
+  int loop_request = 0;
+  int chooser_row = 0;  // where the copy chooser opens
+  // Set by the program: puts the terminal back before a consistency check
+  // ends the process.
+  std::function<void()> restore_terminal;
 };
 
 }  // namespace ny94::forms

@@ -7,6 +7,7 @@
 #include "platform/keys.h"
 #include "screen/keyboard.h"
 #include "screen/menu.h"
+#include "screen/notice.h"
 #include "screen/video.h"
 #include "shell/program.h"
 #include "shell/subsystems.h"
@@ -15,14 +16,7 @@ namespace ny94::shell {
 
 namespace {
 
-void show_pending(Program& p, std::string_view what) {
-  screen::Ui& ui = p.ui;
-  ui.attr = ui.colours.message_line;
-  screen::clear_window(ui, 0, 24, 1, 24, 53);
-  ui.attr = ui.colours.message;
-  screen::put_text(ui, 24, 3, std::string(what) + " is not available in this version.");
-  ui.message_shown = true;
-}
+void show_pending(Program& p, std::string_view what) { screen::show_unavailable(p.ui, what); }
 
 }  // namespace
 
