@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "forms/activate.h"
 #include "screen/menu.h"
 #include "screen/text.h"
 #include "screen/video.h"
@@ -118,6 +119,7 @@ int start_up(Program& p, int argc, const char* const* argv) {
     p.shell.program_dir = m.drives.current_directory(p.shell.program_drive);
   }
 
+  forms::install_record_activation(p.forms);
   load_options(p);
   screen::save_cursor_shape(p.ui);
   screen::set_cursor_hidden(p.ui, true);

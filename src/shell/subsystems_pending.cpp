@@ -4,6 +4,7 @@
 // work.  Each entry point moves to its own subsystem when that lands.
 #include <string_view>
 
+#include "forms/form_entry.h"
 #include "platform/keys.h"
 #include "screen/keyboard.h"
 #include "screen/menu.h"
@@ -34,24 +35,6 @@ int load_return(Program& p) {
   return keys::kEsc;
 }
 
-// Until form entry lands, the form's first page is shown as it stands, and
-// F10 or Esc return to the menu.
-void form_entry(Program& p, int copy_index) {
-  const int form = p.forms.ret.copies.entries[copy_index].form;
-  if (!screen::load_screen(p.screen, form)) return;
-  screen::select_form(p.screen, form);
-  screen::reset_keys(p.ui);
-  screen::set_label(p.ui, 10, screen::kLabelReturn);
-  screen::add_exit_key(p.ui, keys::kEsc);
-  p.ui.attr = p.ui.colours.screen;
-  screen::clear_window(p.ui, 0, 1, 1, 23, 80);
-  screen::draw_key_bar(p.ui);
-  screen::draw_page(p.screen, form, 1, true);
-  show_pending(p, "Typing into the form");
-  for (;;) {
-    const int key = screen::get_key(p.ui);
-    if (key == keys::kEsc || key == keys::kF10) break;
-  }
-}
+void form_entry(Program& p, int copy_index) { forms::form_entry(p.forms, copy_index); }
 
 }  // namespace ny94::shell

@@ -1,0 +1,404 @@
+// The form-entry loop: moving between fields and pages, the command keys,
+// F6, F9 and leaving a copy.
+#include "forms/form_entry.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "forms/copies.h"
+#include "forms/entry_menu.h"
+#include "forms/field_input.h"
+#include "forms/forms.h"
+#include "platform/keys.h"
+#include "recalc/recalc.h"
+#include "screen/keyboard.h"
+#include "screen/menu.h"
+#include "screen/video.h"
+
+namespace ny94::forms {
+
+namespace {
+
+using namespace ny94::keys;
+
+constexpr int kAltApostrophe = 162;
+constexpr int kAltGrave = 163;
+constexpr int kAltF1 = 226;
+
+// One visit: the copy shown and where the cursor stands.
+struct Visit {
+  int copy = 0;
+  int form = 0;
+  int copy_number = 0;
+  int page = 1;
+  int field = 0;
+  bool redraw = true;
+  bool full_clear = true;
+};
+
+const screen::FieldDesc& field_desc(const Forms& f, int field) { return f.screen.store.forms.fields[field]; }
+int field_count(const Forms& f) { return static_cast<int>(f.screen.store.forms.fields.size()); }
+int pages_of(const Forms& f, int form) { return std::max<int>(1, f.screen.forms[form].pages); }
+
+bool on_page(const Forms& f, int form, int page, int field) {
+  const screen::PageRange r = screen::page_range(f.screen, form, page);
+  return field >= r.first_field && field < r.end_field;
+}
+
+// Brings this visit's copy back as the current form and loaded copy after
+// another visit or a list has used the screen tables and the work area.
+bool reload(Forms& f, Visit& v) {
+  if (!screen::load_screen(f.screen, v.form)) return false;
+  screen::select_form(f.screen, v.form);
+  select_copy(f, v.form, v.copy);
+  return true;
+}
+
+void set_up_entry_keys(Forms& f) {
+  screen::Ui& ui = f.ui;
+  screen::reset_keys(ui);
+  const uint8_t labels[10] = {screen::kLabelHelp,  screen::kLabelSave,   screen::kLabelPrime,
+                              screen::kLabelRecalc, screen::kLabelMenu,  screen::kLabelSupp,
+                              screen::kLabelPrint,  screen::kLabelForms, screen::kLabelOvride,
+                              screen::kLabelReturn};
+  for (int i = 0; i < 10; ++i) screen::set_label(ui, i + 1, labels[i]);
+  screen::add_exit_key(ui, kEsc);
+  screen::add_exit_key(ui, keys::alt_letter('T'));
+  screen::add_exit_key(ui, keys::alt_letter('Q'));
+  for (int code = 242; code <= 253; ++code) screen::add_exit_key(ui, code);
+  screen::add_exit_key(ui, keys::alt_letter('D'));
+  screen::add_exit_key(ui, '+');
+  screen::add_exit_key(ui, keys::alt_letter('F'));
+  screen::add_exit_key(ui, keys::alt_letter('S'));
+  screen::add_exit_key(ui, keys::alt_letter('R'));
+  screen::add_exit_key(ui, keys::alt_letter('K'));
+  screen::add_exit_key(ui, kAltApostrophe);
+  screen::add_exit_key(ui, kAltGrave);
+  screen::add_exit_key(ui, kAltF1);
+  screen::add_exit_key(ui, keys::alt_letter('L'));
+  ui.keys.page_keys = true;
+  f.editor.form_entry_active = true;
+}
+
+std::string two_digits(int n) {
+  std::string text = std::to_string(n % 100);
+  return text.size() < 2 ? " " + text : text;
+}
+
+void draw(Forms& f, Visit& v) {
+  screen::Ui& ui = f.ui;
+  if (v.full_clear) {
+    ui.attr = ui.colours.screen;
+    screen::clear_window(ui, 0, 1, 1, 23, 80);
+    screen::clear_window(ui, 0, 25, 1, 25, 80);
+  }
+  if (!ui.message_shown) {
+    ui.attr = ui.colours.message_line;
+    screen::clear_window(ui, 0, 24, 1, 24, 80);
+  }
+  set_up_entry_keys(f);
+  screen::draw_key_bar(ui);
+  screen::draw_page(f.screen, v.form, v.page, true);
+  v.full_clear = true;
+
+  const std::string& title = f.screen.forms[v.form].title;
+  ui.attr = ui.colours.title;
+  screen::put_text(ui, 1, static_cast<int>((80 - title.size()) / 2), title);
+  screen::put_text(ui, 1, 55, "[");
+  screen::put_text(ui, 1, 56, f.ret.name.substr(0, 8));
+  screen::put_text(ui, 1, 64, "]");
+  ui.attr = ui.colours.message;
+  screen::put_text(ui, 24, 69, "PG ");
+  screen::put_text(ui, 24, 72, two_digits(v.page));
+  screen::put_text(ui, 24, 74, " of ");
+  screen::put_text(ui, 24, 78, two_digits(pages_of(f, v.form)));
+  if (!ui.message_shown) recalc::show_result_line(f);
+}
+
+// The copy shown may have moved in the copy list (a deletion compacts it).
+bool find_again(Forms& f, Visit& v) {
+  const CopyEntry& e = f.ret.copies.entries[v.copy];
+  if (v.copy <= f.ret.copies.count && e.form == v.form && e.copy_number == v.copy_number) return true;
+  const int found = v.form <= 3 ? 0 : find_copy(f, v.form, v.copy_number);
+  if (found < 0 || (v.form > 3 && found == 0)) return false;
+  v.copy = found;
+  return reload(f, v);
+}
+
+int next_stop(const Forms& f, const Visit& v) {
+  const int n = field_count(f);
+  for (int i = 1; i <= n; ++i) {
+    const int candidate = (v.field + i) % n;
+    if (is_stop(f, candidate)) {
+      return on_page(f, v.form, v.page, candidate) ? candidate : first_stop(f, v.form, v.page);
+    }
+  }
+  return v.field;
+}
+
+int previous_stop(const Forms& f, const Visit& v) {
+  for (int candidate = v.field - 1; candidate >= 0; --candidate) {
+    if (is_stop(f, candidate)) {
+      return on_page(f, v.form, v.page, candidate) ? candidate : last_stop(f, v.form, v.page);
+    }
+  }
+  return last_stop(f, v.form, v.page);
+}
+
+int next_row_stop(const Forms& f, const Visit& v) {
+  const int row = field_desc(f, v.field).row;
+  for (int candidate = v.field + 1; candidate < field_count(f); ++candidate) {
+    if (is_stop(f, candidate) && field_desc(f, candidate).row != row) {
+      return on_page(f, v.form, v.page, candidate) ? candidate : first_stop(f, v.form, v.page);
+    }
+  }
+  return first_stop(f, v.form, v.page);
+}
+
+void go_to_page(Forms& f, Visit& v, int page) {
+  v.page = page;
+  v.field = first_stop(f, v.form, page);
+  v.redraw = true;
+}
+
+// F9: a computed line ("C" three columns left of it) is overridden or given
+// back to the computation.
+void toggle_override(Forms& f, Visit& v) {
+  screen::Ui& ui = f.ui;
+  const screen::FieldDesc& d = field_desc(f, v.field);
+  const int col = d.column - 3;
+  if (col < 1) return;
+  const uint8_t mark = screen::read_char(ui, d.row, col);
+  if (mark != 'C' && mark != 'O') return;
+  uint8_t& flag = f.screen.store.line_flags[v.field];
+  if (flag < 128) {
+    flag = static_cast<uint8_t>(flag + 128);
+    ui.attr = ui.colours.title;
+    screen::put_char(ui, d.row, col, 'O');
+  } else {
+    flag = static_cast<uint8_t>(flag - 128);
+    ui.attr = ui.colours.screen;
+    screen::put_char(ui, d.row, col, 'C');
+  }
+  f.ret.saved = false;
+}
+
+void recalc(Forms& f, Visit& v) { recalc::recalc_copy(f, v.copy); }
+
+void save(Forms& f, Visit& v) {
+  recalc(f, v);
+  f.ret.saved = f.commands.save(f) == 1;
+}
+
+// F6: the supporting form of the current line; the chooser opens again
+// after each copy of a multi-copy form while more copies may be added.
+void supporting_form(Forms& f, Visit& v) {
+  f.chooser_row = 0;
+  for (;;) {
+    recalc(f, v);
+    refresh_copy_description(f, v.copy);
+    const int j = supporting_form_for_line(f, v.copy, v.field);
+    if (j > 0) {
+      form_entry(f, j);
+      reload(f, v);
+      v.redraw = true;
+      const int child = f.ret.copies.entries[j].form;
+      const screen::FormEntry& e = f.screen.forms[child];
+      if (child != screen::kStatementForm && e.max_copies > 1 && e.copies < e.max_copies && f.loop_request == 0)
+        continue;
+      return;
+    }
+    v.redraw = j != -2;
+    return;
+  }
+}
+
+// Leaving the copy: true when the visit ends.
+bool leave_copy(Forms& f, Visit& v) {
+  recalc(f, v);
+  refresh_copy_description(f, v.copy);
+  if (v.form > 3) return true;
+  if (f.ret.saved) return true;
+  f.loop_request = 0;
+  const bool quit = screen::ask_yes_no(f.screen, "OK to quit without saving tax return?") == 1;
+  v.redraw = true;
+  if (!quit) {
+    reload(f, v);
+    save(f, v);
+  }
+  if (quit || f.ret.saved) {
+    if (!f.ui.message_shown) {
+      f.ui.attr = f.ui.colours.message_line;
+      screen::clear_window(f.ui, 0, 24, 1, 24, 80);
+    }
+    return true;
+  }
+  reload(f, v);
+  return false;
+}
+
+// Acts on a key; true when the visit ends.
+bool act(Forms& f, Visit& v, int key) {
+  switch (key) {
+    case kTab:
+    case kEnter: v.field = next_stop(f, v); return false;
+    case kShiftTab:
+    case kUp: v.field = previous_stop(f, v); return false;
+    case kDown: v.field = next_row_stop(f, v); return false;
+    case kHome: v.field = first_stop(f, v.form, v.page); return false;
+    case kEnd: v.field = last_stop(f, v.form, v.page); return false;
+    case kPgDn: go_to_page(f, v, v.page >= pages_of(f, v.form) ? 1 : v.page + 1); return false;
+    case kPgUp: go_to_page(f, v, v.page <= 1 ? pages_of(f, v.form) : v.page - 1); return false;
+    case kF1: f.commands.help(f, v.form, v.page); v.redraw = true; return false;
+    case kF2: save(f, v); reload(f, v); v.redraw = true; return false;
+    case kF3:
+      f.commands.federal_import(f);
+      reload(f, v);
+      v.redraw = true;
+      f.ret.saved = false;
+      return false;
+    case kF4: v.redraw = true; v.full_clear = false; return false;
+    case kF5:
+      if (form_entry_menu(f, v.form, v.copy_number, v.field, v.copy)) return true;
+      reload(f, v);
+      v.redraw = true;
+      return false;
+    case kF6: supporting_form(f, v); return false;
+    case kF7: recalc(f, v); f.commands.print(f); reload(f, v); v.redraw = true; return false;
+    case kF8:
+      recalc(f, v);
+      refresh_copy_description(f, v.copy);
+      forms_list(f);
+      reload(f, v);
+      v.redraw = true;
+      return false;
+    case kF9: toggle_override(f, v); v.redraw = true; v.full_clear = false; return false;
+    case kF10:
+    case kEsc: return leave_copy(f, v);
+    case '+': f.commands.calculator(f, v.field); reload(f, v); v.redraw = true; return false;
+    default: break;
+  }
+  if (key >= 242 && key <= 253) {
+    go_to_page(f, v, std::min(key - 241, pages_of(f, v.form)));
+    return false;
+  }
+  if (key == keys::alt_letter('Q')) {
+    f.loop_request = 2;
+    recalc(f, v);
+    return false;
+  }
+  if (key == keys::alt_letter('R')) {
+    recalc(f, v);
+    return_forms_jump(f);
+    reload(f, v);
+    v.redraw = true;
+    return false;
+  }
+  if (key == keys::alt_letter('D')) {
+    if (delete_from_entry(f, v.form, v.copy_number, v.copy)) return true;
+    reload(f, v);
+    v.redraw = true;
+    return false;
+  }
+  if (key == keys::alt_letter('T')) {
+    return_summary(f);
+    reload(f, v);
+    v.redraw = true;
+    return false;
+  }
+  if (key == keys::alt_letter('S') || key == keys::alt_letter('F') || key == keys::alt_letter('K') ||
+      key == keys::alt_letter('L')) {
+    if (key == keys::alt_letter('S')) f.commands.system_configuration(f);
+    if (key == keys::alt_letter('F')) f.commands.file_utilities(f);
+    if (key == keys::alt_letter('K')) f.commands.audit_report(f);
+    if (key == keys::alt_letter('L')) f.commands.correspondence(f);
+    reload(f, v);
+    v.redraw = true;
+    return false;
+  }
+  if (v.form == screen::kStatementForm && (key == kAltApostrophe || key == kAltGrave || key == kAltF1)) {
+    if (key == kAltF1) {
+      f.commands.sort_statement(f);
+      v.redraw = true;
+    } else if ((key == kAltApostrophe ? f.commands.insert_line : f.commands.delete_line)(f, v.field)) {
+      v.redraw = true;
+    }
+    reload(f, v);
+    return false;
+  }
+  if (key == kAltApostrophe || key == kAltGrave || key == kAltF1) return false;
+  f.machine.console->bell();
+  return false;
+}
+
+}  // namespace
+
+bool is_stop(const Forms& f, int field) {
+  return field >= 0 && field < field_count(f) && !field_desc(f, field).is_protected();
+}
+
+int first_stop(const Forms& f, int form, int page) {
+  const screen::PageRange r = screen::page_range(f.screen, form, page);
+  for (int i = r.first_field; i < r.end_field; ++i)
+    if (is_stop(f, i)) return i;
+  return r.first_field;
+}
+
+int last_stop(const Forms& f, int form, int page) {
+  const screen::PageRange r = screen::page_range(f.screen, form, page);
+  for (int i = r.end_field - 1; i >= r.first_field; --i)
+    if (is_stop(f, i)) return i;
+  return r.first_field;
+}
+
+int page_of_field(const Forms& f, int form, int field) {
+  const int pages = pages_of(f, form);
+  for (int page = 1; page <= pages; ++page)
+    if (on_page(f, form, page, field)) return page;
+  return pages;
+}
+
+void form_entry(Forms& f, int copy_index) {
+  Visit v;
+  v.copy = copy_index;
+  v.form = f.ret.copies.entries[copy_index].form;
+  v.copy_number = f.ret.copies.entries[copy_index].copy_number;
+  f.loop_request = 0;
+  f.ui.attr = f.ui.colours.screen;
+  screen::clear_window(f.ui, 0, 1, 1, 25, 80);
+  if (!screen::load_screen(f.screen, v.form)) return;
+  screen::select_form(f.screen, v.form);
+  if (v.form > 3 && f.screen.forms[v.form].loaded_copy == 0) screen::blank_record(f.screen, v.form);
+  select_copy(f, v.form, v.copy);
+  v.page = 1;
+  v.field = first_stop(f, v.form, 1);
+
+  for (;;) {
+    if (!on_page(f, v.form, v.page, v.field)) {
+      v.page = page_of_field(f, v.form, v.field);
+      v.redraw = true;
+    }
+    if (f.loop_request == 1 && v.copy == 0) {
+      f.loop_request = 0;
+      v.redraw = true;
+    }
+    if (v.redraw && f.loop_request == 0) {
+      v.redraw = false;
+      recalc(f, v);
+      if (!find_again(f, v)) return;
+      reload(f, v);
+      draw(f, v);
+    }
+    int key;
+    if (f.loop_request == 1 || f.loop_request == 2) {
+      key = kF10;
+    } else {
+      key = field_input(f, v.field);
+    }
+    if (key != -kF1 && !validate_field(f, v.form, v.field)) continue;
+    if (act(f, v, std::abs(key))) break;
+  }
+  f.editor.form_entry_active = false;
+}
+
+}  // namespace ny94::forms

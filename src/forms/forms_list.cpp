@@ -1,0 +1,174 @@
+// The forms list (F8) and the return forms list in jump mode (Alt+R).
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "forms/copies.h"
+#include "forms/copy_chooser.h"
+#include "forms/form_entry.h"
+#include "forms/formhdlr_assert.h"
+#include "forms/forms.h"
+#include "forms/picklist.h"
+#include "forms/xref.h"
+#include "screen/menu.h"
+
+namespace ny94::forms {
+
+namespace {
+
+constexpr int kJumpPage = 24;
+
+// The frame every list of forms uses: rows 3 to 23, columns 4 to 78.
+void frame(PickList& p) {
+  p.top_row = 3;
+  p.left_column = 4;
+  p.bottom_row = 23;
+  p.right_column = 78;
+  p.first_item_row = 5;
+  p.visible_rows = 17;
+  p.mark_column = 6;
+  p.text_column[0] = 8;
+  p.text_column[1] = 18;
+  p.text_column[2] = 54;
+  p.text_column[3] = 0;
+}
+
+PickRow separator(const char* text) {
+  PickRow row;
+  row.not_selectable = 1;
+  row.highlight = 1;
+  row.set_text(0, text);
+  return row;
+}
+
+// Forms and schedules first, worksheets after; `form_of` maps rows back.
+void build_forms_rows(Forms& f, PickList& p, std::vector<int>& form_of) {
+  p.rows.clear();
+  form_of.clear();
+  auto add_forms = [&](bool worksheets) {
+    for (int form = 1; form < screen::kFormCount; ++form) {
+      const screen::FormEntry& e = f.screen.forms[form];
+      if ((e.kind == 'Y') != worksheets) continue;
+      PickRow row;
+      row.set_text(0, e.name);
+      row.set_text(1, e.title);
+      if (!e.note.empty()) row.set_text(2, e.note);
+      row.highlight = e.copies > 0;
+      p.rows.push_back(row);
+      form_of.push_back(form);
+    }
+  };
+  p.rows.push_back(separator("------ Forms and Schedules -------------------"));
+  form_of.push_back(0);
+  add_forms(false);
+  p.rows.push_back(separator("------ Worksheets ----------------------------"));
+  form_of.push_back(0);
+  add_forms(true);
+  p.last_row = static_cast<int16_t>(p.rows.size() - 1);
+}
+
+// Opens form f where the table of supporting forms hangs it: on its
+// parent's line, as F6 would there.  True when the forms list should end.
+bool open_through_xref(Forms& f, int form) {
+  const ParentInfo parent = parent_of(f, form);
+  if (parent.parent == 0) formhdlr_assert_form_not_in_xref(f, form);
+  if (parent.parent > 3 && f.screen.forms[parent.parent].copies == 0) create_copy_from_xref(f, parent.parent);
+  for (;;) {
+    screen::load_screen(f.screen, parent.parent);
+    screen::select_form(f.screen, parent.parent);
+    const int parent_copy = parent.parent <= 3 ? 0 : find_copy(f, parent.parent, 1);
+    const int j = supporting_form_for_line(f, parent_copy, parent.primary_line);
+    if (j <= 0) return f.loop_request != 0;
+    form_entry(f, j);
+    if (f.loop_request != 0) return true;
+    if (f.screen.forms[form].max_copies <= 1) return false;
+  }
+}
+
+}  // namespace
+
+void forms_list(Forms& f) {
+  PickList p;
+  frame(p);
+  p.search = true;
+  p.search_row = 22;
+  p.search_column = 8;
+  p.search_width = 18;
+  p.clear_search = true;
+  std::vector<int> form_of;
+  for (;;) {
+    build_forms_rows(f, p, form_of);
+    screen::select_form(f.screen, 0);
+    const int row = run_pick_list(f, p);
+    p.clear_search = false;
+    if (row < 0 || row >= static_cast<int>(form_of.size())) return;
+    const int form = form_of[row];
+    if (form == 0) continue;
+    f.chooser_row = 0;
+    const screen::FormEntry& e = f.screen.forms[form];
+    if (e.copies == 0) {
+      if (const int message = can_attach(f, form)) {
+        screen::show_message(f.ui, message);
+        continue;
+      }
+      if (e.max_copies > 1) {
+        if (open_through_xref(f, form)) return;
+        continue;
+      }
+      create_copy_from_xref(f, form);
+    } else if (e.max_copies > 1) {
+      if (can_attach(f, form) != 0) {
+        const int chosen = copy_chooser_all(f, form);
+        if (chosen < 0) continue;
+        form_entry(f, chosen);
+        if (f.loop_request != 0) return;
+        continue;
+      }
+      if (open_through_xref(f, form)) return;
+      continue;
+    }
+    // A single-copy form with its copy.
+    if (form <= 3) {
+      f.loop_request = 1;
+      return;
+    }
+    form_entry(f, find_copy(f, form, 1));
+    if (f.loop_request != 0) return;
+  }
+}
+
+void return_forms_jump(Forms& f) {
+  PickList p;
+  frame(p);
+  p.text_column[0] = 8;
+  p.text_column[1] = 42;
+  p.text_column[2] = 55;
+  p.text_column[3] = 60;
+  p.underlay_page = kJumpPage;
+  const std::vector<int> order = copies_in_display_order(f);
+  for (int copy : order) {
+    const CopyEntry& e = f.ret.copies.entries[copy];
+    PickRow row;
+    row.set_text(0, f.screen.forms[e.form].title);
+    if (copy != 0) {
+      row.set_text(1, f.screen.forms[e.parent_form].name);
+      row.set_text(2, std::string(e.label.data(), strnlen(e.label.data(), 3)));
+      row.set_text(3, std::string(e.description.data(), e.description.size()));
+    }
+    p.rows.push_back(row);
+  }
+  if (p.rows.empty()) return;
+  p.last_row = static_cast<int16_t>(p.rows.size() - 1);
+  screen::select_form(f.screen, 0);
+  const int row = run_pick_list(f, p);
+  if (row < 0 || row >= static_cast<int>(order.size())) return;
+  // The main return is the bottom visit: going there unwinds the visits
+  // above it instead of opening the main form a second time.
+  if (order[row] == 0) {
+    f.loop_request = 1;
+    return;
+  }
+  form_entry(f, order[row]);
+}
+
+}  // namespace ny94::forms
