@@ -23,7 +23,6 @@ int run_headless(int argc, char** argv) {
     std::fprintf(stderr, "ny94: NY94_KEYS is not a valid key script\n");
     return ny94::shell::kExitFatal;
   }
-  auto* headless = console.get();
   auto machine = ny94::platform::Machine::from_environment(std::move(console));
   int code;
   {
@@ -38,7 +37,6 @@ int run_headless(int argc, char** argv) {
       std::fclose(out);
     }
   }
-  (void)headless;
   return code;
 }
 
@@ -56,6 +54,8 @@ int main(int argc, char** argv) {
   int code;
   {
     ny94::shell::Program program(machine);
+    // A consistency stop puts the terminal back before it ends the process.
+    program.forms.restore_terminal = [&machine] { ny94::platform::close_terminal_console(*machine.console); };
     code = ny94::shell::run_program(program, argc, argv);
   }
   ny94::platform::close_terminal_console(*machine.console);

@@ -24,4 +24,14 @@ int32_t amount_text_to_value(std::string_view text, int kind);
 // it, or editor.dialog_exit_code when Tab/Enter wraps round.
 int dialog_entry(Forms& f, int page);
 
+// What a key means to the field being edited.
+enum class KeyClass { kCommand, kDigit, kLetter, kSpace, kPunctuation, kExit, kEdit };
+KeyClass classify_key(const Forms& f, int field_width, int key);
+
+// Brings the text of an amount field (its full width) to the shape it is
+// stored from: right-justified with exactly two decimals, or ending in a
+// bare "." for whole-dollar fields; rounded to whole dollars when asked (kinds
+// "$" and "Z" only).  Text that does not fit becomes a row of "*".
+void normalise_amount_text(std::string& text, int kind, bool whole_dollar);
+
 }  // namespace ny94::forms

@@ -77,7 +77,6 @@ void set_up_entry_keys(Forms& f) {
   screen::add_exit_key(ui, kAltF1);
   screen::add_exit_key(ui, keys::alt_letter('L'));
   ui.keys.page_keys = true;
-  f.editor.form_entry_active = true;
 }
 
 std::string two_digits(int n) {
@@ -113,6 +112,11 @@ void draw(Forms& f, Visit& v) {
   screen::put_text(ui, 24, 74, " of ");
   screen::put_text(ui, 24, 78, two_digits(pages_of(f, v.form)));
   if (!ui.message_shown) recalc::show_result_line(f);
+  // The redraw cleared row 24; insert mode is still on.
+  if (f.editor.insert_mode) {
+    ui.attr = ui.colours.key_number;
+    screen::put_text(ui, 24, 65, "INS");
+  }
 }
 
 // The copy shown may have moved in the copy list (a deletion compacts it).
@@ -393,12 +397,15 @@ void form_entry(Forms& f, int copy_index) {
     if (f.loop_request == 1 || f.loop_request == 2) {
       key = kF10;
     } else {
+      // PgUp and PgDn end input on a form page, but not in the dialogs
+      // and lists the commands open.
+      f.editor.form_entry_active = true;
       key = field_input(f, v.field);
+      f.editor.form_entry_active = false;
     }
     if (key != -kF1 && !validate_field(f, v.form, v.field)) continue;
     if (act(f, v, std::abs(key))) break;
   }
-  f.editor.form_entry_active = false;
 }
 
 }  // namespace ny94::forms

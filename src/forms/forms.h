@@ -13,11 +13,17 @@
 
 namespace ny94::forms {
 
+struct Forms;
+
 // State of the field editor shared by every field and dialog.
 struct EditorState {
   bool insert_mode = false;       // "INS" at row 24, column 65 while on
   bool form_entry_active = false; // PgUp and PgDn end input (form pages)
   int dialog_exit_code = 0;       // dialog entry returns it when Tab/Enter wraps; 0 = none
+  // A dialog's own check of the fields its rules leave alone (the
+  // companion-program set-up screen sets it); 1 accepted, 0 rejected with
+  // a message shown.  Unset: such fields are accepted.
+  std::function<int(Forms&, int field)> dialog_check;
 };
 
 // State the pick list keeps between runs: the type-ahead search text and

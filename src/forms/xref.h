@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace ny94::forms {
 
@@ -49,5 +50,10 @@ ParentInfo parent_of(const Forms& forms, int form);
 // that says why not: 23 a main form, 25 reached only by F6 on a line,
 // 27 the form does not belong to this kind of return.
 int can_attach(const Forms& forms, int form);
+
+// The same lookups over any table that ends at a row with child kXrefEnd,
+// for a return on `main_form`.
+bool row_valid_in(std::span<const XrefRow> table, int main_form, int row);
+ParentInfo parent_in(std::span<const XrefRow> table, int main_form, int form);
 
 }  // namespace ny94::forms
