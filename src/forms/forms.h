@@ -51,6 +51,9 @@ struct Forms {
   // Form entry's shared state: 0 none, 1 back to the main form, 2 leave.
   int loop_request = 0;
   int chooser_row = 0;  // where the copy chooser opens
+  // Copy index of the copy form entry shows (0: the main return).  The
+  // computations leave alone what the preparer is looking at.
+  int shown_copy = 0;
   // Set by the program: puts the terminal back before a consistency check
   // ends the process.
   std::function<void()> restore_terminal;

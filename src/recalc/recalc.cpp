@@ -1,11 +1,81 @@
-// The form computations arrive with the tax computation work; until then a
-// recalculation leaves every amount as it was typed.
 #include "recalc/recalc.h"
 
-namespace ny94::recalc {
+#include "forms/copies.h"
+#include "forms/forms.h"
+#include "recalc/compute_form.h"
+#include "recalc/driver.h"
+#include "screen/screenfile.h"
+#include "screen/video.h"
 
-void recalc_copy(forms::Forms&, int) {}
-void recalc_all(forms::Forms&) {}
-void show_result_line(forms::Forms&) {}
+namespace ny94::recalc {
+namespace {
+
+constexpr uint8_t kIntensity = 0x08;
+
+bool is_main_form(int form) { return form >= 1 && form <= 3; }
+
+// Makes a copy the current form (its screen tables, and for a supporting
+// form its record in the work area) and then the form's loaded copy.
+void select(forms::Forms& forms, int copy_index) {
+  const int form = forms.ret.copies.entries[static_cast<size_t>(copy_index)].form;
+  screen::load_screen(forms.screen, form);
+  screen::select_form(forms.screen, form);
+  forms::select_copy(forms, form, copy_index);
+}
+
+bool valid_copy(const forms::Forms& forms, int copy_index) {
+  return copy_index >= 0 && copy_index <= forms.ret.copies.count && forms.ret.copies.return_in_memory();
+}
+
+void clear_message_row(screen::Ui& ui, uint8_t attr) {
+  screen::KeepCursorAndAttr keep(ui);
+  ui.attr = attr;
+  screen::clear_window(ui, 0, 24, 1, 24, 54);
+}
+
+}  // namespace
+
+void recalc_copy_with(forms::Forms& forms, int copy_index, const ComputeCopy& compute) {
+  if (!valid_copy(forms, copy_index)) return;
+  int k = copy_index;
+  // Each copy's parent has a lower level, so the walk ends at the main
+  // return; the bound only guards a copy list that says otherwise.
+  for (int steps = 0; steps < forms::kMaxCopies; ++steps) {
+    select(forms, k);
+    compute(forms, k);
+    const forms::CopyEntry& entry = forms.ret.copies.entries[static_cast<size_t>(k)];
+    if (is_main_form(entry.form)) break;
+    k = forms::find_copy(forms, entry.parent_form, entry.parent_copy);
+  }
+  select(forms, copy_index);
+}
+
+void recalc_all_with(forms::Forms& forms, const ComputeCopy& compute) {
+  if (!forms.ret.copies.return_in_memory()) return;
+  screen::Ui& ui = forms.ui;
+  const auto status = static_cast<uint8_t>(ui.colours.message | kIntensity);
+  clear_message_row(ui, status);
+  {
+    screen::KeepCursorAndAttr keep(ui);
+    ui.attr = status;
+    screen::put_text(ui, 24, 3, "Re-calculating..");
+  }
+  const int highest = forms.ret.copies.count;
+  // Children have higher indexes than the copies they hang on: downwards
+  // every child is done before its parent, ending with the main return;
+  // upwards the supporting copies see the finished main return.
+  for (int k = highest; k >= 0; --k) {
+    select(forms, k);
+    compute(forms, k);
+  }
+  for (int k = 1; k <= highest; ++k) {
+    select(forms, k);
+    compute(forms, k);
+  }
+  clear_message_row(ui, ui.colours.message_line);
+}
+
+void recalc_copy(forms::Forms& forms, int copy_index) { recalc_copy_with(forms, copy_index, compute_form); }
+void recalc_all(forms::Forms& forms) { recalc_all_with(forms, compute_form); }
 
 }  // namespace ny94::recalc

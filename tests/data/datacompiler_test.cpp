@@ -212,7 +212,7 @@ TEST(DataCompilerCatalogue, RefusesBadLines) {
       {"| F5 |", "| FORM0005X |", "c.cat:7: name \"FORM0005X\" must be 1 to 8 capital letters"},
       {"| F5 |", "| F-5 |", "c.cat:7: name \"F-5\""},
       {"| F5 |", "| F4 |", "c.cat:7: name \"F4\" is already form 4"},
-      {"Title 5 |", "A title much longer than thirty-two |", "c.cat:7: title must be 1 to 32 characters"},
+      {"Title 5 |", "A title much longer than thirty-two |", "c.cat:7: title must be 1 to 30 characters"},
       {"5 | F5", "6 | F5", "c.cat:7: form 5 expected here"},
       {"| N | 2 |\n", "| N | 300 |\n", "c.cat:7: copies must be a number 0 to 255"},
   };

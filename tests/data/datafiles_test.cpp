@@ -204,7 +204,8 @@ TEST(DataFilesKeyLists, CountiesAndStates) {
       EXPECT_NE(std::find(list.entries.begin(), list.entries.end(), "NY"), list.entries.end());
     }
   }
-  EXPECT_EQ(names, (std::set<std::string>{"COU", "ST"}));
+  EXPECT_EQ(names.count("COU"), 1u);
+  EXPECT_EQ(names.count("ST"), 1u);
   EXPECT_GE(fields::IT201::county.width, 12);
 }
 

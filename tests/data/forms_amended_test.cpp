@@ -18,6 +18,7 @@
 #include "screen/menu.h"
 #include "screen/screenfile.h"
 #include "screen/ui.h"
+#include "screen/video.h"
 
 namespace ny94 {
 namespace {
@@ -298,7 +299,9 @@ TEST(FormsAmendedRecords, FieldsInsideTheirRecordsWithoutOverlap) {
       }
       end = std::max(end, offset + bytes);
     }
-    if (form != 25) EXPECT_EQ(end, size);
+    if (form != 25) {
+      EXPECT_EQ(end, size);
+    }
   }
 }
 
@@ -311,6 +314,7 @@ TEST(FormsAmendedScreens, ComputedLinesCarryTheirMark) {
     screen::blank_record(p.s, form);
     screen::select_form(p.s, form);
     for (int page = 1; page <= p.s.forms[form].pages; ++page) {
+      screen::clear_window(p.ui, 0, 1, 1, 25, 80);
       screen::draw_page(p.s, form, page, true);
       const screen::PageRange r = screen::page_range(p.s, form, page);
       for (int i = r.first_field; i < r.end_field; ++i) {

@@ -203,19 +203,16 @@ TEST(FormsCityLayout, RecordsAreFilledEndToEndWithoutOverlap) {
 }
 
 // Guard n is the line flag byte of field n: the line it keeps from being
-// recomputed.  `stop`: the line is computed only from an IT-201 or IT-203 main
-// return and so stays a cursor stop for a short resident return.
+// recomputed.  The preparer reaches each of them to override it (F9) or to
+// attach a statement (F6), so every guarded line is a cursor stop.
 struct Guard {
   int form, index, offset;
-  bool stop;
 };
 const Guard kGuards[] = {
-    {17, 18, 204, false},  {17, 23, 224, false}, {17, 27, 240, false}, {17, 31, 256, false},
-    {17, 34, 268, false},  {17, 36, 276, false}, {17, 52, 340, true},  {17, 54, 346, true},
-    {17, 56, 354, true},   {17, 58, 362, true},  {17, 81, 454, false}, {17, 170, 1140, false},
-    {18, 16, 204, true},   {18, 18, 212, true},  {18, 19, 216, true},  {18, 22, 228, false},
-    {19, 5, 22, false},    {21, 5, 22, false},   {20, 14, 50, false},  {20, 17, 62, false},
-    {20, 20, 74, false},   {20, 23, 86, false},
+    {17, 18, 204},  {17, 23, 224}, {17, 27, 240}, {17, 31, 256}, {17, 34, 268},  {17, 36, 276},
+    {17, 52, 340},  {17, 54, 346}, {17, 56, 354}, {17, 58, 362}, {17, 81, 454},  {17, 170, 1140},
+    {18, 16, 204},  {18, 18, 212}, {18, 19, 216}, {18, 22, 228}, {19, 5, 22},    {21, 5, 22},
+    {20, 14, 50},   {20, 17, 62},  {20, 20, 74},  {20, 23, 86},
 };
 
 TEST(FormsCityLines, GuardsStandOnTheLinesTheyKeep) {
@@ -226,24 +223,21 @@ TEST(FormsCityLines, GuardsStandOnTheLinesTheyKeep) {
     ASSERT_LT(g.index, static_cast<int>(fields.size()));
     const screen::FieldDesc& f = fields[static_cast<size_t>(g.index)];
     EXPECT_EQ(p.offset(f), g.offset);
-    EXPECT_EQ(f.is_protected(), !g.stop);
+    EXPECT_FALSE(f.is_protected());
   }
 }
 
 // A "C" three columns left of a line marks it as computed (F9 reads it there):
 // every protected line has one, every "C" marks a line, and the only marked
-// lines the cursor stops on are those computed from the main return alone
-// (the unprotected guards above) or kept as typed when the schedules give
-// nothing.
+// lines the cursor stops on are the guarded ones above and those kept as
+// typed when the schedules give nothing.
 TEST(FormsCityLines, ComputedLinesCarryTheirMark) {
   std::set<std::pair<int, int>> open = {
       {17, F::NYC202::b2_several.index},      {18, F::NYC202EZ::limit.index},
       {19, F::NYC203::wages_taxed.index},     {19, F::NYC203::earnings_taxed.index},
       {21, F::Y203::wages_taxed.index},       {21, F::Y203::earnings_taxed.index},
   };
-  for (const Guard& g : kGuards) {
-    if (g.stop) open.insert({g.form, g.index});
-  }
+  for (const Guard& g : kGuards) open.insert({g.form, g.index});
   Program p;
   for (int form : kCityForms) {
     const auto& fields = p.load(form);

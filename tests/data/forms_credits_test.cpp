@@ -30,7 +30,8 @@ namespace f = fields;
 
 // kTyped: the preparer's line, a cursor stop.  kComputed: written by the
 // computation, protected.  kGuard: a computed line whose flag byte the
-// computation tests before writing it.
+// computation tests before writing it, so a cursor stop where the preparer
+// overrides it (F9) or attaches a statement (F6).
 enum Kind { kTyped, kComputed, kGuard };
 
 struct Row {
@@ -377,7 +378,7 @@ TEST(FormsCreditsLayout, DeliveredScreensBindAndMarkEachLineAsTheTableSays) {
       EXPECT_EQ(p.offset_of(d), r.offset);
       EXPECT_EQ(screen::type_letter(d.type), r.type);
       EXPECT_EQ(d.width, r.width);
-      EXPECT_EQ(d.is_protected(), r.kind != kTyped);
+      EXPECT_EQ(d.is_protected(), r.kind == kComputed);
       EXPECT_EQ(d.linked_form, r.link);
       EXPECT_EQ(d.has_code, r.code != nullptr);
       EXPECT_EQ(d.code, r.code == nullptr ? "" : r.code);
@@ -447,14 +448,14 @@ TEST(FormsCreditsLinks, LinesCarryTheCrossReferenceChildrenAndStatements) {
   EXPECT_EQ(children, 4);
 }
 
-// F9 looks three columns left of a field for the "C" of a computed line;
-// every page also shows the form's own number on row 2.
+// F9 looks three columns left of a field for the "C" of a computed line,
+// guarded or not; every page also shows the form's own number on row 2.
 TEST(FormsCreditsPages, ComputedLinesAloneShowTheOverrideMark) {
   Program p;
   ASSERT_EQ(screen::load_catalogue(p.s), 1);
   for (const Form& form : kForms) {
     SCOPED_TRACE(form.number);
-    p.load(form.number);
+    ASSERT_EQ(p.load(form.number).size(), form.rows.size());
     screen::blank_record(p.s, form.number);
     for (int page = 1; page <= p.s.forms[static_cast<size_t>(form.number)].pages; ++page) {
       SCOPED_TRACE(page);
@@ -465,7 +466,8 @@ TEST(FormsCreditsPages, ComputedLinesAloneShowTheOverrideMark) {
       for (int i = r.first_field; i < r.end_field; ++i) {
         const screen::FieldDesc& d = p.s.store.forms.fields[static_cast<size_t>(i)];
         const std::string mark = platform::row_text(p.machine.video, d.row, d.column - 3, d.column - 3);
-        EXPECT_EQ(mark == "C", d.is_protected()) << "field " << i << " shows \"" << mark << "\"";
+        const Kind kind = form.rows[static_cast<size_t>(i)].kind;
+        EXPECT_EQ(mark == "C", kind != kTyped) << "field " << i << " shows \"" << mark << "\"";
       }
     }
   }

@@ -57,8 +57,9 @@ struct Program {
 };
 
 // How the program fills a line: typed by the preparer, computed (protected,
-// marked "C"), or computed under some answers and typed otherwise (a stop,
-// marked "C" so that F9 can keep a typed figure).
+// marked "C"), or computed but open to the preparer's figure (a stop, marked
+// "C" so that F9 can keep a typed figure): computed under some answers and
+// typed otherwise, or guarded by its line flag.
 enum class Line { kTyped, kComputed, kBoth };
 constexpr Line T = Line::kTyped, C = Line::kComputed, B = Line::kBoth;
 
@@ -120,9 +121,9 @@ TEST(FormsEstimatedLayout, Extension) {
                      {F::it203_box, 2, 19, 'B', 1, C, 0, nullptr},
                      {F::it200_box, 3, 20, 'B', 1, T, 0, "X"},
                      {F::joint_box, 4, 21, 'B', 1, T, 0, "X"},
-                     {F::state_tax, 5, 22, '$', 0, C, 0, nullptr},
-                     {F::city_tax, 6, 26, '$', 0, C, 0, nullptr},
-                     {F::yonkers_tax, 7, 30, '$', 0, C, 0, nullptr},
+                     {F::state_tax, 5, 22, '$', 0, B, 0, nullptr},
+                     {F::city_tax, 6, 26, '$', 0, B, 0, nullptr},
+                     {F::yonkers_tax, 7, 30, '$', 0, B, 0, nullptr},
                      {F::total_tax, 8, 34, '$', 0, C, 0, nullptr},
                      {F::payments, 9, 38, '$', 0, B, 25, "5"},
                      {F::balance_due, 10, 42, '$', 0, C, 0, nullptr},
@@ -166,7 +167,7 @@ TEST(FormsEstimatedLayout, UnderpaymentPenalty) {
                      {F::payment3_date, 13, 56, 'A', 8, T, 0, "DT1"},
                      {F::payment4, 14, 66, '$', 0, T, 0, nullptr},
                      {F::payment4_date, 15, 70, 'A', 8, T, 0, "DT1"},
-                     {F::balance_paid, 16, 80, '$', 0, C, 0, nullptr},
+                     {F::balance_paid, 16, 80, '$', 0, B, 0, nullptr},
                      {F::balance_date, 17, 84, 'A', 8, T, 0, "DT1"},
                      {F::total_tax, 18, 94, '$', 0, C, 0, nullptr},
                      {F::earned_income_credit, 19, 98, '$', 0, C, 0, nullptr},
@@ -183,7 +184,7 @@ TEST(FormsEstimatedLayout, UnderpaymentPenalty) {
                      {F::short_total, 30, 142, '$', 0, C, 0, nullptr},
                      {F::short_underpayment, 31, 146, '$', 0, C, 0, nullptr},
                      {F::short_charge, 32, 150, '$', 0, C, 0, nullptr},
-                     {F::short_date, 33, 154, 'A', 8, C, 0, "MDY"},
+                     {F::short_date, 33, 154, 'A', 8, B, 0, "MDY"},
                      {F::short_reduction, 34, 164, '$', 0, C, 0, nullptr},
                      {F::short_penalty, 35, 168, '$', 0, C, 0, nullptr},
                      {F::required1, 36, 172, '$', 0, B, 0, nullptr},
@@ -211,27 +212,27 @@ TEST(FormsEstimatedLayout, UnderpaymentPenalty) {
                      {F::underpaid3, 58, 260, '$', 0, C, 0, nullptr},
                      {F::underpaid4, 59, 264, '$', 0, C, 0, nullptr},
                      {F::waiver, 60, 268, 'B', 1, T, 0, "X"},
-                     {F::end1, 61, 269, 'A', 8, C, 0, "MDY"},
+                     {F::end1, 61, 269, 'A', 8, B, 0, "MDY"},
                      {F::days1, 62, 278, 'I', 0, C, 0, nullptr},
                      {F::factor1, 63, 280, 'A', 7, C, 0, nullptr},
                      {F::penalty1, 64, 288, '$', 0, C, 0, nullptr},
-                     {F::end2a, 65, 292, 'A', 8, C, 0, "MDY"},
+                     {F::end2a, 65, 292, 'A', 8, B, 0, "MDY"},
                      {F::days2a, 66, 302, 'I', 0, C, 0, nullptr},
                      {F::factor2a, 67, 304, 'A', 7, C, 0, nullptr},
-                     {F::end2b, 68, 312, 'A', 8, C, 0, "MDY"},
+                     {F::end2b, 68, 312, 'A', 8, B, 0, "MDY"},
                      {F::days2b, 69, 322, 'I', 0, C, 0, nullptr},
                      {F::factor2b, 70, 324, 'A', 7, C, 0, nullptr},
                      {F::factor2, 71, 332, 'A', 7, C, 0, nullptr},
                      {F::penalty2, 72, 340, '$', 0, C, 0, nullptr},
-                     {F::end3a, 73, 344, 'A', 8, C, 0, "MDY"},
+                     {F::end3a, 73, 344, 'A', 8, B, 0, "MDY"},
                      {F::days3a, 74, 354, 'I', 0, C, 0, nullptr},
                      {F::factor3a, 75, 356, 'A', 7, C, 0, nullptr},
-                     {F::end3b, 76, 364, 'A', 8, C, 0, "MDY"},
+                     {F::end3b, 76, 364, 'A', 8, B, 0, "MDY"},
                      {F::days3b, 77, 374, 'I', 0, C, 0, nullptr},
                      {F::factor3b, 78, 376, 'A', 7, C, 0, nullptr},
                      {F::factor3, 79, 384, 'A', 7, C, 0, nullptr},
                      {F::penalty3, 80, 392, '$', 0, C, 0, nullptr},
-                     {F::end4, 81, 396, 'A', 8, C, 0, "MDY"},
+                     {F::end4, 81, 396, 'A', 8, B, 0, "MDY"},
                      {F::days4, 82, 406, 'I', 0, C, 0, nullptr},
                      {F::factor4, 83, 408, 'A', 7, C, 0, nullptr},
                      {F::penalty4, 84, 416, '$', 0, C, 0, nullptr},
@@ -264,13 +265,13 @@ TEST(FormsEstimatedLayout, NextYearWorksheet) {
                      {F::taxable_income, 19, 72, '$', 0, C, 0, nullptr},
                      {F::state_tax, 20, 76, '$', 0, C, 0, nullptr},
                      {F::nyc_resident, 21, 80, 'Y', 1, T, 0, nullptr},
-                     {F::nyc_tax, 22, 82, '$', 0, C, 0, nullptr},
+                     {F::nyc_tax, 22, 82, '$', 0, B, 0, nullptr},
                      {F::nyc_nonresident, 23, 86, 'Y', 1, T, 0, nullptr},
                      {F::nyc_earnings_tax, 24, 88, '$', 0, B, 0, nullptr},
                      {F::nyc_taxes, 25, 92, '$', 0, C, 0, nullptr},
-                     {F::nyc_household_credit, 26, 96, '$', 0, C, 0, nullptr},
+                     {F::nyc_household_credit, 26, 96, '$', 0, B, 0, nullptr},
                      {F::nyc_net_tax, 27, 100, '$', 0, C, 0, nullptr},
-                     {F::household_credit, 28, 104, '$', 0, C, 0, nullptr},
+                     {F::household_credit, 28, 104, '$', 0, B, 0, nullptr},
                      {F::federal_child_care, 29, 108, '$', 0, T, 0, nullptr},
                      {F::child_care_credit, 30, 112, '$', 0, C, 0, nullptr},
                      {F::other_credit, 31, 116, '$', 0, T, 25, "27"},
@@ -290,9 +291,9 @@ TEST(FormsEstimatedLayout, NextYearWorksheet) {
                      {F::refundable_credits, 45, 172, '$', 0, C, 0, nullptr},
                      {F::state_total, 46, 176, '$', 0, C, 0, nullptr},
                      {F::yonkers_resident, 47, 180, 'Y', 1, T, 0, nullptr},
-                     {F::yonkers_surcharge, 48, 182, '$', 0, C, 0, nullptr},
+                     {F::yonkers_surcharge, 48, 182, '$', 0, B, 0, nullptr},
                      {F::yonkers_nonresident, 49, 186, 'Y', 1, T, 0, nullptr},
-                     {F::yonkers_earnings_tax, 50, 188, '$', 0, C, 0, nullptr},
+                     {F::yonkers_earnings_tax, 50, 188, '$', 0, B, 0, nullptr},
                      {F::yonkers_total, 51, 192, '$', 0, C, 0, nullptr},
                      {F::est_state, 52, 196, '$', 0, C, 0, nullptr},
                      {F::est_city, 53, 200, '$', 0, C, 0, nullptr},
@@ -305,32 +306,32 @@ TEST(FormsEstimatedLayout, NextYearWorksheet) {
                      {F::prior_state, 60, 228, '$', 0, C, 0, nullptr},
                      {F::prior_city, 61, 232, '$', 0, C, 0, nullptr},
                      {F::prior_yonkers, 62, 236, '$', 0, C, 0, nullptr},
-                     {F::required_state, 63, 240, '$', 0, C, 0, nullptr},
-                     {F::required_city, 64, 244, '$', 0, C, 0, nullptr},
-                     {F::required_yonkers, 65, 248, '$', 0, C, 0, nullptr},
+                     {F::required_state, 63, 240, '$', 0, B, 0, nullptr},
+                     {F::required_city, 64, 244, '$', 0, B, 0, nullptr},
+                     {F::required_yonkers, 65, 248, '$', 0, B, 0, nullptr},
                      {F::withholding_state, 66, 252, '$', 0, T, 0, nullptr},
                      {F::withholding_city, 67, 256, '$', 0, T, 0, nullptr},
                      {F::withholding_yonkers, 68, 260, '$', 0, T, 0, nullptr},
-                     {F::balance_state, 69, 264, '$', 0, C, 0, nullptr},
-                     {F::balance_city, 70, 268, '$', 0, C, 0, nullptr},
-                     {F::balance_yonkers, 71, 272, '$', 0, C, 0, nullptr},
+                     {F::balance_state, 69, 264, '$', 0, B, 0, nullptr},
+                     {F::balance_city, 70, 268, '$', 0, B, 0, nullptr},
+                     {F::balance_yonkers, 71, 272, '$', 0, B, 0, nullptr},
                      {F::credit_applied, 72, 276, '$', 0, C, 0, nullptr},
                      {F::installment1, 73, 280, '$', 0, C, 0, nullptr},
-                     {F::installment1_state, 74, 284, '$', 0, C, 0, nullptr},
-                     {F::installment1_city, 75, 288, '$', 0, C, 0, nullptr},
-                     {F::installment1_yonkers, 76, 292, '$', 0, C, 0, nullptr},
+                     {F::installment1_state, 74, 284, '$', 0, B, 0, nullptr},
+                     {F::installment1_city, 75, 288, '$', 0, B, 0, nullptr},
+                     {F::installment1_yonkers, 76, 292, '$', 0, B, 0, nullptr},
                      {F::installment2, 77, 296, '$', 0, C, 0, nullptr},
-                     {F::installment2_state, 78, 300, '$', 0, C, 0, nullptr},
-                     {F::installment2_city, 79, 304, '$', 0, C, 0, nullptr},
-                     {F::installment2_yonkers, 80, 308, '$', 0, C, 0, nullptr},
+                     {F::installment2_state, 78, 300, '$', 0, B, 0, nullptr},
+                     {F::installment2_city, 79, 304, '$', 0, B, 0, nullptr},
+                     {F::installment2_yonkers, 80, 308, '$', 0, B, 0, nullptr},
                      {F::installment3, 81, 312, '$', 0, C, 0, nullptr},
-                     {F::installment3_state, 82, 316, '$', 0, C, 0, nullptr},
-                     {F::installment3_city, 83, 320, '$', 0, C, 0, nullptr},
-                     {F::installment3_yonkers, 84, 324, '$', 0, C, 0, nullptr},
+                     {F::installment3_state, 82, 316, '$', 0, B, 0, nullptr},
+                     {F::installment3_city, 83, 320, '$', 0, B, 0, nullptr},
+                     {F::installment3_yonkers, 84, 324, '$', 0, B, 0, nullptr},
                      {F::installment4, 85, 328, '$', 0, C, 0, nullptr},
-                     {F::installment4_state, 86, 332, '$', 0, C, 0, nullptr},
-                     {F::installment4_city, 87, 336, '$', 0, C, 0, nullptr},
-                     {F::installment4_yonkers, 88, 340, '$', 0, C, 0, nullptr},
+                     {F::installment4_state, 86, 332, '$', 0, B, 0, nullptr},
+                     {F::installment4_city, 87, 336, '$', 0, B, 0, nullptr},
+                     {F::installment4_yonkers, 88, 340, '$', 0, B, 0, nullptr},
                  });
 }
 
@@ -404,32 +405,28 @@ TEST(FormsEstimatedLayout, ParentLinesCarryTheForms) {
 }
 
 // "Guard n" is the flag byte of field n: each guard names the field bound to
-// the member the computation keeps when the flag is set.  A guarded line the
-// program always computes is protected; one the preparer may also type, or
-// that carries a statement, is a stop.
+// the member the computation keeps when the flag is set.  The preparer sets
+// it by overriding the line (F9) or attaching a statement (F6), so every
+// guarded line is a stop that shows the "C".
 TEST(FormsEstimatedLayout, GuardsNameTheLinesTheyKeep) {
   struct Guard {
     int form, guard, offset;
-    bool is_protected;
   };
   const Guard guards[] = {
       // estimated payments: the extension payment
-      {22, 5, 20, false},
+      {22, 5, 20},
       // extension: the three taxes and the payments
-      {16, 5, 22, true}, {16, 6, 26, true}, {16, 7, 30, true}, {16, 9, 38, false},
+      {16, 5, 22}, {16, 6, 26}, {16, 7, 30}, {16, 9, 38},
       // penalty: withholding quarters, balance paid, short-method date,
       // required installments and the end dates of the rate cells
-      {13, 3, 4, false}, {13, 4, 8, false}, {13, 5, 12, false}, {13, 16, 80, true},
-      {13, 33, 154, true}, {13, 36, 172, false}, {13, 61, 269, true}, {13, 65, 292, true},
-      {13, 68, 312, true}, {13, 73, 344, true}, {13, 76, 364, true}, {13, 81, 396, true},
+      {13, 3, 4}, {13, 4, 8}, {13, 5, 12}, {13, 16, 80}, {13, 33, 154}, {13, 36, 172},
+      {13, 61, 269}, {13, 65, 292}, {13, 68, 312}, {13, 73, 344}, {13, 76, 364}, {13, 81, 396},
       // next year: City and Yonkers taxes, household credits, required
       // payments, balances and the twelve installment lines
-      {12, 22, 82, true}, {12, 24, 88, false}, {12, 26, 96, true}, {12, 28, 104, true},
-      {12, 48, 182, true}, {12, 50, 188, true}, {12, 63, 240, true}, {12, 64, 244, true},
-      {12, 65, 248, true}, {12, 69, 264, true}, {12, 70, 268, true}, {12, 71, 272, true},
-      {12, 74, 284, true}, {12, 75, 288, true}, {12, 76, 292, true}, {12, 78, 300, true},
-      {12, 79, 304, true}, {12, 80, 308, true}, {12, 82, 316, true}, {12, 83, 320, true},
-      {12, 84, 324, true}, {12, 86, 332, true}, {12, 87, 336, true}, {12, 88, 340, true},
+      {12, 22, 82}, {12, 24, 88}, {12, 26, 96}, {12, 28, 104}, {12, 48, 182}, {12, 50, 188},
+      {12, 63, 240}, {12, 64, 244}, {12, 65, 248}, {12, 69, 264}, {12, 70, 268}, {12, 71, 272},
+      {12, 74, 284}, {12, 75, 288}, {12, 76, 292}, {12, 78, 300}, {12, 79, 304}, {12, 80, 308},
+      {12, 82, 316}, {12, 83, 320}, {12, 84, 324}, {12, 86, 332}, {12, 87, 336}, {12, 88, 340},
   };
   Program p;
   for (const Guard& g : guards) {
@@ -438,7 +435,7 @@ TEST(FormsEstimatedLayout, GuardsNameTheLinesTheyKeep) {
     ASSERT_LT(static_cast<size_t>(g.guard), p.fields().size());
     const screen::FieldDesc& f = p.fields()[static_cast<size_t>(g.guard)];
     EXPECT_EQ(p.offset_of(f), g.offset);
-    EXPECT_EQ(f.is_protected(), g.is_protected);
+    EXPECT_FALSE(f.is_protected());
     EXPECT_EQ(p.text_at(g.form, g.guard, f.row, f.column - 3), 'C');
   }
 }

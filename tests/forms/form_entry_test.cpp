@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "ny94/fields.h"
+#include "screen/screenfile.h"
 #include "support/program_fixture.h"
 
 namespace ny94::test {
@@ -16,53 +18,126 @@ class FormEntry : public ProgramFixture, public ::testing::Test {
   std::string main_text(int offset, int width) const {
     return std::string(reinterpret_cast<const char*>(program->screen.records.main.data()) + offset, width);
   }
-  int32_t main_amount(int offset) const {
-    int32_t v;
-    std::memcpy(&v, program->screen.records.main.data() + offset, 4);
-    return v;
+  // The keys that take the cursor from the top of the form to `field`:
+  // Alt+page, then Tab over the stops before it, as the delivered screen
+  // lays them out.
+  std::string keys_to(int form, int field) {
+    platform::Machine m;
+    m.console = std::make_unique<platform::HeadlessConsole>();
+    m.drives = platform::Drives("C=/");
+    m.drives.change_directory(m.drives.dos_path_of(dir.str()));
+    screen::Ui ui(m);
+    auto s = std::make_unique<screen::Screen>(ui);
+    screen::lay_out_records(*s, true);
+    EXPECT_EQ(screen::load_catalogue(*s), 1);
+    EXPECT_EQ(screen::load_screen(*s, form), 1);
+    for (int page = 1; page <= s->forms[form].pages; ++page) {
+      const screen::PageRange r = screen::page_range(*s, form, page);
+      if (field < r.first_field || field >= r.end_field) continue;
+      std::string keys = "{ALT-" + std::to_string(page) + "}";
+      bool first = true;
+      for (int i = r.first_field; i < field; ++i) {
+        if (s->store.forms.fields[i].is_protected()) continue;
+        if (first) {
+          first = false;  // the cursor starts on the page's first stop
+          continue;
+        }
+        keys += "{TAB}";
+      }
+      if (!first) keys += "{TAB}";
+      return keys;
+    }
+    ADD_FAILURE() << "field " << field << " is on no page";
+    return "";
   }
-  // Index of the key read when `marker` was last on row r.
-  size_t key_showing(int r, const std::string& marker) const {
+  // The last key read while `marker` stood on row r, or -1.
+  long key_showing(int r, const std::string& marker) {
     for (size_t i = console().history.size(); i-- > 0;)
-      if (row_at_key(i, r).find(marker) != std::string::npos) return i;
-    return SIZE_MAX;
+      if (row_at_key(i, r).find(marker) != std::string::npos) return static_cast<long>(i);
+    return -1;
   }
-  const RecordingConsole& console() const { return const_cast<FormEntry*>(this)->ProgramFixture::console(); }
 };
 
 TEST_F(FormEntry, TypedNamesAndNumbersAreFormattedAndStored) {
-  // New IT-201; first name, last name, SSN typed as nine digits.
-  ASSERT_EQ(run("11JOHN{TAB}SMITH{TAB}123456789{TAB}{F10}Y Q"), 0);
-  EXPECT_EQ(main_text(fields::IT201::yname.offset, 4), "JOHN");
-  EXPECT_EQ(main_text(fields::IT201::lname.offset, 5), "SMITH");
-  EXPECT_EQ(main_text(fields::IT201::yssn.offset, 11), "123-45-6789");
-  const size_t asked = key_showing(10, "OK to quit without saving tax return?");
-  ASSERT_NE(asked, SIZE_MAX) << "the quit question was not asked";
+  using namespace fields::IT201;
+  ASSERT_EQ(run("11JOHN{TAB}SMITH{TAB}123456789{TAB}" + keys_to(1, ybirth.index) + "041594{TAB}{F10}YQ"), 0);
+  EXPECT_EQ(main_text(yname.offset, 4), "JOHN");
+  EXPECT_EQ(main_text(lname.offset, 5), "SMITH");
+  EXPECT_EQ(main_text(yssn.offset, 11), "123-45-6789");
+  EXPECT_EQ(main_text(ybirth.offset, 8), "04/15/94");
+  EXPECT_GE(key_showing(10, "OK to quit without saving tax return?"), 0) << "the quit question was not asked";
 }
 
-TEST_F(FormEntry, TitleAndPageIndicator) {
-  ASSERT_EQ(run("11{PGDN}{F10}YQ"), 0);
+TEST_F(FormEntry, FilingStatusOutOfRangeKeepsTheCursorWithMessageTwo) {
+  using namespace fields::IT201;
+  ASSERT_EQ(run("11" + keys_to(1, status.index) + "7{TAB}1{TAB}{F10}YQ"), 0);
+  EXPECT_GE(key_showing(24, "Invalid value"), 0);
+  EXPECT_EQ(main_text(status.offset, 1), "1") << "the second answer is kept";
+}
+
+TEST_F(FormEntry, TitlePageIndicatorAndPageKeys) {
+  ASSERT_EQ(run("11{PGDN}{ALT-3}{ALT-EQUALS}{F10}Q"), 0);
   const size_t first = 2;  // the first key read in form entry
-  EXPECT_EQ(row_at_key(first, 24, 69, 80), "PG  1 of " + std::string(row_at_key(first, 24, 78, 80)));
-  EXPECT_NE(row_at_key(first, 1).find("["), std::string::npos);
-  EXPECT_EQ(row_at_key(first + 1, 24, 69, 74), "PG  2 ");
+  const std::string pages = row_at_key(first, 24, 78, 79);
+  EXPECT_EQ(row_at_key(first, 24, 69, 77), "PG  1 of ");
+  EXPECT_NE(row_at_key(first, 1, 20, 54).find(program->screen.forms[1].title), std::string::npos);
+  EXPECT_EQ(row_at_key(first, 1, 55, 64), "[        ]");
+  EXPECT_EQ(row_at_key(first + 1, 24, 69, 73), "PG  2");
+  EXPECT_EQ(row_at_key(first + 2, 24, 69, 73), "PG  3");
+  EXPECT_EQ(row_at_key(first + 3, 24, 72, 73), pages) << "Alt+= (page 12) is capped at the last page";
 }
 
 TEST_F(FormEntry, SavedReturnLeavesWithoutAsking) {
-  // Nothing typed: the return is still saved, F10 leaves at once.
   ASSERT_EQ(run("11{F10}Q"), 0);
   EXPECT_EQ(console().history.size(), 4u);
 }
 
-TEST_F(FormEntry, SummaryScreenShowsAndReturns) {
-  ASSERT_EQ(run("11{ALT-T}{ENTER}{F10}Q"), 0);
-  EXPECT_NE(key_showing(4, "TAX RETURN SUMMARY"), SIZE_MAX);
+TEST_F(FormEntry, SupportingFormsOpenFromTheirLines) {
+  using namespace fields::IT201;
+  // F6 on the estimated payments line opens form 22; F10 comes back.
+  ASSERT_EQ(run("11" + keys_to(1, estimated_payments.index) + "{F6}{F10}{F10}YQ"), 0);
+  EXPECT_GE(key_showing(1, program->screen.forms[22].title), 0);
+  EXPECT_EQ(program->screen.forms[22].copies, 1);
+  EXPECT_EQ(program->screen.records.line_flags[1][estimated_payments.index], 1) << "copy 1 hangs on the line";
 }
 
-TEST_F(FormEntry, FormsListStartsBelowItsHeader) {
-  ASSERT_EQ(run("11{F8}{ESC}{F10}Q"), 0);
-  const size_t list = 3;
-  EXPECT_NE(row_at_key(list, 5).find("Forms and Schedules"), std::string::npos);
+TEST_F(FormEntry, MultiCopyFormReopensTheChooserForAnotherCopy) {
+  using namespace fields::IT201;
+  // F6 on the City earnings tax line: the chooser offers new copies; the
+  // first is entered, and on leaving it the chooser offers another (its
+  // first row now the copy just made); Esc closes it.
+  ASSERT_EQ(run("11" + keys_to(1, city_earnings_tax.index) + "{F6}{ENTER}{F10}{ESC}{F10}YQ"), 0);
+  EXPECT_EQ(program->screen.forms[19].copies, 1);
+  EXPECT_GE(key_showing(1, program->screen.forms[19].title.substr(0, 20)), 0) << "the copy was entered";
+  const long again = key_showing(8, " 1. Your NYC-203");
+  ASSERT_GE(again, 0) << "the chooser came back with the new copy";
+  EXPECT_NE(row_at_key(again, 9).find(" 2. New Copy"), std::string::npos);
+}
+
+TEST_F(FormEntry, StatementOpensOnAnAmountLine) {
+  using namespace fields::IT201;
+  ASSERT_EQ(run("11" + keys_to(1, othinc.index) + "{F6}{F10}{F10}YQ"), 0);
+  EXPECT_GE(key_showing(1, program->screen.forms[25].title), 0);
+}
+
+TEST_F(FormEntry, SummaryScreenShowsAndReturns) {
+  ASSERT_EQ(run("11{ALT-T}{ENTER}{F10}Q"), 0);
+  EXPECT_GE(key_showing(4, "TAX RETURN SUMMARY"), 0);
+}
+
+TEST_F(FormEntry, FormsListOpensAWorksheet) {
+  // F8, search the itemized limitation worksheet by name, Enter.
+  ASSERT_EQ(run("11{F8}ITEMLIM{ENTER}{F10}{ESC}{F10}YQ"), 0);
+  EXPECT_GE(key_showing(5, "Forms and Schedules"), 0);
+  EXPECT_EQ(program->screen.forms[24].copies, 1);
+  EXPECT_GE(key_showing(1, program->screen.forms[24].title), 0);
+}
+
+TEST_F(FormEntry, JumpListEntersACopyOfTheReturn) {
+  using namespace fields::IT201;
+  ASSERT_EQ(run("11" + keys_to(1, estimated_payments.index) + "{F6}{F10}{ALT-R}{DOWN}{ENTER}{F10}{F10}YQ"), 0);
+  const long jumped = key_showing(1, program->screen.forms[22].title);
+  EXPECT_GE(jumped, 4) << "form 22 shown again after the jump";
 }
 
 }  // namespace

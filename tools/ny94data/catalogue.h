@@ -10,9 +10,10 @@ namespace ny94::data {
 
 constexpr int kCatalogueForms = 27;
 constexpr size_t kMaxFormName = 8;     // the name + ".P94" names the print layout
-// A statement's heading is the parent's title, " Line " and a line label of
-// up to 3 characters in 41 characters.
-constexpr size_t kMaxFormTitle = 32;
+// Form entry centres the title on row 1 left of the return name at column
+// 55, which leaves 30 characters (and a statement's heading, the parent's
+// title, " Line " and a label of 3, fits its 41).
+constexpr size_t kMaxFormTitle = 30;
 
 struct CatalogueEntry {
   int source_line = 0;

@@ -1,0 +1,22 @@
+#include "recalc/fee_total.h"
+
+#include "forms/forms.h"
+
+namespace ny94::recalc {
+
+int32_t fee_total(const forms::Forms& forms) {
+  const forms::CopyList& list = forms.ret.copies;
+  if (!list.return_in_memory()) return 0;
+  int64_t fee = 0;
+  // Every entry of the copy list is one copy in the return, the main
+  // return included.
+  for (int i = 0; i <= list.count; ++i) {
+    const int form = list.entries[static_cast<size_t>(i)].form;
+    if (form >= 1 && form <= 26) fee += forms.options.fees[static_cast<size_t>(form)];
+  }
+  return static_cast<int32_t>(fee);
+}
+
+void refresh_fee_total(forms::Forms& forms) { forms.ret.fee = fee_total(forms); }
+
+}  // namespace ny94::recalc

@@ -1,0 +1,17 @@
+// The return's preparation fee: for every form, the copies in the return
+// times that form's fee of the configuration.
+#pragma once
+#include <cstdint>
+
+namespace ny94::forms {
+struct Forms;
+}
+
+namespace ny94::recalc {
+
+// The fee of the return in memory, in cents.
+int32_t fee_total(const forms::Forms& forms);
+// Stores the fee into the return; the main-return computations end with it.
+void refresh_fee_total(forms::Forms& forms);
+
+}  // namespace ny94::recalc

@@ -1,0 +1,39 @@
+// Steps the two resident returns share: the supporting forms they compute
+// on the way, the City and Yonkers earnings taxes handed up per copy, the
+// tax worksheet over $100,000, the paid-preparer block and the household
+// table kept in step with the real property tax credit.
+#pragma once
+#include <cstdint>
+
+namespace ny94::forms {
+struct Forms;
+}
+
+namespace ny94::recalc {
+
+// Posting positions of the per-copy earnings taxes: copy number n of the
+// NYC-203 at 334 + 4n, of the Y-203 at 346 + 4n.
+constexpr int kCityEarningsSlots = 334;
+constexpr int kYonkersEarningsSlots = 346;
+
+bool has_copies(const forms::Forms& forms, int form);
+// Computes the form's first copy, when it has one.
+void compute_supporting(forms::Forms& forms, int form);
+// The taxes posted by the copies in use of `form` from slot group `base`.
+int32_t earnings_tax_total(const forms::Forms& forms, int form, int base);
+
+// Attaches the worksheet when the adjusted gross income passes $100,000.00
+// and takes it away again when it falls back, unless the preparer is on
+// the worksheet or on a form under it.
+void keep_tax_worksheet(forms::Forms& forms, int32_t agi);
+
+// The paid-preparer block of the main return from the configuration, when
+// the return asks for it ('Y').  A blank marker first becomes 'Y' when
+// `blank_means_yes`.
+void fill_preparer_block(forms::Forms& forms, bool blank_means_yes);
+
+// While the main form is on screen, the household table goes to the real
+// property tax credit form.
+void copy_household_table(forms::Forms& forms, int main_form);
+
+}  // namespace ny94::recalc

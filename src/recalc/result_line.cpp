@@ -1,0 +1,39 @@
+// Row 24 after a recalculation: the total tax, and the overpayment or the
+// balance due, so that the preparer sees the effect of every figure typed.
+#include "forms/forms.h"
+#include "ny94/fields.h"
+#include "recalc/recalc.h"
+#include "recalc/record_access.h"
+#include "screen/text.h"
+#include "screen/video.h"
+
+namespace ny94::recalc {
+namespace {
+
+namespace L = fields::IT201;
+
+constexpr int kRow = 24;
+constexpr int kAmountWidth = 10;
+
+}  // namespace
+
+void show_result_line(forms::Forms& forms) {
+  screen::Ui& ui = forms.ui;
+  const uint8_t* m = forms.screen.records.main.data();
+  screen::KeepCursorAndAttr keep(ui);
+  ui.attr = ui.colours.message_line;
+  screen::clear_window(ui, 0, kRow, 1, kRow, 53);
+  ui.attr = ui.colours.message;
+  screen::put_text(ui, kRow, 4, "TAX = ");
+  screen::put_text(ui, kRow, 15, screen::format_amount(get(m, L::total_tax), kAmountWidth, 2));
+  const int32_t overpaid = get(m, L::overpayment);
+  if (overpaid > 0) {
+    screen::put_text(ui, kRow, 25, "  OVERPAID = ");
+    screen::put_text(ui, kRow, 38, screen::format_amount(overpaid, kAmountWidth, 2));
+  } else {
+    screen::put_text(ui, kRow, 25, "  BALANCE DUE = ");
+    screen::put_text(ui, kRow, 41, screen::format_amount(get(m, L::amount_owed), kAmountWidth, 2));
+  }
+}
+
+}  // namespace ny94::recalc

@@ -1,0 +1,34 @@
+#include "forms/copies.h"
+#include "forms/forms.h"
+#include "recalc/compute_form.h"
+#include "recalc/record_access.h"
+#include "recalc/resident_steps.h"
+#include "screen/screenfile.h"
+
+namespace ny94::recalc {
+
+bool has_copies(const forms::Forms& forms, int form) { return forms.screen.forms[form].copies > 0; }
+
+void compute_supporting(forms::Forms& forms, int form) {
+  if (!has_copies(forms, form)) return;
+  const int copy = forms::find_copy(forms, form, 1);
+  if (copy == 0) return;
+  const int current = forms.screen.store.current_form;
+  const int loaded = forms.screen.store.loaded_form;
+  screen::load_screen(forms.screen, form);
+  screen::select_form(forms.screen, form);
+  forms::select_copy(forms, form, copy);
+  compute_form(forms, copy);
+  // The form's results stay in the work area for the caller to read; the
+  // screen the caller was on is current again.
+  if (loaded != 0) screen::load_screen(forms.screen, loaded);
+  if (current >= 1 && current <= 3) screen::select_form(forms.screen, current);
+}
+
+int32_t earnings_tax_total(const forms::Forms& forms, int form, int base) {
+  int32_t total = 0;
+  for (int n = 1; n <= forms.screen.forms[form].copies; ++n) total += get_slot(forms, base + 4 * n);
+  return total;
+}
+
+}  // namespace ny94::recalc
