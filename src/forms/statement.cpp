@@ -69,7 +69,7 @@ bool description_blank(const uint8_t* rec, int line) {
 // the lines moving down would overwrite.
 bool free_line(Forms& f, const uint8_t* rec, int line) {
   return description_blank(rec, line) && recalc::get(rec, kAmounts[static_cast<size_t>(line)]) == 0 &&
-         (amount_flag(f, line) | 1) != 0;
+         amount_flag(f, line) == 0;
 }
 
 void blank_line(Forms& f, uint8_t* rec, int line) {
@@ -121,8 +121,8 @@ int statement_line_of_field(int field) {
 void build_statement_heading(Forms& f, int copy_index) {
   if (copy_index <= 0 || copy_index > f.ret.copies.count) return;
   const CopyEntry& c = f.ret.copies.entries[static_cast<size_t>(copy_index)];
-  const std::string_view label(c.label.data(), static_cast<size_t>(std::find(c.label.begin(), c.label.end(), '\0') - c.label.begin()));
-  const std::string line = " Line " + std::string(label);
+  const auto label_end = std::find(c.label.begin(), c.label.end(), '\0');
+  const std::string line = " Line " + std::string(c.label.begin(), label_end);
   std::string title = f.screen.forms[c.parent_form].title;
   screen::trim_right(title);
   // A title too long for the heading gives way, so the line always shows.
@@ -148,7 +148,7 @@ void show_statement_total(Forms& f) {
 }
 
 void exchange_statement_lines(Forms& f, int a, int b) {
-  if (a == b) return;
+  if (a == b || a < 0 || b < 0 || a >= kStatementLines || b >= kStatementLines) return;
   uint8_t* rec = record(f);
   const fields::Field da = kDescriptions[static_cast<size_t>(a)], db = kDescriptions[static_cast<size_t>(b)];
   // The characters change places; each keeps its terminator.
@@ -165,7 +165,7 @@ void exchange_statement_lines(Forms& f, int a, int b) {
   for (const auto& [flag, field] : {std::pair{flag_a, aa.index}, std::pair{flag_b, ab.index}}) {
     if (!names_copy(f, flag)) continue;
     CopyEntry& c = f.ret.copies.entries[flag];
-    (void)field;
+    c.parent_line = static_cast<uint8_t>(field);
     c.second_parent_line = static_cast<uint8_t>(field);
   }
 }

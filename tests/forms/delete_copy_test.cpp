@@ -68,6 +68,8 @@ TEST(It201DeleteCopy, LaterEarnersMoveUpWithTheirPostings) {
   fx.start_return(1);
   for (int n = 1; n <= 3; ++n) ASSERT_EQ(forms::create_copy_from_xref(fx.f, kCityEarnings), n);
   ASSERT_EQ(forms::create_copy_from_xref(fx.f, kWageStatements), 4);
+  constexpr int kStatement = 25;
+  ASSERT_EQ(forms::attach_copy(fx.f, kStatement, 3, 2), 5);  // on line 2 of the third earner
   uint8_t* posting = fx.f.ret.posting.data();
   auto at = [posting](int position) { return posting + position - recalc::kPostingFirst; };
   for (int n = 1; n <= 3; ++n) {
@@ -81,7 +83,10 @@ TEST(It201DeleteCopy, LaterEarnersMoveUpWithTheirPostings) {
   forms::compact_copy_list(fx.f);
 
   const forms::CopyList& list = fx.f.ret.copies;
-  ASSERT_EQ(list.count, 3);
+  ASSERT_EQ(list.count, 4);
+  EXPECT_EQ(list.entries[4].form, kStatement);
+  EXPECT_EQ(list.entries[4].parent_form, kCityEarnings);
+  EXPECT_EQ(list.entries[4].parent_copy, 2) << "the statement follows its earner to copy number 2";
   EXPECT_EQ(list.entries[1].form, kCityEarnings);
   EXPECT_EQ(list.entries[1].copy_number, 1);
   EXPECT_EQ(list.entries[2].form, kCityEarnings);
