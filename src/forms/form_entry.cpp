@@ -3,9 +3,13 @@
 #include "forms/form_entry.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "forms/copies.h"
+#include "forms/delete_copy.h"
+#include "forms/line_marks.h"
+#include "forms/statement.h"
 #include "forms/entry_menu.h"
 #include "forms/field_input.h"
 #include "forms/forms.h"
@@ -24,6 +28,15 @@ using namespace ny94::keys;
 constexpr int kAltApostrophe = 162;
 constexpr int kAltGrave = 163;
 constexpr int kAltF1 = 226;
+constexpr int kStatementLines = 45;
+
+// The copy index of a copy's parent (its parent form and copy number), or
+// -1 when there is none.
+int parent_copy_index(const Forms& f, int copy) {
+  const CopyEntry& e = f.ret.copies.entries[copy];
+  if (e.parent_form == 0) return -1;
+  return e.parent_form <= 3 ? 0 : find_copy(f, e.parent_form, e.parent_copy);
+}
 
 // One visit: the copy shown and where the cursor stands.
 struct Visit {
@@ -97,6 +110,7 @@ void draw(Forms& f, Visit& v) {
   }
   set_up_entry_keys(f);
   screen::draw_key_bar(ui);
+  refresh_line_labels(f, v.form, v.page);
   screen::draw_page(f.screen, v.form, v.page, true);
   v.full_clear = true;
 
@@ -187,7 +201,10 @@ void toggle_override(Forms& f, Visit& v) {
   f.ret.saved = false;
 }
 
-void recalc(Forms& f, Visit& v) { recalc::recalc_copy(f, v.copy); }
+void recalc(Forms& f, Visit& v) {
+  f.shown_copy = v.copy;
+  recalc::recalc_copy(f, v.copy);
+}
 
 void save(Forms& f, Visit& v) {
   recalc(f, v);
@@ -217,8 +234,30 @@ void supporting_form(Forms& f, Visit& v) {
   }
 }
 
+bool statement_empty(const Forms& f) {
+  const uint8_t* u = f.screen.records.work.data();
+  for (int line = 0; line < kStatementLines; ++line) {
+    const fields::Field d = statement_description(line);
+    const fields::Field a = statement_amount(line);
+    for (int i = 0; i < d.width; ++i)
+      if (u[d.offset + i] != ' ') return false;
+    int32_t amount;
+    std::memcpy(&amount, u + a.offset, 4);
+    if (amount != 0) return false;
+  }
+  return true;
+}
+
 // Leaving the copy: true when the visit ends.
 bool leave_copy(Forms& f, Visit& v) {
+  // An empty statement is not kept: its line goes back to the computation.
+  if (v.form == screen::kStatementForm && statement_empty(f)) {
+    const int parent = parent_copy_index(f, v.copy);
+    delete_copy(f, v.copy, false);
+    compact_copy_list(f);
+    if (parent >= 0) recalc::recalc_copy(f, parent);
+    return true;
+  }
   recalc(f, v);
   refresh_copy_description(f, v.copy);
   if (v.form > 3) return true;
@@ -374,6 +413,7 @@ void form_entry(Forms& f, int copy_index) {
   screen::select_form(f.screen, v.form);
   if (v.form > 3 && f.screen.forms[v.form].loaded_copy == 0) screen::blank_record(f.screen, v.form);
   select_copy(f, v.form, v.copy);
+  if (v.form == screen::kStatementForm) build_statement_heading(f, v.copy);
   v.page = 1;
   v.field = first_stop(f, v.form, 1);
 
@@ -404,6 +444,7 @@ void form_entry(Forms& f, int copy_index) {
       f.editor.form_entry_active = false;
     }
     if (key != -kF1 && !validate_field(f, v.form, v.field)) continue;
+    if (v.form == screen::kStatementForm) show_statement_total(f);
     if (act(f, v, std::abs(key))) break;
   }
 }

@@ -17,9 +17,9 @@ void formhdlr_assert_failed(const Forms& forms, std::string_view check, int line
   std::_Exit(kAbnormalTermination);
 }
 
-void formhdlr_assert_form_not_in_xref(const Forms& forms, int form, std::source_location where) {
+void formhdlr_assert_form_not_in_xref(const Forms& forms, int form, int line) {
   formhdlr_assert_failed(forms, "FORM (" + std::to_string(form) + ") NOT IN XREF TABLE",
-                         static_cast<int>(where.line()));
+                         line);
 }
 
 }  // namespace ny94::forms

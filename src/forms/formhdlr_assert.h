@@ -2,7 +2,6 @@
 // does not hold what the code relies on ends the program, the way the C
 // library's assert and abort end it, after the terminal is put back.
 #pragma once
-#include <source_location>
 #include <string_view>
 
 namespace ny94::forms {
@@ -20,6 +19,6 @@ constexpr int kAbnormalTermination = 3;
 // A supporting form that has no valid row in the cross-reference table was
 // asked to hang on its parent's line.
 [[noreturn]] void formhdlr_assert_form_not_in_xref(
-    const Forms& forms, int form, std::source_location where = std::source_location::current());
+    const Forms& forms, int form, int line = __builtin_LINE());
 
 }  // namespace ny94::forms

@@ -9,11 +9,11 @@
 
 namespace ny94::recalc {
 
-void recalc_assert_failed(const forms::Forms& forms, std::string_view check, std::source_location where) {
+void recalc_assert_failed(const forms::Forms& forms, std::string_view check, int line) {
   if (forms.restore_terminal) forms.restore_terminal();
   const std::string text(check);
   std::fprintf(stderr, "Assertion failed: %s, file %s, line %d\n", text.c_str(), kRecalcModule,
-               static_cast<int>(where.line()));
+               line);
   std::fputs("abnormal program termination\n", stderr);
   std::fflush(stderr);
   std::_Exit(forms::kAbnormalTermination);

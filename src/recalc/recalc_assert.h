@@ -2,7 +2,6 @@
 // hold what a computation relies on ends the program, the way the C
 // library's assert and abort end it, after the terminal is put back.
 #pragma once
-#include <source_location>
 #include <string_view>
 
 namespace ny94::forms {
@@ -16,6 +15,6 @@ constexpr const char* kRecalcModule = "NYrecalc";
 // Writes "Assertion failed: <check>, file NYrecalc, line <line>" and
 // "abnormal program termination" to the error stream and ends the process.
 [[noreturn]] void recalc_assert_failed(const forms::Forms& forms, std::string_view check,
-                                       std::source_location where = std::source_location::current());
+                                       int line = __builtin_LINE());
 
 }  // namespace ny94::recalc

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "forms/activate.h"
+#include "forms/statement.h"
 #include "screen/menu.h"
 #include "screen/text.h"
 #include "screen/video.h"
@@ -120,6 +121,7 @@ int start_up(Program& p, int argc, const char* const* argv) {
   }
 
   forms::install_record_activation(p.forms);
+  forms::install_statement_commands(p.forms);
   load_options(p);
   screen::save_cursor_shape(p.ui);
   screen::set_cursor_hidden(p.ui, true);

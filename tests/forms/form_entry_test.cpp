@@ -114,10 +114,22 @@ TEST_F(FormEntry, MultiCopyFormReopensTheChooserForAnotherCopy) {
   EXPECT_NE(row_at_key(again, 9).find(" 2. New Copy"), std::string::npos);
 }
 
-TEST_F(FormEntry, StatementOpensOnAnAmountLine) {
+TEST_F(FormEntry, StatementOpensOnAnAmountLineAndAnEmptyOneIsNotKept) {
   using namespace fields::IT201;
   ASSERT_EQ(run("11" + keys_to(1, othinc.index) + "{F6}{F10}{F10}YQ"), 0);
   EXPECT_GE(key_showing(1, program->screen.forms[25].title), 0);
+  EXPECT_EQ(program->screen.forms[25].copies, 0) << "left empty, the statement was deleted";
+  EXPECT_EQ(program->screen.records.line_flags[1][othinc.index], 0);
+}
+
+TEST_F(FormEntry, StatementWithALineStaysAndPostsToItsLine) {
+  using namespace fields::IT201;
+  ASSERT_EQ(run("11" + keys_to(1, othinc.index) + "{F6}{ENTER}PRIZE{ENTER}125.50{ENTER}{F10}{F10}YQ"), 0);
+  EXPECT_EQ(program->screen.forms[25].copies, 1);
+  EXPECT_EQ(program->screen.records.line_flags[1][othinc.index], 1);
+  int32_t amount;
+  std::memcpy(&amount, program->screen.records.main.data() + othinc.offset, 4);
+  EXPECT_EQ(amount, 12550) << "the statement's total on its line";
 }
 
 TEST_F(FormEntry, SummaryScreenShowsAndReturns) {

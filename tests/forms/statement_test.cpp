@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +31,9 @@ struct Line {
 };
 using Lines = std::vector<Line>;
 
-std::ostream& operator<<(std::ostream& out, const Line& l) { return out << "{\"" << l.description << "\", " << l.amount << "}"; }
+std::ostream& operator<<(std::ostream& out, const Line& l) {
+  return out << "{\"" << l.description << "\", " << l.amount << "}";
+}
 
 class StatementTest : public ProgramFixture, public ::testing::Test {
  protected:
@@ -163,7 +166,7 @@ TEST_F(StatementTest, InsertMovesLinesDownIntoTheNearestFreeLine) {
       {"cursor on the last line", {44}, 44, -1},
       {"free line only above the cursor", {2}, 5, -1},
   };
-  open_statement();
+  ASSERT_NO_FATAL_FAILURE(open_statement());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fill_all();
@@ -181,7 +184,7 @@ TEST_F(StatementTest, InsertMovesLinesDownIntoTheNearestFreeLine) {
 }
 
 TEST_F(StatementTest, DeleteMovesLinesUpAndBlanksTheLast) {
-  open_statement();
+  ASSERT_NO_FATAL_FAILURE(open_statement());
   for (int cursor : {44, 0, 20}) {
     SCOPED_TRACE(cursor);
     fill_all();
@@ -194,7 +197,7 @@ TEST_F(StatementTest, DeleteMovesLinesUpAndBlanksTheLast) {
 }
 
 TEST_F(StatementTest, HeadFieldsTakeNoLineCommand) {
-  open_statement();
+  ASSERT_NO_FATAL_FAILURE(open_statement());
   fill_all();
   const Lines before = lines();
   clear_message_line();
@@ -220,11 +223,12 @@ TEST_F(StatementTest, SortOrdersDescribedLinesAndLeavesBlankOnesLast) {
       {'X', 'X', amounts, {{"b", 300}, {"c", 0}, {"a", -500}, {"", 10000}}},
       {'D', 'A', {{"", 5}, {"", 7}}, {{"", 5}, {"", 7}}},
   };
-  open_statement();
+  ASSERT_NO_FATAL_FAILURE(open_statement());
   for (const Case& c : cases) {
     SCOPED_TRACE((std::string{c.key, c.direction}));
     for (int l = 0; l < forms::kStatementLines; ++l) set_line(l, "", 0);
-    for (size_t l = 0; l < c.input.size(); ++l) set_line(static_cast<int>(l), c.input[l].description, c.input[l].amount);
+    for (size_t l = 0; l < c.input.size(); ++l)
+      set_line(static_cast<int>(l), c.input[l].description, c.input[l].amount);
     forms::sort_statement(f(), c.key, c.direction);
     Lines expected = c.expected;
     expected.resize(forms::kStatementLines);
@@ -233,7 +237,7 @@ TEST_F(StatementTest, SortOrdersDescribedLinesAndLeavesBlankOnesLast) {
 }
 
 TEST_F(StatementTest, AttachedStatementFollowsItsLine) {
-  open_statement();
+  ASSERT_NO_FATAL_FAILURE(open_statement());
   fill_all();
   const int nested = attach_to_line(3);
   ASSERT_GT(nested, 0);
@@ -254,7 +258,7 @@ TEST_F(StatementTest, AttachedStatementFollowsItsLine) {
 }
 
 TEST_F(StatementTest, CopiesOnLinesAreNeitherOverwrittenNorOrphaned) {
-  open_statement();
+  ASSERT_NO_FATAL_FAILURE(open_statement());
   fill_all();
   // A blank line with a copy on it is not free for insert.
   set_line(44, "", 0);
@@ -275,7 +279,7 @@ TEST_F(StatementTest, CopiesOnLinesAreNeitherOverwrittenNorOrphaned) {
 }
 
 TEST_F(StatementTest, HeadingNamesTheParentAndItsLine) {
-  open_statement();
+  ASSERT_NO_FATAL_FAILURE(open_statement());
   const std::string title = program->screen.forms[1].title;
   ASSERT_FALSE(title.empty());
   auto heading = [&] { return std::string(recalc::text(record(), fields::STMT::heading)); };
@@ -296,7 +300,7 @@ TEST_F(StatementTest, HeadingNamesTheParentAndItsLine) {
 }
 
 TEST_F(StatementTest, RunningTotalIsStoredAndShownAtOnce) {
-  open_statement();
+  ASSERT_NO_FATAL_FAILURE(open_statement());
   set_line(0, "a", 1234);
   set_line(14, "b", -34);
   set_line(44, "c", 100000);
@@ -308,7 +312,7 @@ TEST_F(StatementTest, RunningTotalIsStoredAndShownAtOnce) {
 }
 
 TEST_F(StatementTest, LineCommandsFromTheKeyboard) {
-  open_statement();
+  ASSERT_NO_FATAL_FAILURE(open_statement());
   fill_all();
   set_line(44, "", 0);
   const Lines before = lines();
@@ -318,14 +322,15 @@ TEST_F(StatementTest, LineCommandsFromTheKeyboard) {
   expected.erase(expected.begin());
   expected.push_back(Line{});
   EXPECT_EQ(lines(), expected);
-  const int row_of_line_1 = program->screen.store.forms.fields[static_cast<size_t>(forms::statement_description(0).index)].row;
+  const auto& fields = program->screen.store.forms.fields;
+  const int row_of_line_1 = fields[static_cast<size_t>(forms::statement_description(0).index)].row;
   // After the insert the redraw shows line 1 blank and the old line 1 below.
   EXPECT_EQ(row_at_key(first_key + 2, row_of_line_1).find("line 0"), std::string::npos);
   EXPECT_NE(row_at_key(first_key + 2, row_of_line_1 + 1).find("line 0"), std::string::npos);
 }
 
 TEST_F(StatementTest, SortDialogSortsWithTheSettingsEntered) {
-  open_statement();
+  ASSERT_NO_FATAL_FAILURE(open_statement());
   const Lines input = {{"b", 300}, {"a", -500}, {"c", 0}};
   for (size_t l = 0; l < input.size(); ++l) set_line(static_cast<int>(l), input[l].description, input[l].amount);
 
@@ -350,7 +355,7 @@ TEST_F(StatementTest, SortDialogSortsWithTheSettingsEntered) {
 class LineMarksTest : public StatementTest {};
 
 TEST_F(LineMarksTest, PageDrawRefreshesTheLabelOfAnAttachedCopy) {
-  open_statement();
+  ASSERT_NO_FATAL_FAILURE(open_statement());
   const int nested = attach_to_line(3);
   set_line(3, "aaa", 0);
   forms::sort_statement(f(), 'D', 'A');
@@ -365,7 +370,7 @@ class OverrideTest : public StatementTest {};
 TEST_F(OverrideTest, F9TogglesTheOverrideAndItsMark) {
   // New IT-203, page 7: type a deduction and override it, look at another
   // page and back, then give the line back to the computation.
-  start("1N{ALT-7}1234{F9}{PGDN}{PGUP}{F9}{F10}YQ");
+  ASSERT_NO_FATAL_FAILURE(start("1N{ALT-7}1234{F9}{PGDN}{PGUP}{F9}{F10}YQ"));
   shell::main_menu(*program);
   const fields::Field line = fields::IT203::deduction;
   const screen::Colours& colours = program->ui.colours;

@@ -325,6 +325,16 @@ TEST_F(It201, DescriptionsSayWhenAStatementCarriesTheLine) {
   EXPECT_EQ(text(L::othincdesc).substr(0, 13), "See Statement");
 }
 
+TEST_F(It201, StatementOnALineWithAShortDescriptionStopsTheProgram) {
+  single_with_wages(dollars(30000));
+  m()[L::rs_othadddesc.offset] = 'A';
+  m()[L::rs_othadddesc.offset + 1] = '\0';
+  override_line(1, L::othadd);
+  EXPECT_EXIT(compute(), ::testing::ExitedWithCode(3),
+              "Assertion failed: strlen \\(fNY201.rs_othadddesc\\) EQ sizeof \\(fNY201.rs_othadddesc\\) - 1, "
+              "file NYrecalc, line [0-9]+\nabnormal program termination");
+}
+
 TEST_F(It201, PreparerBlockComesFromTheConfiguration) {
   single_with_wages(dollars(30000));
   options.preparer_code = 'x';
