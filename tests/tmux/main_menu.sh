@@ -2,26 +2,9 @@
 # The program in a real terminal (tmux, 80x25): the main menu as a user sees
 # it, a walk into the return menu and back, and the closing screen with exit
 # code 0.  Argument: the program directory of the build.
-set -u
-program_dir=$1
-work=$(mktemp -d)
-socket="ny94-test-$$"
-trap 'tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "$0")/session.bash" "$1" menu
 
-for f in "$program_dir"/*; do
-  case "$(basename "$f")" in ny94tool|VO94.OPT) ;; *) cp "$f" "$work/" ;; esac
-done
-
-fail() { echo "FAIL: $*"; echo "--- screen ---"; tmux -L "$socket" capture-pane -p -t t; exit 1; }
-screen() { tmux -L "$socket" capture-pane -p -t t; }
-wait_for() {
-  for _ in $(seq 1 50); do screen | grep -qF -- "$1" && return 0; sleep 0.1; done
-  fail "did not see: $1"
-}
-
-tmux -L "$socket" -f /dev/null new-session -d -s t -x 80 -y 25 \
-  "cd /; NY94_NOW='1995-04-15 10:30' $work/ny94 x; echo \"exit=\$?\"; sleep 30"
-tmux -L "$socket" set -g status off >/dev/null
+start "cd /; NY94_NOW='1995-04-15 10:30' $work/ny94 x; echo \"exit=\$?\"; sleep 30"
 
 # Started from another directory with a pre-pressed key that is no menu key.
 wait_for "VO94PRO."
