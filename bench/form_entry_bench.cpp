@@ -42,7 +42,7 @@ struct Bench {
     main.copy_number = 1;
     main.description.fill(' ');
     f.ret.copies.empty = false;
-    for (int form : {26, 24, 23, 5, 11, 10, 22, 13, 12, 6}) ny94::forms::create_copy_from_xref(f, form);
+    for (int form : {26, 24, 5, 11, 10, 22, 13, 12, 6, 16}) ny94::forms::create_copy_from_xref(f, form);
     ny94::screen::load_screen(f.screen, 1);
     ny94::screen::select_form(f.screen, 1);
   }

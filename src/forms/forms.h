@@ -2,8 +2,10 @@
 // the settings, the return in memory and the temp work file.  One per
 // Program; the computations, return files, printing and the rest take it.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "forms/entry_commands.h"
 #include "forms/return_data.h"
@@ -34,6 +36,19 @@ struct PickState {
   char mark = static_cast<char>(251);  // check mark
 };
 
+// The listing of return files the pickers share.  It is kept between
+// pickers and read again when `reread` is set: at start-up and by anything
+// that may change the files (saving under a new name, the utilities ...).
+struct ReturnDirectory {
+  struct Entry {
+    std::string name;    // file name before the first ".", at most 8 characters
+    uint16_t date = 0;   // DOS file date
+    uint16_t time = 0;   // DOS file time
+  };
+  std::vector<Entry> entries;
+  bool reread = true;
+};
+
 struct Forms {
   Forms(screen::Screen& s, settings::Options& o) : screen(s), ui(s.ui), machine(s.ui.machine), options(o) {}
   Forms(const Forms&) = delete;
@@ -47,6 +62,7 @@ struct Forms {
   TempWorkFile temp;
   EditorState editor;
   PickState pick;
+  ReturnDirectory directory;
   EntryCommands commands = pending_entry_commands();
   // Form entry's shared state: 0 none, 1 back to the main form, 2 leave.
   int loop_request = 0;

@@ -100,13 +100,18 @@ inline int32_t put_unless_guarded(forms::Forms& forms, int form, fields::Field f
 }
 
 // Posting-area slots are named by their position in the return data area
-// (256 .. 603); the posting area holds them from its first byte.
+// (256 .. 603); the posting area holds them from its first byte.  The
+// positions after it (604 on) are the return's scratch block, which is
+// never saved.
 constexpr int kPostingFirst = 256;
+constexpr int kScratchFirst = kPostingFirst + forms::kPostingAreaSize;
 inline uint8_t* slot(forms::Forms& forms, int position) {
-  return forms.ret.posting.data() + (position - kPostingFirst);
+  return position < kScratchFirst ? forms.ret.posting.data() + (position - kPostingFirst)
+                                  : forms.ret.scratch.data() + (position - kScratchFirst);
 }
 inline const uint8_t* slot(const forms::Forms& forms, int position) {
-  return forms.ret.posting.data() + (position - kPostingFirst);
+  return position < kScratchFirst ? forms.ret.posting.data() + (position - kPostingFirst)
+                                  : forms.ret.scratch.data() + (position - kScratchFirst);
 }
 inline int32_t get_slot(const forms::Forms& forms, int position) { return get32(slot(forms, position)); }
 inline void put_slot(forms::Forms& forms, int position, int32_t v) { put32(slot(forms, position), v); }

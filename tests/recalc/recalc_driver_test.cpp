@@ -35,7 +35,8 @@ struct RecalcFixture : FormsFixture {
     show(copy);
     recalc::put32(s.store.forms.fields[static_cast<size_t>(line)].value, v);
   }
-  // Fills lines of the statement at `copy` (0-based line numbers).
+  // Fills the first (0) and the last (44) line of the statement at `copy`:
+  // between them they show that every line counts.
   struct Line {
     int line;
     const char* description;
@@ -46,6 +47,7 @@ struct RecalcFixture : FormsFixture {
     static constexpr fields::Field kAmounts[] = {STMT::amount1, STMT::amount45};
     show(copy);
     for (const Line& l : lines) {
+      if (l.line != 0 && l.line != 44) ADD_FAILURE() << "line " << l.line << " is not the first or the last";
       const size_t i = l.line == 0 ? 0 : 1;
       recalc::put_text(s.records.work.data(), kDescriptions[i], l.description);
       recalc::put(s.records.work.data(), kAmounts[i], l.amount);
@@ -208,6 +210,22 @@ TEST(Recalc, FieldsAreReadAndWrittenLittleEndianByTheirType) {
   EXPECT_EQ(recalc::get(record, fields::Field{0, 1, '$', 11}), -2);
   EXPECT_EQ(recalc::get(record, fields::Field{0, 5, 'I', 3}), 0x1234);
   EXPECT_EQ(recalc::get(record, fields::Field{0, 7, 'B', 1}), 'X');
+}
+
+TEST(Recalc, SlotsAreNamedByTheirPositionInTheReturnDataArea) {
+  RecalcFixture fx;
+  struct Case {
+    int position;
+    const uint8_t* bytes;
+  };
+  for (const Case c : {Case{256, fx.f.ret.posting.data()}, Case{338, fx.f.ret.posting.data() + 82},
+                       Case{600, fx.f.ret.posting.data() + 344}, Case{604, fx.f.ret.scratch.data()},
+                       Case{688, fx.f.ret.scratch.data() + 84}}) {
+    SCOPED_TRACE(c.position);
+    recalc::put_slot(fx.f, c.position, 0x01020304);
+    EXPECT_EQ(std::vector<uint8_t>(c.bytes, c.bytes + 4), std::vector<uint8_t>({4, 3, 2, 1}));
+    EXPECT_EQ(recalc::get_slot(fx.f, c.position), 0x01020304);
+  }
 }
 
 TEST(PostStatement, PostsTheTotalOfAllLinesToTheParentLine) {
