@@ -24,10 +24,14 @@ constexpr int kMenuLastPage = kMenuPages - 1;
 constexpr const char* kScreenFile = "VO94.S94";
 constexpr const char* kWorking = "Working. Please wait...";
 
+// Screens are read a byte at a time; the stream is ours alone, so the
+// unlocked read keeps a screen switch cheap.
+int next_byte(std::FILE* file) { return getc_unlocked(file); }
+
 // Bytes up to the next FFh; false when the file ends first.
 bool read_to_stop(std::FILE* file, std::string& out) {
   out.clear();
-  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
+  for (int c = next_byte(file); c != EOF; c = next_byte(file)) {
     if (c == kStop) return true;
     out.push_back(static_cast<char>(c));
   }
@@ -51,7 +55,7 @@ struct Parser {
     buffers.lines.clear();
     buffers.fields.clear();
     for (;;) {
-      const int c = std::fgetc(file);
+      const int c = next_byte(file);
       if (c == EOF || c == kEndMarker) return true;
       const bool ok = c == kPageMarker ? page(file) : record(file, c);
       if (!ok) return false;
@@ -59,7 +63,7 @@ struct Parser {
   }
 
   bool page(std::FILE* file) {
-    const int n = std::fgetc(file);
+    const int n = next_byte(file);
     if (n == EOF || n > last_page) return false;
     slot = base + n;
     const auto lines = static_cast<uint16_t>(buffers.lines.size());
@@ -73,8 +77,8 @@ struct Parser {
 
   bool record(std::FILE* file, int row) {
     if (row < 1 || row > kLastRow) return false;
-    const int column = std::fgetc(file);
-    const int kind = std::fgetc(file);
+    const int column = next_byte(file);
+    const int kind = next_byte(file);
     if (column == EOF || kind == EOF) return false;
     const int code = kind & kTypeMask;
     if (code == kPlainLine || code == kMenuLine) return text_line(file, row, column, kind);
@@ -100,8 +104,8 @@ struct Parser {
   }
 
   bool field(std::FILE* file, int row, int column, int kind) {
-    const int width = std::fgetc(file);
-    const int linked = width == EOF ? EOF : std::fgetc(file);
+    const int width = next_byte(file);
+    const int linked = width == EOF ? EOF : next_byte(file);
     if (linked == EOF) return false;
     if (buffers.fields.size() >= static_cast<size_t>(kMaxFields)) return false;
     FieldDesc desc;
@@ -177,6 +181,9 @@ int parse_screen(Screen& s, int form, const std::string& dos_path) {
   std::FILE* file = s.ui.machine.drives.open(dos_path, "rb");
   if (file == nullptr) return 0;
   FormEntry& entry = s.forms[form];
+  // One read brings in a whole form's screen data.
+  char buffer[16384];
+  std::setvbuf(file, buffer, _IOFBF, sizeof buffer);
   if (std::fseek(file, static_cast<long>(entry.screen_offset), SEEK_SET) != 0) {
     std::fclose(file);
     return 0;

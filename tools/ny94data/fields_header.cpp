@@ -51,6 +51,26 @@ void emit(std::string& out, const ScreenSource& s, const std::vector<CatalogueEn
   out += "}  // namespace " + ns + "\n";
 }
 
+// Every form's field names in field-index order, so that tools can name
+// any field of a return ("" for a field without a name).
+void emit_name_tables(std::string& out, const std::vector<const ScreenSource*>& sorted) {
+  std::string by_form[27];
+  out += "\nnamespace names {\n";
+  for (const ScreenSource* s : sorted) {
+    if (s->menu() || s->number < 1 || s->number > 26) continue;
+    const std::string array = "kForm" + std::to_string(s->number);
+    out += "inline constexpr const char* " + array + "[] = {";
+    for (const SourceField& f : s->fields) out += "\"" + (f.name == "-" ? std::string() : f.name) + "\", ";
+    out += "nullptr};\n";
+    by_form[s->number] = "names::" + array;
+  }
+  out += "}  // namespace names\n";
+  out += "// Field names by form number, each list ended by a null; null for a form without a screen.\n";
+  out += "inline constexpr const char* const* kFieldNames[27] = {";
+  for (int form = 0; form < 27; ++form) out += (form ? ", " : "") + (by_form[form].empty() ? "nullptr" : by_form[form]);
+  out += "};\n";
+}
+
 }  // namespace
 
 std::string fields_header(const std::vector<CatalogueEntry>& catalogue, const std::vector<const ScreenSource*>& screens) {
@@ -61,6 +81,7 @@ std::string fields_header(const std::vector<CatalogueEntry>& catalogue, const st
   });
   std::string out = kPreamble;
   for (const ScreenSource* s : sorted) emit(out, *s, catalogue);
+  emit_name_tables(out, sorted);
   out += "\n}  // namespace ny94::fields\n";
   return out;
 }
