@@ -1,8 +1,7 @@
-#include <array>
-
 #include "forms/activate.h"
 #include "forms/copies.h"
 #include "forms/forms.h"
+#include "forms/statement.h"
 #include "recalc/arithmetic.h"
 #include "recalc/record_access.h"
 #include "recalc/statement.h"
@@ -14,27 +13,7 @@ namespace {
 using fields::STMT::kForm;
 namespace STMT = fields::STMT;
 
-constexpr int kLines = 45;
-constexpr std::array<fields::Field, kLines> kDescriptions = {
-    STMT::description1, STMT::description2, STMT::description3, STMT::description4, STMT::description5,
-    STMT::description6, STMT::description7, STMT::description8, STMT::description9, STMT::description10,
-    STMT::description11, STMT::description12, STMT::description13, STMT::description14, STMT::description15,
-    STMT::description16, STMT::description17, STMT::description18, STMT::description19, STMT::description20,
-    STMT::description21, STMT::description22, STMT::description23, STMT::description24, STMT::description25,
-    STMT::description26, STMT::description27, STMT::description28, STMT::description29, STMT::description30,
-    STMT::description31, STMT::description32, STMT::description33, STMT::description34, STMT::description35,
-    STMT::description36, STMT::description37, STMT::description38, STMT::description39, STMT::description40,
-    STMT::description41, STMT::description42, STMT::description43, STMT::description44, STMT::description45};
-constexpr std::array<fields::Field, kLines> kAmounts = {
-    STMT::amount1, STMT::amount2, STMT::amount3, STMT::amount4, STMT::amount5,
-    STMT::amount6, STMT::amount7, STMT::amount8, STMT::amount9, STMT::amount10,
-    STMT::amount11, STMT::amount12, STMT::amount13, STMT::amount14, STMT::amount15,
-    STMT::amount16, STMT::amount17, STMT::amount18, STMT::amount19, STMT::amount20,
-    STMT::amount21, STMT::amount22, STMT::amount23, STMT::amount24, STMT::amount25,
-    STMT::amount26, STMT::amount27, STMT::amount28, STMT::amount29, STMT::amount30,
-    STMT::amount31, STMT::amount32, STMT::amount33, STMT::amount34, STMT::amount35,
-    STMT::amount36, STMT::amount37, STMT::amount38, STMT::amount39, STMT::amount40,
-    STMT::amount41, STMT::amount42, STMT::amount43, STMT::amount44, STMT::amount45};
+constexpr int kLines = forms::kStatementLines;
 
 // A description counts as written when anything but blanks stands before
 // its terminator.
@@ -65,8 +44,8 @@ void post_statement(forms::Forms& forms, int copy_index) {
   int64_t sum = 0;
   bool empty = true;
   for (int line = 0; line < kLines; ++line) {
-    const int32_t amount = get(record, kAmounts[static_cast<size_t>(line)]);
-    if (written(text(record, kDescriptions[static_cast<size_t>(line)])) || amount != 0) empty = false;
+    const int32_t amount = get(record, forms::statement_amount(line));
+    if (written(text(record, forms::statement_description(line))) || amount != 0) empty = false;
     sum += amount;
   }
   // The total is a 32-bit amount like every other.
