@@ -2,6 +2,8 @@
 // form screens in the screen cache, and making a form current.
 #include "screen/screenfile.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -24,18 +26,28 @@ constexpr int kMenuLastPage = kMenuPages - 1;
 constexpr const char* kScreenFile = "VO94.S94";
 constexpr const char* kWorking = "Working. Please wait...";
 
-// Screens are read a byte at a time; the stream is ours alone, so the
-// unlocked read keeps a screen switch cheap.
-int next_byte(std::FILE* file) { return getc_unlocked(file); }
+// A form's screen data, read from the file in one piece and walked byte by
+// byte.  No valid screen is longer than this: anything that does not end
+// within it breaks the buffers' limits anyway.
+constexpr size_t kMaxScreenData = 65536;
 
-// Bytes up to the next FFh; false when the file ends first.
-bool read_to_stop(std::FILE* file, std::string& out) {
-  out.clear();
-  for (int c = next_byte(file); c != EOF; c = next_byte(file)) {
-    if (c == kStop) return true;
-    out.push_back(static_cast<char>(c));
+struct Cursor {
+  const uint8_t* at;
+  const uint8_t* end;
+  int next() { return at < end ? *at++ : EOF; }
+};
+
+// Bytes up to the next FFh; false when the data end first.
+bool read_to_stop(Cursor& in, std::string& out) {
+  const void* stop = std::memchr(in.at, kStop, static_cast<size_t>(in.end - in.at));
+  if (stop == nullptr) {
+    in.at = in.end;
+    return false;
   }
-  return false;
+  const auto* found = static_cast<const uint8_t*>(stop);
+  out.assign(reinterpret_cast<const char*>(in.at), static_cast<size_t>(found - in.at));
+  in.at = found + 1;
+  return true;
 }
 
 // One pass over a form's screen data.  Any record that would not fit the
@@ -50,20 +62,20 @@ struct Parser {
   int highest_page = 0;
   std::string bytes;
 
-  bool run(std::FILE* file) {
+  bool run(Cursor& file) {
     buffers.text.clear();
     buffers.lines.clear();
     buffers.fields.clear();
     for (;;) {
-      const int c = next_byte(file);
+      const int c = file.next();
       if (c == EOF || c == kEndMarker) return true;
       const bool ok = c == kPageMarker ? page(file) : record(file, c);
       if (!ok) return false;
     }
   }
 
-  bool page(std::FILE* file) {
-    const int n = next_byte(file);
+  bool page(Cursor& file) {
+    const int n = file.next();
     if (n == EOF || n > last_page) return false;
     slot = base + n;
     const auto lines = static_cast<uint16_t>(buffers.lines.size());
@@ -75,17 +87,17 @@ struct Parser {
     return true;
   }
 
-  bool record(std::FILE* file, int row) {
+  bool record(Cursor& file, int row) {
     if (row < 1 || row > kLastRow) return false;
-    const int column = next_byte(file);
-    const int kind = next_byte(file);
+    const int column = file.next();
+    const int kind = file.next();
     if (column == EOF || kind == EOF) return false;
     const int code = kind & kTypeMask;
     if (code == kPlainLine || code == kMenuLine) return text_line(file, row, column, kind);
     return field(file, row, column, kind);
   }
 
-  bool text_line(std::FILE* file, int row, int column, int kind) {
+  bool text_line(Cursor& file, int row, int column, int kind) {
     if (!read_to_stop(file, bytes)) return false;
     if (buffers.lines.size() >= static_cast<size_t>(kMaxFields)) return false;
     if (buffers.text.size() + bytes.size() + 1 > buffers.capacity) return false;
@@ -103,9 +115,9 @@ struct Parser {
     return true;
   }
 
-  bool field(std::FILE* file, int row, int column, int kind) {
-    const int width = next_byte(file);
-    const int linked = width == EOF ? EOF : next_byte(file);
+  bool field(Cursor& file, int row, int column, int kind) {
+    const int width = file.next();
+    const int linked = width == EOF ? EOF : file.next();
     if (linked == EOF) return false;
     if (buffers.fields.size() >= static_cast<size_t>(kMaxFields)) return false;
     FieldDesc desc;
@@ -182,16 +194,26 @@ int load_menus(Screen& s) {
 
 int parse_screen(Screen& s, int form, const std::string& dos_path) {
   if (form < 0 || form >= kFormCount) return 0;
-  std::FILE* file = s.ui.machine.drives.open(dos_path, "rb");
-  if (file == nullptr) return 0;
+  std::FILE* stream = s.ui.machine.drives.open(dos_path, "rb");
+  if (stream == nullptr) return 0;
   FormEntry& entry = s.forms[form];
-  // One read brings in a whole form's screen data.
-  char buffer[16384];
-  std::setvbuf(file, buffer, _IOFBF, sizeof buffer);
-  if (std::fseek(file, static_cast<long>(entry.screen_offset), SEEK_SET) != 0) {
-    std::fclose(file);
+  if (std::fseek(stream, static_cast<long>(entry.screen_offset), SEEK_SET) != 0) {
+    std::fclose(stream);
     return 0;
   }
+  // One read brings in the form's whole screen data.
+  // A form's data end where the next form's begin.
+  size_t length = kMaxScreenData;
+  if (form != 0) {
+    for (const FormEntry& other : s.forms)
+      if (other.screen_offset > entry.screen_offset)
+        length = std::min<size_t>(length, other.screen_offset - entry.screen_offset);
+  }
+  std::vector<uint8_t>& data = s.store.read_buffer;
+  data.resize(length);
+  const size_t got = std::fread(data.data(), 1, data.size(), stream);
+  std::fclose(stream);
+  Cursor file{data.data(), data.data() + got};
   ++s.store.screen_reads;
   show_status(s.ui, kWorking);
 
@@ -205,7 +227,6 @@ int parse_screen(Screen& s, int form, const std::string& dos_path) {
   const int last_page = menus ? kMenuLastPage : kPageSlots - 2 - base;
   Parser parser{s.store, buffers, entry, base, last_page};
   const bool ok = parser.run(file);
-  std::fclose(file);
 
   if (!ok) {
     buffers.text.clear();

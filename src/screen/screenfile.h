@@ -99,6 +99,7 @@ struct ScreenStore {
   uint32_t cache_next_unit = 0;
   std::array<std::optional<CachedScreen>, kFormCount> cache{};
   int screen_reads = 0;             // screen file parses (for tests and status)
+  std::vector<uint8_t> read_buffer; // a screen's data as read from the file
   // Current selection.
   int loaded_form = 0;              // form whose screen is loaded (0 = none)
   int current_form = 0;             // form made current by select_form
