@@ -57,6 +57,7 @@ class Picker {
       draw_scroll_bar();
       draw_search();
       const int key = screen::get_key(ui_);
+      p_.last_key = key;
       if (key != keys::kEnter) draw_bar(false);
       bool down = key == keys::kDown || key == keys::kTab;
       switch (key) {

@@ -42,6 +42,7 @@ struct PickList {
   int16_t last_row = 0;          // rows are 0 .. last_row
   int16_t top = 0;               // read at the start, written back on Enter / 203
   int16_t cursor = 0;            // read at the start, written back on Enter / 203
+  int last_key = 0;              // written back: the key read last (tells row 183 from F3)
   std::vector<PickRow> rows;
 };
 

@@ -13,6 +13,9 @@ namespace ny94::forms {
 
 constexpr int kPostingAreaSize = 348;
 constexpr int kScratchBlockSize = 468;
+// Client instruction letter and client statement: 120 lines of 65
+// characters, each with its NUL.
+constexpr int kLetterTextSize = 7920;
 
 struct ReturnData {
   CopyList copies;
@@ -23,6 +26,8 @@ struct ReturnData {
   int32_t fee = 0;
   char letter_created = 'N';       // client instruction letter
   char statement_created = 'N';    // client statement
+  std::array<uint8_t, kLetterTextSize> letter_text{};
+  std::array<uint8_t, kLetterTextSize> statement_text{};
   bool saved = true;               // no unsaved changes
 };
 

@@ -43,10 +43,9 @@ void sort_listing(std::vector<Entry>& entries, char order) {
   }
 }
 
-std::string two_digits(int n) {
-  char text[3];
-  std::snprintf(text, sizeof text, "%02d", n % 100);
-  return text;
+std::string two_digits(unsigned n) {
+  n %= 100;
+  return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
 }
 
 }  // namespace
@@ -105,14 +104,14 @@ std::string return_description(forms::Forms& f, std::string_view path) {
 // The year field counts from 1980; the listing has room for two digits, so
 // years from 2000 on show their last two.
 std::string listing_date(uint16_t dos_date) {
-  const int day = dos_date & 0x1F;
-  const int month = (dos_date >> 5) & 0x0F;
-  const int year = (dos_date >> 9) + 80;
+  const unsigned day = dos_date & 0x1Fu;
+  const unsigned month = (dos_date >> 5) & 0x0Fu;
+  const unsigned year = (dos_date >> 9) + 80u;
   return two_digits(month) + "-" + two_digits(day) + "-" + two_digits(year);
 }
 
 std::string listing_time(uint16_t dos_time) {
-  return two_digits(dos_time >> 11) + ":" + two_digits((dos_time >> 5) & 0x3F);
+  return two_digits(dos_time >> 11) + ":" + two_digits((dos_time >> 5) & 0x3Fu);
 }
 
 bool valid_return_name(std::string_view name) {

@@ -81,7 +81,8 @@ class BoundDirectory {
   std::array<uint8_t, 130> storage_{};
 };
 
-void set_up_list(forms::PickList& p, int mode, int count) {
+void set_up_list(forms::PickList& p, int mode, const forms::ReturnDirectory& table) {
+  const int count = static_cast<int>(table.entries.size());
   p = forms::PickList{};
   p.digit_marks = false;
   p.multi_mark = !single_choice(mode);
@@ -109,7 +110,8 @@ void set_up_list(forms::PickList& p, int mode, int count) {
   p.top = 0;
   p.cursor = 0;
   p.rows.assign(static_cast<size_t>(count), forms::PickRow{});
-  for (int i = 0; i < count; ++i) p.rows[static_cast<size_t>(i)].set_text(0, "");
+  // Every name is there from the start: the search looks beyond the window.
+  for (int i = 0; i < count; ++i) p.rows[static_cast<size_t>(i)].set_text(0, table.entries[static_cast<size_t>(i)].name);
 }
 
 void draw_directory(forms::Forms& f, int mode, const std::string& dir) {
@@ -133,7 +135,6 @@ void fill_rows(forms::Forms& f, forms::PickList& p, const std::string& dir, std:
   for (int i = p.top; i < end; ++i) {
     const forms::ReturnDirectory::Entry& e = entries[static_cast<size_t>(i)];
     forms::PickRow& row = p.rows[static_cast<size_t>(i)];
-    row.set_text(0, e.name);
     row.set_text(1, listing_date(e.date));
     row.set_text(2, listing_time(e.time));
     row.set_text(3, f.options.show_descriptions == 'Y' ? return_description(f, screen::build_path(dir, e.name, ext))
@@ -180,17 +181,23 @@ int pick_return(forms::Forms& f, int mode, std::string& dir, std::string_view ex
       return kPickDone;
     }
     marks.assign(static_cast<size_t>(count), ' ');
-    set_up_list(p, mode, count);
+    set_up_list(p, mode, f.directory);
     draw_directory(f, mode, dir);
     for (;;) {
       fill_rows(f, p, dir, ext);
       const int r = forms::run_pick_list(f, p);
+      // A search typed before the window scrolled goes on afterwards.
+      p.clear_search = false;
       if (r == forms::kPickEscape) {
         screen::set_cursor_hidden(f.ui, true);
         return 27;
       }
-      if (r == forms::kPickScrolled) continue;
-      if (r == forms::kPickChangeDir) break;
+      // Rows 183 and 203 of a long listing share their numbers with F3 and
+      // the scroll return: the key that ended the list tells them apart.
+      if (p.last_key != keys::kEnter) {
+        if (r == forms::kPickChangeDir) break;
+        continue;
+      }
       if (r < 0 || r >= count) continue;
       bool any = false;
       for (int i = 0; i < count; ++i) {

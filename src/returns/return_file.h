@@ -1,0 +1,102 @@
+// Return files NAME.NY4: writing the return in memory as records, the safe
+// replace that keeps the previous file until the new one is complete (with
+// the optional ".BNY" backup), the save dialog, and the reader that rebuilds
+// the return copy by copy.  check_return_bytes looks at a file's bytes
+// without touching any return, for the command-line checker.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "screen/formtable.h"
+
+namespace ny94::forms {
+struct Forms;
+}
+
+namespace ny94::returns {
+
+// Record types.
+constexpr char kRecordHeader = 'H';
+constexpr char kRecordCopy = 'F';
+constexpr char kRecordField = 'D';
+constexpr char kRecordFee = 'A';
+constexpr char kRecordPosting = 'S';
+constexpr char kRecordLetter = 'I';
+constexpr char kRecordStatement = 'B';
+
+constexpr int kHeaderRecordLength = 41;
+constexpr int kCopyRecordLength = 41;
+constexpr int kFieldRecordBase = 7;     // length, type, field index, type byte, flag byte
+constexpr int kBlockRecordLength = 3;   // "A", "S", "I", "B": length and type only
+constexpr int kMaxRecordBody = 256;     // bytes after the length field
+constexpr int kFeeBlockSize = 4;
+
+// Messages of the return files.
+constexpr int kMsgDiskFull = 5;
+constexpr int kMsgInvalidFilename = 6;
+constexpr int kMsgDiskDriveError = 10;
+constexpr int kMsgCantWrite = 11;
+constexpr int kMsgTempStorage = 19;
+constexpr int kMsgLoadError = 28;
+
+// Knobs only the benchmark turns: skipping the fsync calls measures the
+// program, not the disk.
+struct ReturnFileTuning {
+  bool sync = true;
+};
+
+// Writes the whole return to the file (created or truncated).  1 written,
+// 0 failed with its message shown.
+int write_return(forms::Forms& f, const std::string& dos_path, const ReturnFileTuning& tuning = {});
+
+// Saves as dir + name + ".NY4" through name + ".$$$", asking on page 5 of
+// the menu screens when the file exists (answer "1" keeps the old one as
+// name + ".BNY").  1 saved, 0 cancelled or failed (message shown).  Any
+// failure leaves the previous ".NY4" as it was.
+int save_return(forms::Forms& f, const std::string& dir, const std::string& name,
+                const ReturnFileTuning& tuning = {});
+
+// The save screen (page 4 of the menu screens).  1 saved, 0 cancelled or
+// failed.  Saving under another name marks the return directory for
+// re-reading.
+int save_dialog(forms::Forms& f);
+
+// Reads dir + name + ".NY4" into the cleared return in memory (recalculated
+// when the file asks for it).  1 loaded, 0 failed with message 10, 19 or
+// 28 shown; after a failure the copy list is marked empty.
+int read_return(forms::Forms& f, const std::string& dir, const std::string& name);
+
+// Picks a return of the data directory and reads it.  1 loaded, 27
+// cancelled or failed.
+int load_return(forms::Forms& f);
+
+// A problem found by check_return_bytes: where the record starts and the
+// message of the load that it would stop (28), with a plain description.
+struct ReturnFileProblem {
+  size_t offset = 0;
+  std::string text;
+};
+
+struct ReturnFileCheck {
+  bool loadable = false;           // read_return would accept the file
+  bool recalculate = false;        // the header asks for recalculation
+  std::string date;                // header date and time as stored
+  std::string time;
+  std::string description;
+  int copies = 0;                  // "F" records
+  std::vector<ReturnFileProblem> problems;
+};
+
+// Checks a return file's bytes against the form table's field layouts (the
+// screens of the forms it names must be loaded, as `fields` gives them:
+// index = form number, the fields' type bytes and widths).  Pure: reads
+// nothing and changes nothing.
+struct FieldShape {
+  uint8_t type = 0;
+  uint8_t width = 0;
+};
+using FormShapes = std::vector<std::vector<FieldShape>>;   // by form number 0 .. 26
+ReturnFileCheck check_return_bytes(const std::vector<uint8_t>& bytes, const FormShapes& forms);
+
+}  // namespace ny94::returns

@@ -1,0 +1,15 @@
+// ny94tool: the engine for scripts.  Loads return files with the program's
+// own library on a headless machine, never draws to the terminal; JSON on
+// standard output, problems on standard error.
+#pragma once
+#include <cstdio>
+
+namespace ny94::tool {
+
+constexpr int kExitOk = 0;
+constexpr int kExitProblems = 1;  // problems found, or the return did not load
+constexpr int kExitUsage = 2;
+
+int run_tool(int argc, const char* const* argv, const char* build_date);
+
+}  // namespace ny94::tool

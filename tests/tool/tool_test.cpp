@@ -1,0 +1,291 @@
+// ny94tool as scripts run it: the built binary on return files made of
+// hand-built records.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "ny94/fields.h"
+#include "returns/tool/json_text.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace f = ny94::fields;
+
+// A return file written record by record.
+class ReturnBytes {
+ public:
+  void header(const std::string& description, const std::string& date = "04/15/95") {
+    begin(41, 'H');
+    put_text(date, 8);
+    put_text("10:30", 5);
+    put_text(description, 25);
+  }
+  // Form, copy number, parent form, parent copy, parent line, next copy, level.
+  void copy(int form, int number, int parent_form, int parent_copy, int parent_line, int next, int level) {
+    begin(41, 'F');
+    for (int v : {form, number, parent_form, parent_copy, parent_line, 0}) put(v);
+    put_text("   ", 4);
+    put(next);
+    put(level);
+    put_text("", 20);
+    put16(0);
+    put16(-1);
+    put16(-1);  // temp-file position: none
+  }
+  void text(const f::Field& field, const std::string& value, int flag = 0) {
+    begin(7 + field.width + 1, 'D');
+    put16(field.index);
+    put(0);  // "A"
+    put(flag);
+    put_text(value, field.width);
+    put(0);
+  }
+  void amount(const f::Field& field, int32_t cents, int flag = 0) {
+    begin(11, 'D');
+    put16(field.index);
+    put(5);  // "$"
+    put(flag);
+    put32(cents);
+  }
+  void fee(int32_t cents) {
+    begin(3, 'A');
+    put32(cents);
+  }
+  void posting(int slot, uint8_t value) {
+    begin(3, 'S');
+    for (int k = 0; k < 348; ++k) put(k == slot ? value : 0);
+  }
+  // A raw record: length field, type, content.
+  void raw(int length, char type, const std::vector<uint8_t>& content) {
+    begin(length, type);
+    bytes_.insert(bytes_.end(), content.begin(), content.end());
+  }
+
+  size_t size() const { return bytes_.size(); }
+
+  void write(const std::string& path) const {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()));
+  }
+
+ private:
+  void begin(int length, char type) {
+    put16(length);
+    put(static_cast<uint8_t>(type));
+  }
+  void put(int v) { bytes_.push_back(static_cast<uint8_t>(v)); }
+  void put16(int v) {
+    put(v & 0xFF);
+    put((v >> 8) & 0xFF);
+  }
+  void put32(int32_t v) {
+    put16(static_cast<int>(v & 0xFFFF));
+    put16(static_cast<int>((static_cast<uint32_t>(v) >> 16) & 0xFFFF));
+  }
+  void put_text(const std::string& text, size_t width) {
+    for (size_t i = 0; i < width; ++i) put(i < text.size() ? static_cast<uint8_t>(text[i]) : ' ');
+  }
+
+  std::vector<uint8_t> bytes_;
+};
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class ToolTest : public ::testing::Test {
+ protected:
+  ToolRun tool(const std::string& arguments) {
+    const std::string err_path = dir.str() + "/stderr.txt";
+    const std::string command = std::string(NY94_PROGRAM_DIR) + "/ny94tool " + arguments + " 2>" + err_path;
+    ToolRun r;
+    if (std::FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[4096];
+      size_t n;
+      while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
+      const int raw = pclose(pipe);
+      r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    std::ifstream in(err_path);
+    std::stringstream text;
+    text << in.rdbuf();
+    r.err = text.str();
+    return r;
+  }
+  std::string file(const std::string& name) const { return dir.str() + "/" + name; }
+
+  static constexpr int32_t kWages = 123456;
+  static constexpr int32_t kInterest = 500;
+
+  // Main return with a name, an amount and an overridden line, and two
+  // copies of the wage statements hanging on the wages line.
+  ReturnBytes sample() const {
+    ReturnBytes b;
+    b.header("JOHN \"Q\" CAF\x82");
+    b.copy(1, 1, 0, 0, 0, 0, 0);
+    b.text(f::IT201::yname, "JOHN");
+    b.amount(f::IT201::wages, kWages);
+    b.amount(f::IT201::interest, kInterest, 0x80);
+    b.copy(26, 1, 1, 1, f::IT201::wages.index, 2, 1);
+    b.text(f::W2::w1_employer, "ACME TOOLS");
+    b.amount(f::W2::w1_wages, 100000);
+    b.copy(26, 2, 1, 1, f::IT201::wages.index, 0, 1);
+    b.text(f::W2::w1_employer, "BETA & SONS");
+    b.fee(7500);
+    b.posting(5, 7);
+    return b;
+  }
+
+  ny94::test::TempDir dir;
+};
+
+// The JSON object of field `index` of the copy whose "index" is `copy`.
+std::string field_json(const std::string& json, int copy, int index) {
+  const size_t at = json.find("{\"index\": " + std::to_string(copy) + ", \"form\"");
+  if (at == std::string::npos) return std::string();
+  const size_t field = json.find("{\"index\": " + std::to_string(index) + ", \"name\"", at);
+  if (field == std::string::npos) return std::string();
+  return json.substr(field, json.find('}', field) - field + 1);
+}
+
+TEST(ToolJsonText, EscapesQuotesBackslashesAndControlBytesAndShowsCodePageGlyphs) {
+  const struct {
+    std::string cp437;
+    std::string json;
+  } cases[] = {
+      {"", "\"\""},
+      {"A \"B\" C:\\TAX", "\"A \\\"B\\\" C:\\\\TAX\""},
+      {std::string("\x01\t\n\x7F", 4), "\"\\u0001\\t\\n\\u007f\""},
+      {"\x82\xC4\xFD", "\"\xC3\xA9\xE2\x94\x80\xC2\xB2\""},  // e acute, box line, superscript two
+  };
+  for (const auto& c : cases) EXPECT_EQ(ny94::tool::json_string(c.cp437), c.json) << c.json;
+}
+
+TEST_F(ToolTest, DumpShowsEveryCopyWithNamedTypedFieldsAndThePostingArea) {
+  sample().write(file("SAMPLE.NY4"));
+  const ToolRun r = tool("dump " + file("SAMPLE.NY4"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string& json = r.out;
+  EXPECT_NE(json.find("\"description\": \"JOHN \\\"Q\\\" CAF\xC3\xA9\""), std::string::npos) << json.substr(0, 200);
+  EXPECT_NE(json.find("\"fee\": 7500"), std::string::npos);
+  EXPECT_NE(json.find("{\"index\": 0, \"form\": 1, \"copy\": 1, \"parent_form\": 0, \"parent_copy\": 0, \"parent_line\": 0,"),
+            std::string::npos);
+  EXPECT_NE(json.find("{\"index\": 2, \"form\": 26, \"copy\": 2, \"parent_form\": 1, \"parent_copy\": 1, \"parent_line\": " +
+                      std::to_string(f::IT201::wages.index) + ","),
+            std::string::npos);
+  EXPECT_EQ(field_json(json, 0, f::IT201::yname.index),
+            "{\"index\": 0, \"name\": \"yname\", \"type\": \"A\", \"value\": \"JOHN\", \"flag\": 0}");
+  EXPECT_EQ(field_json(json, 0, f::IT201::wages.index),
+            "{\"index\": " + std::to_string(f::IT201::wages.index) +
+                ", \"name\": \"wages\", \"type\": \"$\", \"value\": " + std::to_string(kWages) + ", \"flag\": 0}");
+  EXPECT_NE(field_json(json, 0, f::IT201::interest.index).find("\"value\": " + std::to_string(kInterest) + ", \"flag\": 128}"), std::string::npos);
+  // Each copy of the multi-copy form shows its own record, the one waiting
+  // in the temp work file included.
+  EXPECT_NE(field_json(json, 1, f::W2::w1_employer.index).find("\"value\": \"ACME TOOLS\""), std::string::npos);
+  EXPECT_NE(field_json(json, 1, f::W2::w1_wages.index).find("\"value\": 100000"), std::string::npos);
+  EXPECT_NE(field_json(json, 2, f::W2::w1_employer.index).find("\"value\": \"BETA & SONS\""), std::string::npos);
+  EXPECT_NE(field_json(json, 2, f::W2::w1_wages.index).find("\"value\": 0"), std::string::npos);
+  // A field the file does not mention is empty; dump computes nothing.
+  EXPECT_NE(field_json(json, 0, f::IT201::lname.index).find("\"value\": \"\""), std::string::npos);
+  EXPECT_NE(field_json(json, 0, f::IT201::total_income.index).find("\"value\": 0,"), std::string::npos);
+  std::string posting = "\"posting\": [0, 0, 0, 0, 0, 7";
+  for (int k = 6; k < 348; ++k) posting += ", 0";
+  EXPECT_NE(json.find(posting + "]"), std::string::npos);
+}
+
+TEST_F(ToolTest, CalcRecomputesAndSaveWritesTheRecomputedReturn) {
+  sample().write(file("SAMPLE.NY4"));
+  const ToolRun dump = tool("dump " + file("SAMPLE.NY4"));
+  const ToolRun calc = tool("calc " + file("SAMPLE.NY4") + " --save " + file("OUT.NY4"));
+  ASSERT_EQ(calc.status, 0) << calc.err;
+  const std::string computed = field_json(calc.out, 0, f::IT201::total_income.index);
+  EXPECT_NE(computed, field_json(dump.out, 0, f::IT201::total_income.index));
+  // Wages and the overridden interest line of the sample.
+  EXPECT_NE(computed.find("\"value\": " + std::to_string(kWages + kInterest) + ","), std::string::npos) << computed;
+  // The saved file holds what calc showed; the input is left as it was.
+  const ToolRun saved = tool("dump " + file("OUT.NY4"));
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  EXPECT_EQ(saved.out, calc.out);
+  EXPECT_EQ(tool("dump " + file("SAMPLE.NY4")).out, dump.out);
+}
+
+TEST_F(ToolTest, AReturnThatDoesNotLoadExitsWithOneAndTheProgramsMessage) {
+  ReturnBytes bad;
+  bad.header("X");
+  bad.copy(1, 1, 0, 0, 0, 0, 0);
+  bad.raw(2, 'D', {});  // a record too short to hold its type
+  bad.write(file("BAD.NY4"));
+  const struct {
+    std::string arguments;
+    std::string message;
+  } cases[] = {
+      {"dump " + file("MISSING.NY4"), "Disk drive error"},
+      {"calc " + file("BAD.NY4"), "Error loading tax return"},
+      {"dump " + file("RETURN.TXT"), "NAME.NY4"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun r = tool(c.arguments);
+    EXPECT_EQ(r.status, 1) << c.arguments;
+    EXPECT_TRUE(r.out.empty()) << c.arguments;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.arguments << ": " << r.err;
+  }
+}
+
+TEST_F(ToolTest, AMisspelledCommandLineExitsWithTwoAndTheUsage) {
+  for (const char* arguments : {"", "frobnicate x.NY4", "dump", "calc", "dump a.NY4 b.NY4", "dump a.NY4 --save b.NY4",
+                                "calc a.NY4 --save", "check a.NY4 --verbose", "version extra"}) {
+    const ToolRun r = tool(arguments);
+    EXPECT_EQ(r.status, 2) << arguments;
+    EXPECT_NE(r.err.find("usage: ny94tool"), std::string::npos) << arguments;
+    EXPECT_TRUE(r.out.empty()) << arguments;
+  }
+}
+
+TEST_F(ToolTest, CheckListsEveryProblemAtItsRecordAndExitsWithOne) {
+  ReturnBytes b;
+  b.header("BROKEN");
+  b.copy(1, 1, 0, 0, 0, 0, 0);
+  b.text(f::IT201::yname, "JOHN");
+  const size_t beyond = b.size();
+  b.amount(f::Field{f::IT201::kFieldCount, 0, '$', 12}, 100);  // no such field
+  const size_t retyped = b.size();
+  std::vector<uint8_t> text_on_amount = {static_cast<uint8_t>(f::IT201::wages.index), 0, 0, 0};
+  text_on_amount.resize(4 + 13, ' ');
+  b.raw(7 + 13, 'D', text_on_amount);  // saved as text, the line is an amount
+  const size_t no_form = b.size();
+  b.copy(30, 1, 1, 1, 0, 0, 1);
+  b.fee(0);
+  b.posting(0, 0);
+  const size_t too_short = b.size();
+  b.raw(2, 'D', {});  // its length cannot be trusted: the listing ends here
+  b.amount(f::Field{f::IT201::kFieldCount, 0, '$', 12}, 100);
+  b.write(file("BROKEN.NY4"));
+  sample().write(file("SAMPLE.NY4"));
+
+  const ToolRun bad = tool("check " + file("BROKEN.NY4"));
+  EXPECT_EQ(bad.status, 1) << bad.err;
+  std::vector<std::string> lines;
+  std::stringstream listing(bad.out);
+  for (std::string line; std::getline(listing, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 4u) << bad.out;
+  const size_t offsets[] = {beyond, retyped, no_form, too_short};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(lines[i].rfind(file("BROKEN.NY4") + ": offset " + std::to_string(offsets[i]) + ": ", 0), 0u) << lines[i];
+  }
+
+  const ToolRun good = tool("check " + file("SAMPLE.NY4"));
+  EXPECT_EQ(good.status, 0) << good.out << good.err;
+  EXPECT_TRUE(good.out.empty()) << good.out;
+  EXPECT_EQ(tool("check " + file("MISSING.NY4")).status, 1);
+}
+
+}  // namespace
