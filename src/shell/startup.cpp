@@ -10,6 +10,7 @@
 #include "screen/text.h"
 #include "screen/video.h"
 #include "shell/program.h"
+#include "shell/subsystems.h"
 
 namespace ny94::shell {
 
@@ -122,6 +123,7 @@ int start_up(Program& p, int argc, const char* const* argv) {
 
   forms::install_record_activation(p.forms);
   forms::install_statement_commands(p.forms);
+  install_entry_commands(p);
   load_options(p);
   screen::save_cursor_shape(p.ui);
   screen::set_cursor_hidden(p.ui, true);

@@ -1,6 +1,6 @@
 // Entry points of the subsystems the menus reach.  Those whose own pieces of
-// work have not landed yet answer from subsystems_pending.cpp: they draw
-// nothing misleading and hand control straight back.
+// work have not landed yet draw nothing misleading and hand control straight
+// back.
 #pragma once
 
 namespace ny94::shell {
@@ -16,5 +16,8 @@ void companion_programs(Program& p);
 int load_return(Program& p);
 // Form entry on a copy of the return in memory.
 void form_entry(Program& p, int copy_index);
+// Points form entry's commands (save, file utilities ...) at the subsystems
+// that have landed.
+void install_entry_commands(Program& p);
 
 }  // namespace ny94::shell

@@ -92,8 +92,9 @@ TEST_F(StartUp, PrePressedKeyActsOnce) {
 }
 
 TEST_F(StartUp, PrePressedFiveOpensTheFileUtilitiesAtOnce) {
-  ASSERT_EQ(run("Q", {"5"}), 0);
-  EXPECT_EQ(row_at_key(0, 24, 3, 16), "File utilities");
+  ASSERT_EQ(run("QQ", {"5"}), 0);
+  EXPECT_NE(row_at_key(0, 8).find("FILE UTILITIES"), std::string::npos);
+  EXPECT_EQ(row_at_key(1, 10).find("1  Tax Return Menu"), 28u) << "back at the main menu";
 }
 
 TEST_F(StartUp, MissingProgramFilesStopWithMessageZero) {

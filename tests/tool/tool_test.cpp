@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "ny94/fields.h"
 #include "returns/tool/json_text.h"
+#include "shell/options.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -104,9 +106,9 @@ struct ToolRun {
 
 class ToolTest : public ::testing::Test {
  protected:
-  ToolRun tool(const std::string& arguments) {
+  ToolRun tool(const std::string& arguments, const std::string& binary = std::string(NY94_PROGRAM_DIR) + "/ny94tool") {
     const std::string err_path = dir.str() + "/stderr.txt";
-    const std::string command = std::string(NY94_PROGRAM_DIR) + "/ny94tool " + arguments + " 2>" + err_path;
+    const std::string command = binary + " " + arguments + " 2>" + err_path;
     ToolRun r;
     if (std::FILE* pipe = popen(command.c_str(), "r")) {
       char buffer[4096];
@@ -216,6 +218,26 @@ TEST_F(ToolTest, CalcRecomputesAndSaveWritesTheRecomputedReturn) {
   ASSERT_EQ(saved.status, 0) << saved.err;
   EXPECT_EQ(saved.out, calc.out);
   EXPECT_EQ(tool("dump " + file("SAMPLE.NY4")).out, dump.out);
+}
+
+TEST_F(ToolTest, CalcTakesTheFeesFromTheOptionsFileOfItsOwnProgramDirectory) {
+  namespace fs = std::filesystem;
+  const fs::path program = dir.path() / "PROGRAM";
+  fs::create_directory(program);
+  for (const auto& entry : fs::directory_iterator(NY94_PROGRAM_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && name != "ny94" && name != "VO94.OPT") fs::copy_file(entry.path(), program / name);
+  }
+  ny94::settings::Options options;
+  options.fees[1] = 4000;
+  options.fees[26] = 250;
+  std::ofstream(program / "VO94.OPT") << ny94::shell::options_text(options);
+  sample().write(file("SAMPLE.NY4"));
+
+  const ToolRun r = tool("calc " + file("SAMPLE.NY4"), (program / "ny94tool").string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  // The main return and the two wage statements.
+  EXPECT_NE(r.out.find("\"fee\": " + std::to_string(4000 + 2 * 250) + ","), std::string::npos) << r.out.substr(0, 80);
 }
 
 TEST_F(ToolTest, AReturnThatDoesNotLoadExitsWithOneAndTheProgramsMessage) {

@@ -68,8 +68,8 @@ void append_copy(std::string& out, forms::Forms& f, int index) {
   const uint8_t* flags = f.screen.store.line_flags;
   for (size_t j = 0; j < fields.size(); ++j) {
     const screen::FieldDesc& d = fields[j];
-    if (j) out += ", ";
-    out += "\n    {\"index\": " + std::to_string(j) + ", \"name\": " +
+    out += j ? ",\n    {\"index\": " : "\n    {\"index\": ";
+    out += std::to_string(j) + ", \"name\": " +
            json_string(field_name(e.form, static_cast<int>(j))) + ", \"type\": " +
            json_string(std::string(1, screen::type_letter(d.type))) + ", \"value\": " + value_json(d) +
            ", \"flag\": " + std::to_string(flags ? flags[j] : 0) + "}";

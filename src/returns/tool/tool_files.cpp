@@ -34,7 +34,7 @@ bool load_return_file(ToolSession& s, const std::string& host_path, std::string&
   const size_t dot = dos.rfind('.');
   if (dos.empty() || cut == std::string::npos || dot == std::string::npos || dot < cut ||
       upper(dos.substr(dot)) != ".NY4" || dos.find(' ') != std::string::npos) {
-    error = "not a return file (NAME.NY4)";
+    error = "not a return file name (NAME.NY4, without blanks)";
     return false;
   }
   // The directory keeps its backslash only at a drive's root, as the

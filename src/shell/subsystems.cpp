@@ -1,0 +1,40 @@
+// The subsystems the menus reach.  Those whose pieces of work are still to
+// come say so on the message line (until the next key, like a message) and
+// return at once, so the menus can be walked end to end without anything
+// that pretends to work.
+#include <string_view>
+
+#include "forms/form_entry.h"
+#include "returns/file_utilities.h"
+#include "returns/return_file.h"
+#include "screen/notice.h"
+#include "shell/program.h"
+#include "shell/subsystems.h"
+
+namespace ny94::shell {
+
+namespace {
+
+void show_pending(Program& p, std::string_view what) { screen::show_unavailable(p.ui, what); }
+
+}  // namespace
+
+int print_returns(Program& p, char) {
+  show_pending(p, "Printing");
+  return 0;
+}
+
+void system_configuration(Program& p) { show_pending(p, "System configuration"); }
+void companion_programs(Program& p) { show_pending(p, "Starting other programs"); }
+
+void file_utilities(Program& p) { returns::file_utilities(p.forms); }
+int load_return(Program& p) { return returns::load_return(p.forms); }
+void form_entry(Program& p, int copy_index) { forms::form_entry(p.forms, copy_index); }
+
+void install_entry_commands(Program& p) {
+  forms::EntryCommands& c = p.forms.commands;
+  c.save = [](forms::Forms& f) { return returns::save_dialog(f); };
+  c.file_utilities = [](forms::Forms& f) { returns::file_utilities(f); };
+}
+
+}  // namespace ny94::shell
