@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,7 +14,7 @@
 namespace ny94::test {
 namespace {
 
-class FormEntry : public ProgramFixture, public ::testing::Test {
+class FormEntryKeys : public ProgramFixture {
  protected:
   std::string main_text(int offset, int width) const {
     return std::string(reinterpret_cast<const char*>(program->screen.records.main.data()) + offset, width);
@@ -57,6 +58,8 @@ class FormEntry : public ProgramFixture, public ::testing::Test {
     return -1;
   }
 };
+
+class FormEntry : public FormEntryKeys, public ::testing::Test {};
 
 TEST_F(FormEntry, TypedNamesAndNumbersAreFormattedAndStored) {
   using namespace fields::IT201;
@@ -150,6 +153,25 @@ TEST_F(FormEntry, JumpListEntersACopyOfTheReturn) {
   ASSERT_EQ(run("11" + keys_to(1, estimated_payments.index) + "{F6}{F10}{ALT-R}{DOWN}{ENTER}{F10}{F10}YQ"), 0);
   const long jumped = key_showing(1, program->screen.forms[22].title);
   EXPECT_GE(jumped, 4) << "form 22 shown again after the jump";
+}
+
+}  // namespace
+}  // namespace ny94::test
+
+namespace ny94::test {
+namespace {
+
+class SaveAndLoad : public FormEntryKeys, public ::testing::Test {};
+
+TEST_F(SaveAndLoad, ASavedReturnComesBackWithItsFields) {
+  using namespace fields::IT201;
+  // Type a name, F2: the save dialog (directory, name, description; Enter
+  // moves on, Tab moves inside the wide directory field), F2
+  // saves; F10 leaves without the question; then load it from the menu.
+  ASSERT_EQ(run("11JOHN{TAB}{F2}{ENTER}SMITH{ENTER}JOHN SMITH{F2}{F10}" "12{ENTER}{F10}Q"), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "SMITH.NY4"));
+  EXPECT_EQ(main_text(yname.offset, 4), "JOHN") << "the loaded return";
+  EXPECT_EQ(program->forms.ret.name, "SMITH   ");
 }
 
 }  // namespace
