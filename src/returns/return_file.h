@@ -4,11 +4,10 @@
 // the return copy by copy.  check_return_bytes looks at a file's bytes
 // without touching any return, for the command-line checker.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "screen/formtable.h"
 
 namespace ny94::forms {
 struct Forms;
@@ -71,8 +70,14 @@ int read_return(forms::Forms& f, const std::string& dir, const std::string& name
 // cancelled or failed.
 int load_return(forms::Forms& f);
 
-// A problem found by check_return_bytes: where the record starts and the
-// message of the load that it would stop (28), with a plain description.
+// Field layout of a form as the checker needs it: type byte and width.
+struct FieldShape {
+  uint8_t type = 0;
+  uint8_t width = 0;
+};
+using FormShapes = std::vector<std::vector<FieldShape>>;   // by form number 0 .. 26
+
+// What stops a file from loading: where its record starts and why.
 struct ReturnFileProblem {
   size_t offset = 0;
   std::string text;
@@ -85,18 +90,12 @@ struct ReturnFileCheck {
   std::string time;
   std::string description;
   int copies = 0;                  // "F" records
-  std::vector<ReturnFileProblem> problems;
+  std::vector<ReturnFileProblem> problems;   // the first one ends the walk
 };
 
-// Checks a return file's bytes against the form table's field layouts (the
-// screens of the forms it names must be loaded, as `fields` gives them:
-// index = form number, the fields' type bytes and widths).  Pure: reads
-// nothing and changes nothing.
-struct FieldShape {
-  uint8_t type = 0;
-  uint8_t width = 0;
-};
-using FormShapes = std::vector<std::vector<FieldShape>>;   // by form number 0 .. 26
+// Checks a return file's bytes against the forms' field layouts by the
+// reader's own rules, for the command-line checker.  Pure: reads no file
+// and touches no return.
 ReturnFileCheck check_return_bytes(const std::vector<uint8_t>& bytes, const FormShapes& forms);
 
 }  // namespace ny94::returns

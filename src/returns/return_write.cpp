@@ -62,15 +62,17 @@ bool value_empty(const screen::FieldDesc& d) {
 void put_field(Bytes& out, int index, const screen::FieldDesc& d, uint8_t flag) {
   const bool empty = value_empty(d);
   if (flag == 0 && empty) return;
-  // A text line kept only for its flag carries no text.
-  const bool no_value = d.value == nullptr || (empty && d.type_code() == screen::kTypeText);
-  const int size = no_value ? 0 : screen::value_size(d.type, d.width);
+  // A text line kept only for its flag carries no text; any other kind
+  // always carries its value (zeros for a field without a place).
+  const bool text = d.type_code() == screen::kTypeText;
+  const int size = text && empty ? 0 : screen::value_size(d.type, d.width);
   put16(out, static_cast<uint16_t>(kFieldRecordBase + size));
   out.push_back(static_cast<uint8_t>(kRecordField));
   put16(out, static_cast<uint16_t>(index));
   out.push_back(d.type);
   out.push_back(flag);
-  if (size > 0) out.insert(out.end(), d.value, d.value + size);
+  if (size > 0 && d.value) out.insert(out.end(), d.value, d.value + size);
+  if (size > 0 && !d.value) out.insert(out.end(), static_cast<size_t>(size), 0);
 }
 
 void put_header(Bytes& out, forms::Forms& f) {

@@ -305,7 +305,6 @@ TEST(ReturnFile, RoundTripKeepsCopiesStatementsFlagsAndBlocks) {
   for (int i = 0; i <= statement; ++i) {
     forms::CopyEntry expected = copies.entries[static_cast<size_t>(i)];
     const forms::CopyEntry& got = fx.entry(i);
-    EXPECT_EQ(got.bytes()[0], expected.form);
     expected.temp_position = got.temp_position;   // where the temp file keeps it is its own affair
     EXPECT_EQ(got.bytes(), expected.bytes()) << "copy " << i;
   }
@@ -318,6 +317,24 @@ TEST(ReturnFile, RoundTripKeepsCopiesStatementsFlagsAndBlocks) {
   EXPECT_EQ(fx.f.ret.letter_created, 'Y');
   EXPECT_EQ(fx.f.ret.letter_text[7919], 'x');
   EXPECT_EQ(fx.f.ret.statement_created, 'N');
+}
+
+TEST(LoadReturn, PickedReturnIsLoadedUnderItsName) {
+  ReturnFileFixture fx;
+  fx.start_return(1);
+  fx.f.ret.description = "Ann Smith                ";
+  ASSERT_EQ(save_return(fx.f, "C:\\DATA", "SMITH"), 1);
+  fx.clear_return();
+  ASSERT_TRUE(fx.console().push_script("{ENTER}"));
+  EXPECT_EQ(returns::load_return(fx.f), 1);
+  EXPECT_EQ(fx.f.ret.name, "SMITH   ");
+  EXPECT_EQ(fx.f.ret.description, "Ann Smith                ");
+  EXPECT_TRUE(fx.f.ret.copies.return_in_memory());
+
+  fx.clear_return();
+  ASSERT_TRUE(fx.console().push_script("{ESC}"));
+  EXPECT_EQ(returns::load_return(fx.f), 27);
+  EXPECT_FALSE(fx.f.ret.copies.return_in_memory());
 }
 
 // Files that do not fit the return in memory.
