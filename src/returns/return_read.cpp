@@ -137,6 +137,9 @@ int fail(forms::Forms& f, int message) {
 int read_return(forms::Forms& f, const std::string& dir, const std::string& name) {
   const std::string path = screen::build_path(dir, name, ".NY4");
   reset_copy_bookkeeping(f);
+  // The file alone says whether the letters exist and what the fee is.
+  f.ret.letter_created = f.ret.statement_created = 'N';
+  f.ret.fee = 0;
   std::FILE* file = f.machine.drives.open(path, "rb");
   if (!file) return fail(f, kMsgDiskDriveError);
   std::vector<uint8_t> bytes;

@@ -160,21 +160,20 @@ void keep_in_cache(Screen& s, int g) {
     store.cache_next_unit += units;
     cached.emplace();
   }
-  // The screen's arrays change places with the cache's: the buffers are
-  // filled again right after (read or restored), so nothing is copied.
-  std::swap(cached->text, store.forms.text);
-  std::swap(cached->lines, store.forms.lines);
-  std::swap(cached->fields, store.forms.fields);
+  cached->text = forms.text;
+  cached->lines = forms.lines;
+  cached->fields = forms.fields;
 }
 
-// The cached arrays become the screen's; the cache place keeps the form's
-// units and takes the arrays back when the form is replaced.
+// A cached copy stays valid while its form is shown: callers may forget
+// which form is loaded (a new return does), and the cache must still hold
+// the form's screen then.
 void restore_from_cache(Screen& s, int form) {
-  CachedScreen& cached = *s.store.cache[form];
+  const CachedScreen& cached = *s.store.cache[form];
   ScreenBuffers& forms = s.store.forms;
-  std::swap(forms.text, cached.text);
-  std::swap(forms.lines, cached.lines);
-  std::swap(forms.fields, cached.fields);
+  forms.text = cached.text;
+  forms.lines = cached.lines;
+  forms.fields = cached.fields;
 }
 
 int load_menus(Screen& s) {
