@@ -209,8 +209,8 @@ int parse_screen(Screen& s, int form, const std::string& dos_path) {
         length = std::min<size_t>(length, other.screen_offset - entry.screen_offset);
   }
   std::vector<uint8_t>& data = s.store.read_buffer;
-  data.resize(length);
-  const size_t got = std::fread(data.data(), 1, data.size(), stream);
+  if (data.size() < kMaxScreenData) data.resize(kMaxScreenData);
+  const size_t got = std::fread(data.data(), 1, length, stream);
   std::fclose(stream);
   Cursor file{data.data(), data.data() + got};
   ++s.store.screen_reads;
