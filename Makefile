@@ -39,11 +39,18 @@ test-san: deps
 test-fuzz:
 	$(MAKE) fuzz FUZZ_FLAGS="-seed=1 -runs=20000"
 
-# Builds the libFuzzer targets with clang and runs each briefly.
+# Builds the libFuzzer targets with clang (with ASan and UBSan) and runs each
+# briefly, starting from its checked-in corpus (tests/fuzz/corpus/NAME/) when
+# it has one; new inputs go to the build's copy of the corpus.
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DNY94_FUZZ=ON -DNY94_BENCH=OFF -DNY94_WERROR=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
-	@mkdir -p $(FUZZ_BUILD)/artifacts; for f in $(FUZZ_BUILD)/fuzz_*; do [ -x "$$f" ] && "$$f" $(FUZZ_FLAGS) -artifact_prefix=$(FUZZ_BUILD)/artifacts/ || exit 1; done
+	@mkdir -p $(FUZZ_BUILD)/artifacts; \
+	for f in $(FUZZ_BUILD)/fuzz_*; do \
+	  [ -x "$$f" ] || continue; name=$$(basename "$$f"); corpus=$(FUZZ_BUILD)/corpus/$$name; \
+	  mkdir -p "$$corpus"; [ -d tests/fuzz/corpus/$$name ] && cp tests/fuzz/corpus/$$name/* "$$corpus"/; \
+	  "$$f" $(FUZZ_FLAGS) -artifact_prefix=$(FUZZ_BUILD)/artifacts/ "$$corpus" || exit 1; \
+	done
 
 bench: all
 	$(BUILD)/ny94_bench
