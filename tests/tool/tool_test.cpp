@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ny94/fields.h"
-#include "returns/tool/json_text.h"
+#include "tool/json_text.h"
 #include "shell/options.h"
 #include "support/temp_dir.h"
 

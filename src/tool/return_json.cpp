@@ -1,4 +1,4 @@
-#include "returns/tool/return_json.h"
+#include "tool/return_json.h"
 
 #include <cstdint>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include "forms/copies.h"
 #include "forms/forms.h"
 #include "ny94/fields.h"
-#include "returns/tool/json_text.h"
+#include "tool/json_text.h"
 #include "screen/screenfile.h"
 
 namespace ny94::tool {

@@ -2,12 +2,12 @@
 #include <string>
 
 #include "recalc/recalc.h"
-#include "returns/tool/return_json.h"
-#include "returns/tool/tool.h"
-#include "returns/tool/tool_args.h"
-#include "returns/tool/tool_check.h"
-#include "returns/tool/tool_files.h"
-#include "returns/tool/tool_session.h"
+#include "tool/return_json.h"
+#include "tool/tool.h"
+#include "tool/tool_args.h"
+#include "tool/tool_check.h"
+#include "tool/tool_files.h"
+#include "tool/tool_session.h"
 #include "shell/program.h"
 
 namespace ny94::tool {

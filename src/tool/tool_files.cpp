@@ -1,4 +1,4 @@
-#include "returns/tool/tool_files.h"
+#include "tool/tool_files.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "returns/return_file.h"
-#include "returns/tool/tool_session.h"
+#include "tool/tool_session.h"
 #include "shell/program.h"
 
 namespace ny94::tool {

@@ -1,4 +1,4 @@
-#include "returns/tool/tool_args.h"
+#include "tool/tool_args.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "returns/tool/tool_session.h"
+#include "tool/tool_session.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "returns/tool/json_text.h"
+#include "tool/json_text.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "returns/tool/tool_check.h"
+#include "tool/tool_check.h"
 
 #include <cstdio>
 #include <fstream>
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "returns/return_file.h"
-#include "returns/tool/tool.h"
-#include "returns/tool/tool_session.h"
+#include "tool/tool.h"
+#include "tool/tool_session.h"
 #include "screen/screenfile.h"
 
 namespace ny94::tool {
