@@ -20,36 +20,12 @@
 #include "screen/messages.h"
 #include "screen/screenfile.h"
 #include "settings/options.h"
+#include "support/recording_console.h"
 #include "support/temp_dir.h"
 
 namespace ny94::test {
 
-// Every colour different, so a test can tell which one was used.
-constexpr screen::Colours kDistinctColours = [] {
-  screen::Colours c;
-  c.screen = 0x01;
-  c.title = 0x02;
-  c.menu = 0x03;
-  c.hot = 0x04;
-  c.box = 0x05;
-  c.highlight = 0x06;
-  c.field = 0x07;
-  c.message_line = 0x08;
-  c.message = 0x09;
-  c.key_number = 0x0A;
-  c.key_label = 0x0B;
-  return c;
-}();
 
-// Keeps the screen as it stood each time a key was read.
-class RecordingConsole : public platform::HeadlessConsole {
- public:
-  int read_key() override {
-    history.push_back(last_presented());
-    return HeadlessConsole::read_key();
-  }
-  std::vector<platform::VideoMemory> history;
-};
 
 struct EditorFixture {
   EditorFixture() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/recording_console.h"
+
 #include <array>
 #include <cstring>
 #include <memory>
@@ -24,32 +26,9 @@ using test::field;
 using test::page;
 using test::text_line;
 
-// Every colour different, so each assertion names the one it expects.
-constexpr Colours kTestColours = [] {
-  Colours c;
-  c.screen = 0x01;
-  c.title = 0x02;
-  c.menu = 0x03;
-  c.hot = 0x04;
-  c.box = 0x05;
-  c.highlight = 0x06;
-  c.field = 0x07;
-  c.message_line = 0x08;
-  c.message = 0x09;
-  c.key_number = 0x0A;
-  c.key_label = 0x0B;
-  return c;
-}();
+constexpr Colours kTestColours = test::kDistinctColours;
 
-// Keeps the screen as it stood each time a key was read.
-class RecordingConsole : public platform::HeadlessConsole {
- public:
-  int read_key() override {
-    history.push_back(last_presented());
-    return HeadlessConsole::read_key();
-  }
-  std::vector<platform::VideoMemory> history;
-};
+using test::RecordingConsole;
 
 Bytes item(int row, int column, std::string_view text) { return text_line(row, column, text, 2, true); }
 

@@ -11,20 +11,11 @@
 #include "platform/headless_console.h"
 #include "platform/machine.h"
 #include "shell/program.h"
+#include "support/recording_console.h"
 #include "support/temp_dir.h"
 
 namespace ny94::test {
 
-// Keeps the screen as it stood each time the program read a key.
-class RecordingConsole : public platform::HeadlessConsole {
- public:
-  using HeadlessConsole::HeadlessConsole;
-  int read_key() override {
-    history.push_back(last_presented());
-    return HeadlessConsole::read_key();
-  }
-  std::vector<platform::VideoMemory> history;
-};
 
 class ProgramFixture {
  public:
