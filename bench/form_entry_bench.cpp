@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_program.h"
 #include "forms/copies.h"
 #include "forms/field_input.h"
 #include "forms/form_entry.h"
@@ -16,47 +17,20 @@
 
 namespace {
 
-struct Bench {
-  Bench() {
-    auto c = std::make_unique<ny94::platform::HeadlessConsole>();
-    console = c.get();
-    machine.console = std::move(c);
-    machine.drives = ny94::platform::Drives("C=/");
-    machine.clock = ny94::platform::Clock(ny94::platform::DateTime{1995, 4, 15, 10, 30, 0});
-    program = std::make_unique<ny94::shell::Program>(machine);
-    const std::string argv0 = std::string(NY94_PROGRAM_DIR) + "/ny94";
-    const char* argv[] = {argv0.c_str(), "-I"};
-    ok = ny94::shell::start_up(*program, 2, argv) == 0 && ny94::shell::prepare_temp_file(*program, 0);
-    ny94::shell::clear_return(*program);
-  }
-  // A new IT-201 as the return menu starts it, without entering it.
+// The IT-201 with ten supporting copies.
+struct Bench : ny94::bench::BenchProgram {
   void new_it201_with_copies() {
-    auto& f = program->forms;
-    f.ret.copies.count = 0;
-    ny94::screen::load_screen(f.screen, 1);
-    ny94::screen::select_form(f.screen, 1);
-    ny94::screen::blank_record(f.screen, 1);
-    auto& main = f.ret.copies.entries[0];
-    main = ny94::forms::CopyEntry{};
-    main.form = 1;
-    main.copy_number = 1;
-    main.description.fill(' ');
-    f.ret.copies.empty = false;
-    for (int form : {26, 24, 5, 11, 10, 22, 13, 12, 6, 16}) ny94::forms::create_copy_from_xref(f, form);
-    ny94::screen::load_screen(f.screen, 1);
-    ny94::screen::select_form(f.screen, 1);
+    for (int form : {26, 24, 5, 11, 10, 22, 13, 12, 6, 16}) ny94::forms::create_copy_from_xref(forms(), form);
+    ny94::screen::load_screen(forms().screen, 1);
+    ny94::screen::select_form(forms().screen, 1);
   }
-  ny94::platform::Machine machine;
-  ny94::platform::HeadlessConsole* console = nullptr;
-  std::unique_ptr<ny94::shell::Program> program;
-  bool ok = false;
 };
 
 void BM_KeystrokeInAField(benchmark::State& state) {
   Bench b;
   if (!b.ok) return state.SkipWithError("start-up failed");
   b.new_it201_with_copies();
-  auto& f = b.program->forms;
+  auto& f = b.forms();
   // The page as form entry shows it, with its function keys.
   ny94::screen::reset_keys(f.ui);
   for (int key = 1; key <= 10; ++key) ny94::screen::set_label(f.ui, key, ny94::screen::kLabelReturn);
@@ -78,7 +52,7 @@ void BM_RecalcAndRedrawPage(benchmark::State& state) {
   Bench b;
   if (!b.ok) return state.SkipWithError("start-up failed");
   b.new_it201_with_copies();
-  auto& f = b.program->forms;
+  auto& f = b.forms();
   constexpr int kPresses = 100;
   for (auto _ : state) {
     state.PauseTiming();

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench_program.h"
 #include "forms/copies.h"
 #include "forms/field_validation.h"
 #include "platform/headless_console.h"
@@ -18,13 +19,9 @@ namespace {
 
 struct LargeReturn {
   LargeReturn() {
-    machine.console = std::make_unique<ny94::platform::HeadlessConsole>();
-    machine.drives = ny94::platform::Drives("C=/");
-    machine.clock = ny94::platform::Clock(ny94::platform::DateTime{1995, 4, 15, 10, 30, 0});
-    program = std::make_unique<ny94::shell::Program>(machine);
     dir = std::filesystem::temp_directory_path() / ("ny94-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    dos_dir = machine.drives.dos_path_of(dir.string());
+    dos_dir = b.machine.drives.dos_path_of(dir.string());
   }
   ~LargeReturn() {
     std::error_code ec;
@@ -32,31 +29,11 @@ struct LargeReturn {
   }
 
   bool build() {
-    const std::string argv0 = std::string(NY94_PROGRAM_DIR) + "/ny94";
-    const char* argv[] = {argv0.c_str(), "-I"};
-    if (ny94::shell::start_up(*program, 2, argv) != 0 || !ny94::shell::prepare_temp_file(*program, 0)) return false;
-    ny94::shell::clear_return(*program);
-    auto& f = program->forms;
-    ny94::screen::load_screen(f.screen, 1);
-    ny94::screen::select_form(f.screen, 1);
-    ny94::screen::blank_record(f.screen, 1);
-    auto& main = f.ret.copies.entries[0];
-    main = ny94::forms::CopyEntry{};
-    main.form = 1;
-    main.copy_number = 1;
-    main.description.fill(' ');
-    f.ret.copies.empty = false;
-    for (int form : {24, 5, 11, 10, 22, 13, 12, 6, 15, 16, 18, 17, 20, 4, 14}) ny94::forms::create_copy_from_xref(f, form);
+    if (!b.ok) return false;
+    auto& f = b.forms();
+    b.add_supporting_forms();
     ny94::screen::load_screen(f.screen, 1);
     const auto fields = f.screen.store.forms.fields;
-    auto line_of = [&](int child) {
-      for (size_t i = 0; i < fields.size(); ++i)
-        if (fields[i].linked_form == child) return static_cast<int>(i);
-      return -1;
-    };
-    for (int i = 0; i < 10; ++i) ny94::forms::attach_copy(f, 26, 0, line_of(26));
-    for (int i = 0; i < 3; ++i) ny94::forms::attach_copy(f, 19, 0, line_of(19));
-    for (int i = 0; i < 3; ++i) ny94::forms::attach_copy(f, 21, 0, line_of(21));
     // Statements fill the copy list; their catalogue limit is lifted so that
     // the list can be filled at all.
     f.screen.forms[25].max_copies = 255;
@@ -78,8 +55,8 @@ struct LargeReturn {
     return f.ret.copies.count == ny94::forms::kMaxCopyIndex;
   }
 
-  ny94::platform::Machine machine;
-  std::unique_ptr<ny94::shell::Program> program;
+  ny94::bench::BenchProgram b;
+  ny94::shell::Program* program = b.program.get();
   std::filesystem::path dir;
   std::string dos_dir;
 };

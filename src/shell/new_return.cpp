@@ -51,7 +51,7 @@ void clear_return(Program& p) {
   p.forms.ret.saved = true;
 }
 
-void new_return(Program& p, int form) {
+int begin_new_return(Program& p, int form) {
   p.forms.ret.saved = true;
   p.forms.ret.letter_created = 'N';
   p.forms.ret.statement_created = 'N';
@@ -64,7 +64,7 @@ void new_return(Program& p, int form) {
   p.screen.records.active_form = 0;
   p.screen.forms[form].copies = 0;
 
-  if (!screen::load_screen(p.screen, form)) return;
+  if (!screen::load_screen(p.screen, form)) return 0;
   screen::select_form(p.screen, form);
   screen::blank_record(p.screen, form);
 
@@ -78,8 +78,11 @@ void new_return(Program& p, int form) {
   main.description.fill(' ');
   main.temp_position = -1;
   p.forms.ret.copies.empty = false;
+  return 1;
+}
 
-  form_entry(p, 0);
+void new_return(Program& p, int form) {
+  if (begin_new_return(p, form)) form_entry(p, 0);
 }
 
 void close_all_files(Program& p) { p.forms.temp.close(); }

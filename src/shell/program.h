@@ -53,6 +53,9 @@ void return_menu(Program& p);
 int prepare_temp_file(Program& p, int64_t need);
 void clear_return(Program& p);
 void new_return(Program& p, int form);
+// The new return in memory (steps before form entry); 0 when its screen
+// cannot be loaded.
+int begin_new_return(Program& p, int form);
 void close_all_files(Program& p);
 
 // "VO94PRO.mmdd" from a build date in the form "Jan 05 1995".
