@@ -2,6 +2,8 @@
 // the program reads them.
 #include <gtest/gtest.h>
 
+#include "support/delivered_screens.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -32,14 +34,7 @@ std::string read(const fs::path& path) {
 
 std::string program_file(const std::string& name) { return read(fs::path(NY94_PROGRAM_DIR) / name); }
 
-struct Program {
-  Program() {
-    machine.console = std::make_unique<platform::HeadlessConsole>();
-    machine.drives = platform::Drives(std::string("C=") + NY94_PROGRAM_DIR);
-  }
-  platform::Machine machine;
-  screen::Ui ui{machine};
-  screen::Screen s{ui};
+struct Program : test::DeliveredScreens {
 
   // First characters of the menu items of a page of the menu screens.
   std::string item_keys(int page) const {

@@ -5,6 +5,8 @@
 // back through the program's own loader.
 #include <gtest/gtest.h>
 
+#include "support/delivered_screens.h"
+
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -23,21 +25,7 @@
 namespace ny94 {
 namespace {
 
-struct Program {
-  Program() {
-    machine.console = std::make_unique<platform::HeadlessConsole>();
-    machine.drives = platform::Drives(std::string("C=") + NY94_PROGRAM_DIR);
-  }
-  platform::Machine machine;
-  screen::Ui ui{machine};
-  screen::Screen s{ui};
-
-  const std::vector<screen::FieldDesc>& load(int form) {
-    EXPECT_EQ(screen::load_catalogue(s), 1);
-    EXPECT_EQ(screen::load_screen(s, form), 1) << form;
-    return s.store.forms.fields;
-  }
-  int offset_of(const screen::FieldDesc& d) const { return d.value ? static_cast<int>(d.value - s.records.work.data()) : -1; }
+struct Program : test::DeliveredScreens {
   char char_at(int row, int column) const { return platform::row_text(machine.video, row, column, column)[0]; }
 };
 

@@ -4,6 +4,8 @@
 // guards and lines of those forms.
 #include <gtest/gtest.h>
 
+#include "support/delivered_screens.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -28,26 +30,8 @@ namespace F = fields;
 
 constexpr int kCityForms[] = {17, 18, 19, 20, 21};
 
-struct Program {
-  Program() {
-    machine.console = std::make_unique<platform::HeadlessConsole>();
-    machine.drives = platform::Drives(std::string("C=") + NY94_PROGRAM_DIR);
-    catalogue = screen::load_catalogue(s);
-  }
-  platform::Machine machine;
-  screen::Ui ui{machine};
-  screen::Screen s{ui};
-  int catalogue = 0;
-
-  // Loads the form's screen; its fields are then bound into the work area.
-  const std::vector<screen::FieldDesc>& load(int form) {
-    EXPECT_EQ(catalogue, 1);
-    EXPECT_EQ(screen::load_screen(s, form), 1) << form;
-    return s.store.forms.fields;
-  }
-  int offset(const screen::FieldDesc& f) const {
-    return f.value == nullptr ? -1 : static_cast<int>(f.value - s.records.work.data());
-  }
+struct Program : test::DeliveredScreens {
+  int offset(const screen::FieldDesc& f) const { return offset_of(f); }
 };
 
 std::string expanded(const screen::ScreenBuffers& b, const screen::TextLine& line) {

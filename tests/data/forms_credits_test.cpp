@@ -6,6 +6,8 @@
 // must be, and the screens are read back the way the program reads them.
 #include <gtest/gtest.h>
 
+#include "support/delivered_screens.h"
+
 #include <algorithm>
 #include <memory>
 #include <span>
@@ -325,22 +327,7 @@ const Form kForms[] = {
 };
 
 // A headless program on the delivered files.
-struct Program {
-  Program() {
-    machine.console = std::make_unique<platform::HeadlessConsole>();
-    machine.drives = platform::Drives(std::string("C=") + NY94_PROGRAM_DIR);
-  }
-  platform::Machine machine;
-  screen::Ui ui{machine};
-  screen::Screen s{ui};
-
-  const std::vector<screen::FieldDesc>& load(int form) {
-    EXPECT_EQ(screen::load_screen(s, form), 1) << form;
-    return s.store.forms.fields;
-  }
-  int offset_of(const screen::FieldDesc& field) const {
-    return field.value == nullptr ? -1 : static_cast<int>(field.value - s.records.work.data());
-  }
+struct Program : test::DeliveredScreens {
 };
 
 TEST(FormsCreditsLayout, GeneratedConstantsPutEveryLineWhereTheRecordHasIt) {

@@ -4,6 +4,8 @@
 // delivered screen file read back by the program's own loader.
 #include <gtest/gtest.h>
 
+#include "support/delivered_screens.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -20,24 +22,9 @@
 namespace ny94 {
 namespace {
 
-struct Program {
-  Program() {
-    machine.console = std::make_unique<platform::HeadlessConsole>();
-    machine.drives = platform::Drives(std::string("C=") + NY94_PROGRAM_DIR);
-  }
-  platform::Machine machine;
-  screen::Ui ui{machine};
-  screen::Screen s{ui};
-  bool catalogue = false;
-
-  bool load(int form) {
-    if (!catalogue) catalogue = screen::load_catalogue(s) == 1;
-    return catalogue && screen::load_screen(s, form) == 1;
-  }
+struct Program : test::DeliveredScreens {
+  bool load(int form) { return catalogue == 1 && screen::load_screen(s, form) == 1; }
   const std::vector<screen::FieldDesc>& fields() const { return s.store.forms.fields; }
-  int offset_of(const screen::FieldDesc& f) const {
-    return f.value == nullptr ? -1 : static_cast<int>(f.value - s.records.work.data());
-  }
   // The character the page shows at (row, column) from its texts, blank if none.
   char text_at(int form, int field, int row, int column) const {
     for (int page = 1; page <= s.forms[form].pages; ++page) {

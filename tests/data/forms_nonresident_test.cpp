@@ -5,6 +5,8 @@
 // field constants and against the screen file as the program loads it.
 #include <gtest/gtest.h>
 
+#include "support/delivered_screens.h"
+
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -37,15 +39,8 @@ enum class Line {
   kAttachedSum,  // computed unless a supporting form supplies it: a stop with a "C"
 };
 
-struct Program {
-  Program() {
-    machine.console = std::make_unique<platform::HeadlessConsole>();
-    machine.drives = platform::Drives(std::string("C=") + NY94_PROGRAM_DIR);
-    EXPECT_EQ(screen::load_catalogue(s), 1);
-  }
-  platform::Machine machine;
-  screen::Ui ui{machine};
-  screen::Screen s{ui};
+struct Program : test::DeliveredScreens {
+  Program() { EXPECT_EQ(catalogue, 1); }
 
   const screen::FieldDesc& field(int form, int index) {
     EXPECT_EQ(screen::load_screen(s, form), 1);

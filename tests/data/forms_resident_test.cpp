@@ -4,6 +4,8 @@
 // preparer types into them.
 #include <gtest/gtest.h>
 
+#include "support/delivered_screens.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -189,16 +191,8 @@ int bytes_of(char type, int width) {
   return 4;
 }
 
-struct Program {
-  Program() {
-    machine.console = std::make_unique<platform::HeadlessConsole>();
-    machine.drives = platform::Drives(std::string("C=") + NY94_PROGRAM_DIR);
-  }
-  platform::Machine machine;
-  screen::Ui ui{machine};
-  screen::Screen s{ui};
-
-  bool load(int form) { return screen::load_catalogue(s) == 1 && screen::load_screen(s, form) == 1; }
+struct Program : test::DeliveredScreens {
+  bool load(int form) { return catalogue == 1 && screen::load_screen(s, form) == 1; }
   const screen::FieldDesc& field(int index) const { return s.store.forms.fields.at(static_cast<size_t>(index)); }
   int offset_of(int index) const { return static_cast<int>(field(index).value - s.records.main.data()); }
   // The character three columns left of each field as the program draws the

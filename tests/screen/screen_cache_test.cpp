@@ -5,23 +5,17 @@
 
 #include <memory>
 
-#include "platform/headless_console.h"
-#include "platform/machine.h"
 #include "screen/screenfile.h"
-#include "screen/ui.h"
+#include "support/delivered_screens.h"
 
 namespace ny94::screen {
 namespace {
 
 TEST(ScreenCacheDelivered, ForgettingTheLoadedFormKeepsTheCachedScreens) {
-  platform::Machine m;
-  m.console = std::make_unique<platform::HeadlessConsole>();
-  m.drives = platform::Drives("C=/");
-  m.drives.change_directory(m.drives.dos_path_of(NY94_PROGRAM_DIR));
-  Ui ui(m);
-  auto s = std::make_unique<Screen>(ui);
+  auto delivered = std::make_unique<test::DeliveredScreens>();
+  Screen* s = &delivered->s;
   lay_out_records(*s, true);
-  ASSERT_EQ(load_catalogue(*s), 1);
+  ASSERT_EQ(delivered->catalogue, 1);
   ASSERT_EQ(load_screen(*s, 25), 1);
   const size_t fields = s->store.forms.fields.size();
   ASSERT_EQ(load_screen(*s, 22), 1);  // 25 goes into the cache
