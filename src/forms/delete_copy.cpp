@@ -6,6 +6,7 @@
 #include "forms/activate.h"
 #include "forms/copies.h"
 #include "forms/forms.h"
+#include "forms/posting_area.h"
 #include "screen/screenfile.h"
 
 namespace ny94::forms {
@@ -15,15 +16,8 @@ constexpr int kCityEarnings = 19;
 constexpr int kYonkersEarnings = 21;
 constexpr uint8_t kNoNextCopy = 255;
 
-// Where the per-copy postings of an earnings tax form lie: the earner code
-// byte of copy n at code + n, its three amounts at amounts[k] + 4n.
-struct EarningsPostings {
-  int code;
-  int amounts[3];
-};
-constexpr EarningsPostings kCityPostings = {328, {334, 358, 382}};
-constexpr EarningsPostings kYonkersPostings = {331, {346, 370, 394}};
-constexpr int kPostingFirst = 256;
+using posting::EarningsPostings;
+constexpr int kPostingFirst = posting::kFirst;
 
 bool is_main_form(int form) { return form >= 1 && form <= 3; }
 
@@ -137,8 +131,8 @@ void unchain_copy(Forms& f, int d) {
       }
     }
     if (here.copy_number > n) {
-      if (form == kCityEarnings) move_postings_down(f, kCityPostings, here.copy_number);
-      if (form == kYonkersEarnings) move_postings_down(f, kYonkersPostings, here.copy_number);
+      if (form == kCityEarnings) move_postings_down(f, posting::kCityEarnings, here.copy_number);
+      if (form == kYonkersEarnings) move_postings_down(f, posting::kYonkersEarnings, here.copy_number);
       for (int i = g + 1; i <= list.count; ++i) {
         CopyEntry& child = list.entries[static_cast<size_t>(i)];
         if (child.parent_form == form && child.parent_copy == here.copy_number) --child.parent_copy;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "forms/forms.h"
+#include "forms/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/compute_form.h"
 #include "recalc/fee_total.h"
@@ -128,14 +129,14 @@ void city_and_yonkers(Return& r) {
   r.keep(L::city_credits, r.v(L::other_city_credits) + city_household_credit(r.forms, income, members));
   r.set(L::net_city_tax, less_floor(r.v(L::city_tax), r.v(L::city_credits)));
   if (has_copies(r.forms, fields::NYC203::kForm))
-    r.set(L::city_earnings_tax, earnings_tax_total(r.forms, fields::NYC203::kForm, kCityEarningsSlots));
+    r.set(L::city_earnings_tax, earnings_tax_total(r.forms, fields::NYC203::kForm, posting::kCityEarningsTax));
 
   // The surcharge is on the State tax that is left once the refundable
   // credits have been taken.
   const int32_t base = less_floor(less_floor(r.v(L::net_state_tax), r.v(L::property_credit)), r.v(L::eic));
   r.keep(L::yonkers_surcharge, r.v(L::yonkers_resident) == 'Y' ? percent_of(base, kYonkersRate, r.wd) : 0);
   if (has_copies(r.forms, fields::Y203::kForm))
-    r.set(L::yonkers_earnings_tax, earnings_tax_total(r.forms, fields::Y203::kForm, kYonkersEarningsSlots));
+    r.set(L::yonkers_earnings_tax, earnings_tax_total(r.forms, fields::Y203::kForm, posting::kYonkersEarningsTax));
   compute_supporting(r.forms, fields::IT3601::kForm);
 
   r.set(L::city_yonkers_taxes, r.v(L::net_city_tax) + r.v(L::city_earnings_tax) + r.v(L::other_city_taxes) +

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "forms/forms.h"
+#include "forms/posting_area.h"
 #include "ny94/fields.h"
 
 namespace ny94::recalc {
@@ -103,7 +104,7 @@ inline int32_t put_unless_guarded(forms::Forms& forms, int form, fields::Field f
 // (256 .. 603); the posting area holds them from its first byte.  The
 // positions after it (604 on) are the return's scratch block, which is
 // never saved.
-constexpr int kPostingFirst = 256;
+constexpr int kPostingFirst = posting::kFirst;
 constexpr int kScratchFirst = kPostingFirst + forms::kPostingAreaSize;
 inline uint8_t* slot(forms::Forms& forms, int position) {
   return position < kScratchFirst ? forms.ret.posting.data() + (position - kPostingFirst)

@@ -11,11 +11,6 @@ struct Forms;
 
 namespace ny94::recalc {
 
-// Posting positions of the per-copy earnings taxes: copy number n of the
-// NYC-203 at 334 + 4n, of the Y-203 at 346 + 4n.
-constexpr int kCityEarningsSlots = 334;
-constexpr int kYonkersEarningsSlots = 346;
-
 bool has_copies(const forms::Forms& forms, int form);
 // Computes the form's first copy, when it has one.
 void compute_supporting(forms::Forms& forms, int form);

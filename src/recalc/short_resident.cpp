@@ -2,6 +2,7 @@
 // $100,000, five payment lines.  It shares the main return record with the
 // IT-201 but lays it out in its own way.
 #include "forms/forms.h"
+#include "forms/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/fee_total.h"
 #include "recalc/it201.h"
@@ -71,7 +72,7 @@ void compute_short_resident(forms::Forms& forms) {
   keep(S::city_household_credit, city_household_credit(forms, income, members));
   set(S::net_city_tax, less_floor(v(S::city_tax), v(S::city_household_credit)));
   if (has_copies(forms, fields::NYC203::kForm))
-    set(S::city_earnings_tax, earnings_tax_total(forms, fields::NYC203::kForm, kCityEarningsSlots));
+    set(S::city_earnings_tax, earnings_tax_total(forms, fields::NYC203::kForm, posting::kCityEarningsTax));
 
   if (has_copies(forms, fields::IT214::kForm)) {
     compute_supporting(forms, fields::IT214::kForm);
@@ -80,7 +81,7 @@ void compute_short_resident(forms::Forms& forms) {
   const int32_t base = less_floor(v(S::net_state_tax), v(S::property_credit));
   keep(S::yonkers_surcharge, v(S::yonkers_resident) == 'Y' ? percent_of(base, kYonkersRate, wd) : 0);
   if (has_copies(forms, fields::Y203::kForm))
-    set(S::yonkers_earnings_tax, earnings_tax_total(forms, fields::Y203::kForm, kYonkersEarningsSlots));
+    set(S::yonkers_earnings_tax, earnings_tax_total(forms, fields::Y203::kForm, posting::kYonkersEarningsTax));
   set(S::city_yonkers_taxes,
       v(S::net_city_tax) + v(S::yonkers_earnings_tax) + v(S::city_earnings_tax) + v(S::yonkers_surcharge));
 
