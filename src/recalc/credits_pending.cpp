@@ -1,7 +1,7 @@
-// Credits and attachments: computations still to be written.  Each does what every
-// supporting computation begins with, activating its form's record in the
-// work area, and changes nothing else, so that a recalculation leaves their
-// amounts as typed.  Replace this file by the forms' own sources.
+// Credits and attachments: computations still to be written.  Each does what
+// every supporting computation begins with, activating its form's record in
+// the work area, and changes nothing else, so that a recalculation leaves
+// their amounts as typed.  Replace this file by the forms' own sources.
 #include "forms/activate.h"
 #include "forms/forms.h"
 #include "recalc/compute_form.h"

@@ -1,7 +1,8 @@
-// Estimated tax payments, extension, underpayment penalty and next year's estimate: computations still to be written.  Each does what every
-// supporting computation begins with, activating its form's record in the
-// work area, and changes nothing else, so that a recalculation leaves their
-// amounts as typed.  Replace this file by the forms' own sources.
+// Estimated tax payments, extension and underpayment penalty: computations
+// still to be written.  Each does what every supporting computation begins
+// with, activating its form's record in the work area, and changes nothing
+// else, so that a recalculation leaves their amounts as typed.  Replace this
+// file by the forms' own sources.
 #include "forms/activate.h"
 #include "forms/forms.h"
 #include "recalc/compute_form.h"
@@ -16,8 +17,5 @@ void compute_extension(forms::Forms& forms) { forms::activate_form_record(forms.
 
 // Underpayment of estimated tax penalty: its computation comes later.
 void compute_penalty(forms::Forms& forms) { forms::activate_form_record(forms.screen, 13); }
-
-// Next year's estimated tax worksheet: its computation comes later.
-void compute_next_year_estimate(forms::Forms& forms) { forms::activate_form_record(forms.screen, 12); }
 
 }  // namespace ny94::recalc
