@@ -29,6 +29,8 @@ inline constexpr EarningsPostings kYonkersEarnings = {331, {346, 370, 394}};
 
 // ---- Estimated tax, extension and penalty ----------------------------------
 
+// ---- Next year's estimated tax ---------------------------------------------
+
 // ---- Credits and attachments -----------------------------------------------
 
 // ---- Amended return and itemized deduction limitation ----------------------
