@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "forms/copy_list.h"
 
@@ -35,10 +36,22 @@ struct ReturnData {
 struct TempWorkFile {
   std::string path;                // temp work directory + "TEMP!.S94"
   std::FILE* file = nullptr;
+  // Per form, the bytes the file holds at a place as this program last
+  // wrote or read them there: a copy that goes out unchanged is not
+  // written again.  Forgotten whenever the file may be another one.
+  struct Known {
+    int32_t position = -1;
+    std::vector<uint8_t> bytes;
+  };
+  std::array<Known, 27> known{};
 
+  void forget() {
+    for (Known& k : known) k.position = -1;
+  }
   void close() {
     if (file) std::fclose(file);
     file = nullptr;
+    forget();
   }
 };
 

@@ -1,6 +1,11 @@
 #include "forms/temp_store.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -27,7 +32,10 @@ class TempHandle {
     }
     platform::Drives& drives = f.machine.drives;
     file_ = drives.open(f.temp.path, "r+b");
-    if (!file_ && may_create) file_ = drives.open(f.temp.path, "w+b");
+    if (!file_ && may_create) {
+      f.temp.forget();  // a new, empty file
+      file_ = drives.open(f.temp.path, "w+b");
+    }
     owned_ = file_ != nullptr;
   }
   ~TempHandle() {
@@ -50,6 +58,33 @@ int fail(Forms& f) {
 }
 
 bool is_main_form(int form) { return form >= 1 && form <= 3; }
+
+// Places in the temp file are kept as 32-bit positions.
+constexpr off_t kMaxTempPosition = INT32_MAX;
+
+bool write_at(int fd, const uint8_t* bytes, size_t count, off_t position) {
+  while (count > 0) {
+    const ssize_t n = ::pwrite(fd, bytes, count, position);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes += n;
+    count -= static_cast<size_t>(n);
+    position += n;
+  }
+  return true;
+}
+
+bool read_at(int fd, uint8_t* bytes, size_t count, off_t position) {
+  while (count > 0) {
+    const ssize_t n = ::pread(fd, bytes, count, position);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;  // an error, or the file ends short
+    bytes += n;
+    count -= static_cast<size_t>(n);
+    position += n;
+  }
+  return true;
+}
 
 bool valid_copy(const Forms& f, int copy) {
   if (copy < 0 || copy > f.ret.copies.count) return false;
@@ -88,25 +123,44 @@ int temp_store(Forms& f, int copy) {
   if (!valid_copy(f, copy)) return fail(f);
   CopyEntry& entry = f.ret.copies.entries[copy];
   const int form = entry.form;
+  TempWorkFile::Known& known = f.temp.known[static_cast<size_t>(form)];
+  if (entry.temp_position >= 0 && known.position == entry.temp_position) {
+    // Unchanged since it was written or read there: the file holds it.
+    if (!screen::load_screen(f.screen, form)) return fail(f);
+    const size_t size = record_bytes(f, form);
+    const size_t flags = flag_count(f, form);
+    if (known.bytes.size() == size + flags && std::memcmp(known.bytes.data(), record_in_memory(f, form), size) == 0 &&
+        std::memcmp(known.bytes.data() + size, f.screen.records.line_flags[form].data(), flags) == 0)
+      return 1;
+  }
   TempHandle handle(f, true);
   std::FILE* file = handle.get();
   if (!file) return fail(f);
   if (handle.owned() && temp_drive_free(f) < kTempSpaceNeeded) return fail(f);
   if (!screen::load_screen(f.screen, form)) return fail(f);
 
-  const bool append = entry.temp_position < 0;
-  const int seek = append ? std::fseek(file, 0, SEEK_END) : std::fseek(file, entry.temp_position, SEEK_SET);
-  const long position = seek == 0 ? std::ftell(file) : -1;
-  if (position < 0) return fail(f);
-
+  // The copy's record and its line flags go out in one write at the
+  // copy's place, or at the end for a copy stored the first time.  The
+  // handle is only ever used with positioned reads and writes, so no
+  // stream buffer stands between the file and another store or load.
+  const int fd = fileno(file);
+  off_t position = entry.temp_position;
+  if (position < 0) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(f);
+    position = st.st_size;
+  }
+  if (position > kMaxTempPosition) return fail(f);
   const uint8_t* record = record_in_memory(f, form);
   const size_t size = record_bytes(f, form);
   const size_t flags = flag_count(f, form);
-  const bool written = std::fwrite(record, 1, size, file) == size &&
-                       std::fwrite(f.screen.records.line_flags[form].data(), 1, flags, file) == flags &&
-                       std::fflush(file) == 0;
-  if (!written) return fail(f);
+  known.position = -1;
+  known.bytes.resize(size + flags);
+  std::memcpy(known.bytes.data(), record, size);
+  std::memcpy(known.bytes.data() + size, f.screen.records.line_flags[form].data(), flags);
+  if (!write_at(fd, known.bytes.data(), known.bytes.size(), position)) return fail(f);
   entry.temp_position = static_cast<int32_t>(position);
+  known.position = entry.temp_position;
   return 1;
 }
 
@@ -117,18 +171,20 @@ int temp_load(Forms& f, int copy) {
   TempHandle handle(f, false);
   std::FILE* file = handle.get();
   if (!file || entry.temp_position < 0) return fail(f);
-  if (std::fseek(file, entry.temp_position, SEEK_SET) != 0) return fail(f);
   if (!screen::load_screen(f.screen, form)) return fail(f);
 
   // Read everything before touching memory, so that a short file leaves
   // the copy in memory whole.
   const size_t size = record_bytes(f, form);
   const size_t flags = flag_count(f, form);
-  std::vector<uint8_t> bytes(size + flags);
-  if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) return fail(f);
+  TempWorkFile::Known& known = f.temp.known[static_cast<size_t>(form)];
+  known.position = -1;
+  known.bytes.resize(size + flags);
+  if (!read_at(fileno(file), known.bytes.data(), known.bytes.size(), entry.temp_position)) return fail(f);
 
-  std::memcpy(record_in_memory(f, form), bytes.data(), size);
-  std::memcpy(f.screen.records.line_flags[form].data(), bytes.data() + size, flags);
+  std::memcpy(record_in_memory(f, form), known.bytes.data(), size);
+  std::memcpy(f.screen.records.line_flags[form].data(), known.bytes.data() + size, flags);
+  known.position = entry.temp_position;
   return 1;
 }
 

@@ -184,20 +184,31 @@ bool Drives::ready(int drive) {
   return true;
 }
 
-std::optional<Drives::Located> Drives::locate(std::string_view dos_path) {
+Drives::Absolute Drives::absolute(std::string_view dos_path) const {
   const DosPath path = parse_dos_path(dos_path);
-  const int drive = path.drive < 0 ? current_drive_ : path.drive;
-  if (!ready(drive)) return std::nullopt;
-  std::vector<std::string> names;
-  if (!path.absolute) names = split(current_dirs_[drive], '\\');
+  Absolute out;
+  out.drive = path.drive < 0 ? current_drive_ : path.drive;
+  if (out.drive < 0 || out.drive >= 26) {
+    out.drive = -1;
+    return out;
+  }
+  if (!path.absolute) out.names = split(current_dirs_[out.drive], '\\');
   for (const auto& component : path.components) {
     if (component == ".") continue;
     if (component == "..") {
-      if (!names.empty()) names.pop_back();  // the root's parent is the root
+      if (!out.names.empty()) out.names.pop_back();  // the root's parent is the root
       continue;
     }
-    names.push_back(component);
+    out.names.push_back(component);
   }
+  return out;
+}
+
+std::optional<Drives::Located> Drives::locate(std::string_view dos_path) {
+  Absolute path = absolute(dos_path);
+  const int drive = path.drive;
+  if (!ready(drive)) return std::nullopt;
+  const std::vector<std::string>& names = path.names;
   Located located{drive, {}, mounts_[drive]};
   for (size_t i = 0; i < names.size(); ++i) {
     const bool last = i + 1 == names.size();
@@ -258,9 +269,32 @@ std::string Drives::resolve(std::string_view dos_path) {
   return located ? located->host : std::string();
 }
 
+std::string Drives::opened_key(const Absolute& path) {
+  std::string key(1, static_cast<char>('A' + path.drive));
+  for (const auto& name : path.names) key += "\\" + dos_upper(name);
+  return key;
+}
+
+std::FILE* Drives::reopen(const std::string& key, const char* host_mode) {
+  for (auto it = opened_.begin(); it != opened_.end(); ++it) {
+    if (it->key != key) continue;
+    std::FILE* file = std::fopen(it->host.c_str(), host_mode);
+    struct stat st {};
+    if (file != nullptr && ::fstat(fileno(file), &st) == 0 && !S_ISDIR(st.st_mode)) return file;
+    if (file != nullptr) std::fclose(file);
+    opened_.erase(it);  // moved, removed or replaced: match it again
+    return nullptr;
+  }
+  return nullptr;
+}
+
+void Drives::remember_opened(std::string key, std::string host) {
+  constexpr size_t kRemembered = 16;
+  if (opened_.size() >= kRemembered) opened_.erase(opened_.begin());
+  opened_.push_back({std::move(key), std::move(host)});
+}
+
 std::FILE* Drives::open(std::string_view dos_path, const char* mode) {
-  const auto located = locate(dos_path);
-  if (!located || is_dir(located->host)) return nullptr;
   // DOS text mode would translate line ends; the program's files are all
   // read and written byte for byte, so every stream is binary.
   std::string host_mode;
@@ -268,8 +302,25 @@ std::FILE* Drives::open(std::string_view dos_path, const char* mode) {
     if (*c != 'b' && *c != 't') host_mode += *c;
   }
   host_mode += "be";  // and never inherited by a companion program
+  // Only modes that never create a file take the remembered path: a
+  // created file must get the spelling that matching gives it now.
+  const bool reading = host_mode.front() == 'r';
+  std::string key;
+  if (reading) {
+    const Absolute path = absolute(dos_path);
+    if (path.drive >= 0 && mapped(path.drive)) {
+      key = opened_key(path);
+      if (std::FILE* file = reopen(key, host_mode.c_str())) return file;
+    }
+  }
+  const auto located = locate(dos_path);
+  if (!located || is_dir(located->host)) return nullptr;
   std::FILE* file = std::fopen(located->host.c_str(), host_mode.c_str());
-  if (file == nullptr) note_failure(last_critical_error);
+  if (file == nullptr) {
+    note_failure(last_critical_error);
+    return nullptr;
+  }
+  if (!key.empty()) remember_opened(std::move(key), located->host);
   return file;
 }
 
@@ -284,6 +335,7 @@ bool Drives::is_directory(std::string_view dos_path) {
 }
 
 int Drives::remove(std::string_view dos_path) {
+  forget_opened();
   const auto located = locate(dos_path);
   if (!located || !entry_exists(located->host) || is_dir(located->host)) return 0;
   if (::unlink(located->host.c_str()) != 0) {
@@ -294,6 +346,7 @@ int Drives::remove(std::string_view dos_path) {
 }
 
 int Drives::rename(std::string_view from, std::string_view to) {
+  forget_opened();
   const auto source = locate(from);
   if (!source || !entry_exists(source->host)) return 0;
   const auto target = locate(to);
@@ -307,6 +360,7 @@ int Drives::rename(std::string_view from, std::string_view to) {
 }
 
 int Drives::make_directory(std::string_view dos_path) {
+  forget_opened();
   const auto located = locate(dos_path);
   if (!located) return 0;
   if (::mkdir(located->host.c_str(), 0777) != 0) {

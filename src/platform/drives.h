@@ -97,6 +97,27 @@ class Drives {
     std::string host;
   };
   std::optional<Located> locate(std::string_view dos_path);
+  // The drive and the absolute components a DOS path names, found without
+  // looking at the disk; the drive is -1 for a path that names none.
+  struct Absolute {
+    int drive = -1;
+    std::vector<std::string> names;
+  };
+  Absolute absolute(std::string_view dos_path) const;
+  // Files opened for reading by this object, by drive and upper-case
+  // absolute DOS path: opening one again goes straight to its host path
+  // and only falls back to matching component by component when that
+  // fails.  The program opens its screen and temp files many times a
+  // second; each match costs a look at every directory on the way.
+  struct Opened {
+    std::string key;
+    std::string host;
+  };
+  static std::string opened_key(const Absolute& path);
+  std::FILE* reopen(const std::string& key, const char* host_mode);
+  void remember_opened(std::string key, std::string host);
+  void forget_opened() { opened_.clear(); }
+  std::vector<Opened> opened_;
   // Mapped and its mount directory there; records "not ready" otherwise.
   bool ready(int drive);
 

@@ -2,6 +2,10 @@
 // form screens in the screen cache, and making a form current.
 #include "screen/screenfile.h"
 
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 
 #include <algorithm>
@@ -13,6 +17,18 @@
 
 namespace ny94::screen {
 namespace {
+
+// Up to `length` bytes at `position`; fewer where the file ends.
+size_t read_at(int fd, uint8_t* bytes, size_t length, off_t position) {
+  size_t got = 0;
+  while (got < length) {
+    const ssize_t n = ::pread(fd, bytes + got, length - got, position + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return got;
+}
 
 constexpr int kPageMarker = 0x2D;   // "-"
 constexpr int kEndMarker = 0x7E;    // "~"
@@ -160,9 +176,11 @@ void keep_in_cache(Screen& s, int g) {
     store.cache_next_unit += units;
     cached.emplace();
   }
-  cached->text = forms.text;
-  cached->lines = forms.lines;
-  cached->fields = forms.fields;
+  // The buffers are about to be filled with another screen: hand their
+  // contents over rather than copy them.
+  std::swap(cached->text, store.forms.text);
+  std::swap(cached->lines, store.forms.lines);
+  std::swap(cached->fields, store.forms.fields);
 }
 
 // A cached copy stays valid while its form is shown: callers may forget
@@ -196,10 +214,6 @@ int parse_screen(Screen& s, int form, const std::string& dos_path) {
   std::FILE* stream = s.ui.machine.drives.open(dos_path, "rb");
   if (stream == nullptr) return 0;
   FormEntry& entry = s.forms[form];
-  if (std::fseek(stream, static_cast<long>(entry.screen_offset), SEEK_SET) != 0) {
-    std::fclose(stream);
-    return 0;
-  }
   // One read brings in the form's whole screen data.
   // A form's data end where the next form's begin.
   size_t length = kMaxScreenData;
@@ -210,7 +224,7 @@ int parse_screen(Screen& s, int form, const std::string& dos_path) {
   }
   std::vector<uint8_t>& data = s.store.read_buffer;
   if (data.size() < kMaxScreenData) data.resize(kMaxScreenData);
-  const size_t got = std::fread(data.data(), 1, length, stream);
+  const size_t got = read_at(fileno(stream), data.data(), length, static_cast<off_t>(entry.screen_offset));
   std::fclose(stream);
   Cursor file{data.data(), data.data() + got};
   ++s.store.screen_reads;

@@ -30,6 +30,7 @@ int prepare_temp_file(Program& p, int64_t need) {
     p.forms.temp.close();
     drives.remove(p.forms.temp.path);
   }
+  p.forms.temp.forget();
   if (p.options.temp_file_mode == 1) return 1;
   p.forms.temp.file = drives.open(p.forms.temp.path, "w+b");
   if (!p.forms.temp.file) {
