@@ -60,6 +60,15 @@ void post_statement(forms::Forms& forms, int copy_index) {
 
   const int parent_form = entry.parent_form;
   const int parent = forms::find_copy(forms, parent_form, entry.parent_copy);
+  // With the parent's screen at hand only its record has to be made
+  // current; otherwise its screen is loaded as well.
+  if (const screen::FieldDesc* line = screen::field_in_memory(forms.screen, parent_form, entry.parent_line)) {
+    screen::select_form(forms.screen, parent_form);
+    if (forms::select_copy(forms, parent_form, parent) && line->value) put32(line->value, total);
+    screen::select_form(forms.screen, kForm);
+    forms::select_copy(forms, kForm, copy_index);
+    return;
+  }
   make_current(forms, parent_form, parent);
   store_line(forms, entry.parent_line, total);
   make_current(forms, kForm, copy_index);

@@ -53,15 +53,20 @@ struct Cursor {
   int next() { return at < end ? *at++ : EOF; }
 };
 
-// Bytes up to the next FFh; false when the data end first.
-bool read_to_stop(Cursor& in, std::string& out) {
+// The bytes up to the next FFh, which the cursor then stands after; false
+// when the data end first.
+struct Run {
+  const uint8_t* bytes = nullptr;
+  size_t size = 0;
+};
+bool read_to_stop(Cursor& in, Run& out) {
   const void* stop = std::memchr(in.at, kStop, static_cast<size_t>(in.end - in.at));
   if (stop == nullptr) {
     in.at = in.end;
     return false;
   }
   const auto* found = static_cast<const uint8_t*>(stop);
-  out.assign(reinterpret_cast<const char*>(in.at), static_cast<size_t>(found - in.at));
+  out = {in.at, static_cast<size_t>(found - in.at)};
   in.at = found + 1;
   return true;
 }
@@ -76,12 +81,15 @@ struct Parser {
   int last_page;              // highest page number the page tables can take
   int slot = base;            // page table index of the current page
   int highest_page = 0;
-  std::string bytes;
+  Run bytes;
 
   bool run(Cursor& file) {
     buffers.text.clear();
     buffers.lines.clear();
     buffers.fields.clear();
+    buffers.text.reserve(buffers.capacity);
+    buffers.lines.reserve(kMaxFields);
+    buffers.fields.reserve(kMaxFields);
     for (;;) {
       const int c = file.next();
       if (c == EOF || c == kEndMarker) return true;
@@ -116,7 +124,7 @@ struct Parser {
   bool text_line(Cursor& file, int row, int column, int kind) {
     if (!read_to_stop(file, bytes)) return false;
     if (buffers.lines.size() >= static_cast<size_t>(kMaxFields)) return false;
-    if (buffers.text.size() + bytes.size() + 1 > buffers.capacity) return false;
+    if (buffers.text.size() + bytes.size + 1 > buffers.capacity) return false;
     TextLine line;
     const int selector = kind >> 4;
     line.row_byte = static_cast<uint8_t>(row);
@@ -124,7 +132,7 @@ struct Parser {
     if (selector >= 1 && selector <= 3) line.row_byte |= static_cast<uint8_t>(selector << 6);
     line.column = static_cast<uint8_t>(column);
     line.text = static_cast<uint16_t>(buffers.text.size());
-    buffers.text.insert(buffers.text.end(), bytes.begin(), bytes.end());
+    buffers.text.insert(buffers.text.end(), bytes.bytes, bytes.bytes + bytes.size);
     buffers.text.push_back(0);
     buffers.lines.push_back(line);
     store.line_start[slot + 1] = static_cast<uint16_t>(buffers.lines.size());
@@ -148,8 +156,8 @@ struct Parser {
     if (linked != kStop) {
       desc.linked_form = static_cast<uint8_t>(linked);
       if (!read_to_stop(file, bytes)) return false;
-      desc.has_code = !bytes.empty();
-      desc.code = bytes;
+      desc.has_code = bytes.size != 0;
+      desc.code.assign(reinterpret_cast<const char*>(bytes.bytes), bytes.size);
     }
     buffers.fields.push_back(std::move(desc));
     store.field_start[slot + 1] = static_cast<uint16_t>(buffers.fields.size());
@@ -211,8 +219,15 @@ int load_menus(Screen& s) {
 
 int parse_screen(Screen& s, int form, const std::string& dos_path) {
   if (form < 0 || form >= kFormCount) return 0;
-  std::FILE* stream = s.ui.machine.drives.open(dos_path, "rb");
-  if (stream == nullptr) return 0;
+  // Menu screens come from several files, each read once; the form screen
+  // file stays open.
+  OpenScreenFile& kept = s.store.screen_file;
+  std::FILE* stream = form != 0 ? kept.kept(dos_path) : nullptr;
+  if (stream == nullptr) {
+    stream = s.ui.machine.drives.open(dos_path, "rb");
+    if (stream == nullptr) return 0;
+    if (form != 0) kept.keep(dos_path, stream);
+  }
   FormEntry& entry = s.forms[form];
   // One read brings in the form's whole screen data.
   // A form's data end where the next form's begin.
@@ -225,7 +240,11 @@ int parse_screen(Screen& s, int form, const std::string& dos_path) {
   std::vector<uint8_t>& data = s.store.read_buffer;
   if (data.size() < kMaxScreenData) data.resize(kMaxScreenData);
   const size_t got = read_at(fileno(stream), data.data(), length, static_cast<off_t>(entry.screen_offset));
-  std::fclose(stream);
+  if (form == 0) {
+    std::fclose(stream);
+  } else if (got == 0) {
+    kept.close();  // nothing there: open it afresh next time
+  }
   Cursor file{data.data(), data.data() + got};
   ++s.store.screen_reads;
   show_status(s.ui, kWorking);
@@ -284,6 +303,19 @@ int load_screen(Screen& s, int form) {
   // A screen that could not be read leaves nothing usable in the buffers.
   store.loaded_form = ok != 0 ? form : 0;
   return ok;
+}
+
+const FieldDesc* field_in_memory(const Screen& s, int form, int field) {
+  if (!is_form(form) || field < 0) return nullptr;
+  const ScreenStore& store = s.store;
+  const std::vector<FieldDesc>* fields = nullptr;
+  if (store.loaded_form == form) {
+    fields = &store.forms.fields;
+  } else if (store.cache[form]) {
+    fields = &store.cache[form]->fields;
+  }
+  if (fields == nullptr || static_cast<size_t>(field) >= fields->size()) return nullptr;
+  return &(*fields)[static_cast<size_t>(field)];
 }
 
 void select_form(Screen& s, int form) {

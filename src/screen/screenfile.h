@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -87,6 +88,33 @@ struct CachedScreen {
   std::vector<FieldDesc> fields;
 };
 
+// The form screen file, kept open from its first read: a form's screen is
+// read again at every switch once the cache is full, and opening the file
+// each time would cost more than reading it.
+class OpenScreenFile {
+ public:
+  OpenScreenFile() = default;
+  OpenScreenFile(const OpenScreenFile&) = delete;
+  OpenScreenFile& operator=(const OpenScreenFile&) = delete;
+  ~OpenScreenFile() { close(); }
+  // The file for `dos_path`, when it is the one kept open; else null.
+  std::FILE* kept(const std::string& dos_path) const { return file_ != nullptr && path_ == dos_path ? file_ : nullptr; }
+  void keep(const std::string& dos_path, std::FILE* file) {
+    close();
+    path_ = dos_path;
+    file_ = file;
+  }
+  void close() {
+    if (file_ != nullptr) std::fclose(file_);
+    file_ = nullptr;
+    path_.clear();
+  }
+
+ private:
+  std::string path_;
+  std::FILE* file_ = nullptr;
+};
+
 struct ScreenStore {
   ScreenBuffers forms{kFormTextCapacity};
   ScreenBuffers menus{kMenuTextCapacity};
@@ -100,6 +128,7 @@ struct ScreenStore {
   std::array<std::optional<CachedScreen>, kFormCount> cache{};
   int screen_reads = 0;             // screen file parses (for tests and status)
   std::vector<uint8_t> read_buffer; // a screen's data as read from the file
+  OpenScreenFile screen_file;
   // Current selection.
   int loaded_form = 0;              // form whose screen is loaded (0 = none)
   int current_form = 0;             // form made current by select_form
@@ -139,6 +168,10 @@ int load_catalogue(Screen& s);
 void select_form(Screen& s, int form);
 int load_screen(Screen& s, int form);
 int parse_screen(Screen& s, int form, const std::string& dos_path);
+// The field descriptor of a form whose screen is loaded or kept in the
+// cache, without making that screen the loaded one; null when the screen
+// would have to be read or the field is not on it.
+const FieldDesc* field_in_memory(const Screen& s, int form, int field);
 void bind_fields(Screen& s, int form);
 void blank_record(Screen& s, int form);
 void load_completion_lists(Screen& s);
