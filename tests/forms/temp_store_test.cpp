@@ -75,6 +75,32 @@ TEST(TempFile, CopiesSwapThroughTheFileInBothModes) {
   }
 }
 
+// A copy that goes out unchanged is not written again, so the file must
+// take every change made after the copy was stored or loaded.
+TEST(TempFile, ChangesAfterALoadOrStoreGoOutAgain) {
+  for (const int mode : {1, 2}) {
+    SCOPED_TRACE("temp file mode " + std::to_string(mode));
+    FormsFixture fx;
+    use_mode(fx, mode);
+    fx.start_return(1);
+    const int a = forms::create_copy_from_xref(fx.f, kW2);
+    fill(fx, 1);
+    const int b = forms::create_copy_from_xref(fx.f, kW2);  // stores a
+    fill(fx, 2);
+    ASSERT_EQ(forms::select_copy(fx.f, kW2, a), 1);  // stores b, loads a
+    fill(fx, 3);                                     // a changed after its load
+    ASSERT_EQ(forms::select_copy(fx.f, kW2, b), 1);
+    fill(fx, 4);                                     // b changed after its load
+    ASSERT_EQ(forms::select_copy(fx.f, kW2, a), 1);
+    EXPECT_TRUE(holds(fx, 3));
+    ASSERT_EQ(forms::select_copy(fx.f, kW2, b), 1);
+    EXPECT_TRUE(holds(fx, 4));
+
+    EXPECT_FALSE(fx.ui.message_shown);
+    fx.f.temp.close();
+  }
+}
+
 TEST(TempFile, NeverStoredCopyIsSelectedEmptyAndKeepsNoPosition) {
   FormsFixture fx;
   fx.start_return(1);

@@ -67,6 +67,31 @@ TEST(Drives, ResolvesExistingNamesWithoutRegardToCase) {
   EXPECT_EQ(d.last_critical_error, kNoCriticalError);
 }
 
+// A file opened once is opened again by its host path; when that path no
+// longer holds a file, the name is matched afresh.
+TEST(Drives, ReopenedFileIsMatchedAgainWhenItsHostEntryChanges) {
+  TempDir tmp;
+  write_file(tmp.path() / "forms.s94", "first");
+  Drives d("C=" + tmp.str());
+  auto read = [&d]() {
+    std::FILE* f = d.open("C:\\FORMS.S94", "rb");
+    if (f == nullptr) return std::string("(none)");
+    std::string text = read_stream(f);
+    std::fclose(f);
+    return text;
+  };
+  EXPECT_EQ(read(), "first");
+  EXPECT_EQ(read(), "first");
+  fs::remove(tmp.path() / "forms.s94");
+  write_file(tmp.path() / "Forms.S94", "second");  // another spelling
+  EXPECT_EQ(read(), "second");
+  fs::remove(tmp.path() / "Forms.S94");
+  fs::create_directory(tmp.path() / "Forms.S94");  // a directory is never opened
+  EXPECT_EQ(read(), "(none)");
+  fs::remove(tmp.path() / "Forms.S94");
+  EXPECT_EQ(read(), "(none)");
+}
+
 TEST(Drives, ExactSpellingWinsAmongCaseVariants) {
   TempDir tmp;
   write_file(tmp.path() / "vo94.opt", "lower");
