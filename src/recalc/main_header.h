@@ -1,7 +1,8 @@
 // The answers every main return keeps at the same place of the main return
 // record, whichever of the three main forms lays it out: filing status,
 // dependent of another return, household members, dependents, City
-// resident, and the lines the State tax is computed from and stored in.
+// resident, Yonkers resident, and the lines the State tax is computed from
+// and stored in.
 #pragma once
 #include "ny94/fields.h"
 
@@ -11,6 +12,7 @@ inline constexpr fields::Field status = fields::IT201::status;
 inline constexpr fields::Field dependent_of_another = fields::IT201::dependent;
 inline constexpr fields::Field dependents = fields::IT201::dependents;
 inline constexpr fields::Field city_resident = fields::IT201::city_resident;
+inline constexpr fields::Field yonkers_resident = fields::IT201::yonkers_resident;
 // The lines the worksheet for incomes over $100,000 reads and feeds (the
 // resident and the nonresident return alike).
 inline constexpr fields::Field agi = fields::IT201::agi_copy;

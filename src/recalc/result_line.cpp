@@ -11,6 +11,10 @@ namespace ny94::recalc {
 namespace {
 
 namespace L = fields::IT201;
+// The IT-203 keeps these totals at the same places.
+static_assert(fields::IT203::total_tax.offset == L::total_tax.offset &&
+              fields::IT203::overpayment.offset == L::overpayment.offset &&
+              fields::IT203::amount_owed.offset == L::amount_owed.offset);
 
 constexpr int kRow = 24;
 constexpr int kAmountWidth = 10;

@@ -384,7 +384,9 @@ TEST_F(OverrideTest, F9TogglesTheOverrideAndItsMark) {
   EXPECT_EQ(at_key(released).at(row, mark).ch, 'C');
   EXPECT_EQ(at_key(released).at(row, mark).attr, colours.screen);
   EXPECT_EQ(program->screen.records.line_flags[3][static_cast<size_t>(line.index)], 0);
-  EXPECT_EQ(recalc::get(program->screen.records.main.data(), line), 123400);
+  // Released, the line is the computation's again: the single filer's
+  // standard deduction, $6,000.00, not the 1,234.00 typed over it.
+  EXPECT_EQ(recalc::get(program->screen.records.main.data(), line), 600000);
 }
 
 }  // namespace

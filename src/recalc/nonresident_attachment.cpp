@@ -1,0 +1,108 @@
+// The nonresident attachment (form 7): the other State credits, other State
+// taxes and other City taxes of the IT-203.  The separate tax on lump-sum
+// distributions is allocated by the income percentage, the refundable part
+// of the earned income credit is taken off the other taxes, and a
+// part-year City resident's City tax comes from the IT-360.1.  The IT-203
+// computes it up to three times as its own lines become final.
+#include <iterator>
+
+#include "forms/activate.h"
+#include "forms/forms.h"
+#include "forms/posting_area.h"
+#include "recalc/arithmetic.h"
+#include "recalc/compute_form.h"
+#include "recalc/credit_steps.h"
+#include "recalc/record_access.h"
+
+namespace ny94::recalc {
+namespace {
+
+namespace A = fields::IT203ATT;
+namespace N = fields::IT203;
+
+constexpr int kForm = A::kForm;
+
+constexpr fields::Field kPostedCredits[] = {A::jur_credit, A::accum_credit, A::invest_credit, A::solar_credit,
+                                            A::other_credits};
+static_assert(std::size(kPostedCredits) == std::size(posting::kAttachmentCredits));
+
+}  // namespace
+
+void compute_nonresident_attachment(forms::Forms& forms) {
+  forms::activate_form_record(forms.screen, kForm);
+  uint8_t* u = forms.screen.records.work.data();
+  uint8_t* m = forms.screen.records.main.data();
+  const char wd = forms.options.whole_dollar;
+  auto v = [u](fields::Field f) { return get(u, f); };
+  auto set = [u](fields::Field f, int32_t value) { put(u, f, value); };
+
+  // Each slot is posted as soon as its line is final, before the form that
+  // reads it is computed, so that one recalculation suffices.
+  put_slot(forms, posting::kLumpSumTax, v(A::lump_tax));
+  if (compute_child(forms, fields::IT112R::kForm, kForm)) {
+    set(A::jur_credit, get_slot(forms, posting::kOtherStateCredit));
+    put_unless_guarded(forms, kForm, u, A::jur_recapture, get_slot(forms, posting::kOtherStateRemainder));
+  }
+  set(A::total_credits, v(A::jur_credit) + v(A::accum_credit) + v(A::invest_credit) + v(A::solar_credit) +
+                            v(A::mortgage_credit) + v(A::other_credits));
+  put(m, N::att_credits, v(A::total_credits));
+  for (size_t i = 0; i < std::size(kPostedCredits); ++i)
+    put_slot(forms, posting::kAttachmentCredits[i], v(kPostedCredits[i]));
+
+  if (compute_child(forms, fields::IT220::kForm, kForm)) {
+    set(A::minimum_tax, get_slot(forms, posting::kStateMinimumTax));
+    set(A::city_mintax, get_slot(forms, posting::kCityMinimumTax));
+  } else {
+    set(A::city_mintax, 0);  // computed only by the minimum tax form
+  }
+
+  set(A::net_recapture, less_floor(v(A::recapture), v(A::recap_credit)));
+  if (v(A::lump_tax) == 0) {
+    for (const fields::Field f : {A::hh_credits, A::base_tax, A::excess_credits, A::net_lump, A::income_pct,
+                                  A::alloc_lump, A::total_nycredits, A::alloc_tax, A::alloc_excess,
+                                  A::net_alloc_lump}) {
+      set(f, 0);
+    }
+  } else {
+    set(A::hh_credits, get(m, N::state_credits));
+    set(A::base_tax, get(m, N::state_tax));
+    set(A::excess_credits, less_floor(v(A::hh_credits), v(A::base_tax)));
+    set(A::net_lump, less_floor(v(A::lump_tax), v(A::excess_credits)));
+    set(A::income_pct, get(m, N::income_percentage));
+    set(A::alloc_lump, percent_of(v(A::net_lump), v(A::income_pct), wd));
+    set(A::total_nycredits, get(m, N::att_credits));
+    set(A::alloc_tax, get(m, N::allocated_tax));
+    set(A::alloc_excess, less_floor(v(A::total_nycredits), v(A::alloc_tax)));
+    set(A::net_alloc_lump, less_floor(v(A::alloc_lump), v(A::alloc_excess)));
+  }
+  set(A::subtotal, v(A::net_alloc_lump) + v(A::net_recapture) + v(A::minimum_tax) + v(A::accum_tax) +
+                       v(A::other_taxes) + v(A::jur_recapture));
+  put_slot(forms, posting::kAttachmentOtherTaxes, v(A::subtotal));
+
+  if (compute_child(forms, fields::IT215::kForm, kForm)) {
+    set(A::eic_excess, get_slot(forms, posting::kEicRefundableExcess));
+  } else {
+    set(A::eic_excess, 0);  // no earned income credit, nothing refundable
+  }
+  set(A::total_taxes, less_floor(v(A::subtotal), v(A::eic_excess)));
+  put(m, N::att_other_taxes, v(A::total_taxes));
+
+  if (compute_child(forms, fields::IT3601::kForm, kForm)) {
+    set(A::city_partyear, get_slot(forms, posting::kPartYearNetCityTax));
+    set(A::city_hhcredit, get_slot(forms, posting::kPartYearCityHouseholdCredit));
+    set(A::city_restax, get_slot(forms, posting::kPartYearCityTax));
+  } else {
+    // Only a change of City residence has a City tax of its own.
+    for (const fields::Field f : {A::city_partyear, A::city_hhcredit, A::city_restax}) set(f, 0);
+  }
+  if (v(A::city_lump) == 0) {
+    for (const fields::Field f : {A::city_hhcredit, A::city_restax, A::city_excess, A::city_netlump}) set(f, 0);
+  } else {
+    set(A::city_excess, less_floor(v(A::city_hhcredit), v(A::city_restax)));
+    set(A::city_netlump, less_floor(v(A::city_lump), v(A::city_excess)));
+  }
+  set(A::city_total, v(A::city_partyear) + v(A::city_mintax) + v(A::city_other) + v(A::city_netlump));
+  put(m, N::att_city_taxes, v(A::city_total));
+}
+
+}  // namespace ny94::recalc

@@ -1,0 +1,90 @@
+// The resident attachment (form 5): the other State credits, the other State
+// taxes and the other City taxes that the IT-201 takes as single lines.  The
+// credit for tax paid elsewhere, the minimum income tax and the City tax of a
+// part-year resident come from the forms attached below it.
+#include <iterator>
+
+#include "forms/activate.h"
+#include "forms/forms.h"
+#include "forms/posting_area.h"
+#include "recalc/arithmetic.h"
+#include "recalc/compute_form.h"
+#include "recalc/credit_steps.h"
+#include "recalc/record_access.h"
+
+namespace ny94::recalc {
+namespace {
+
+namespace A = fields::IT201ATT;
+namespace L = fields::IT201;
+
+constexpr int kForm = A::kForm;
+
+// The credit lines the minimum income tax takes off the tax, in the order
+// of their slots.
+constexpr fields::Field kPostedCredits[] = {A::jur_credit, A::accum_credit, A::invest_credit, A::solar_credit,
+                                            A::other_credits};
+static_assert(std::size(kPostedCredits) == std::size(posting::kAttachmentCredits));
+
+}  // namespace
+
+void compute_resident_attachment(forms::Forms& forms) {
+  forms::activate_form_record(forms.screen, kForm);
+  uint8_t* u = forms.screen.records.work.data();
+  uint8_t* m = forms.screen.records.main.data();
+  auto v = [u](fields::Field f) { return get(u, f); };
+  auto set = [u](fields::Field f, int32_t value) { put(u, f, value); };
+
+  // The lump-sum tax is typed here and read by the credit below; it is
+  // posted before that credit is computed, so that one recalculation
+  // suffices.
+  put_slot(forms, posting::kLumpSumTax, v(A::lump_tax));
+  if (compute_child(forms, fields::IT112R::kForm, kForm)) {
+    set(A::jur_credit, get_slot(forms, posting::kOtherStateCredit));
+    put_unless_guarded(forms, kForm, u, A::jur_recapture, get_slot(forms, posting::kOtherStateRemainder));
+  }
+  set(A::total_credits, v(A::jur_credit) + v(A::accum_credit) + v(A::invest_credit) + v(A::solar_credit) +
+                            v(A::mortgage_credit) + v(A::other_credits));
+  put(m, L::other_credits, v(A::total_credits));
+  // Likewise the credits, read by the minimum income tax.
+  for (size_t i = 0; i < std::size(kPostedCredits); ++i)
+    put_slot(forms, posting::kAttachmentCredits[i], v(kPostedCredits[i]));
+
+  if (compute_child(forms, fields::IT220::kForm, kForm)) {
+    set(A::minimum_tax, get_slot(forms, posting::kStateMinimumTax));
+    set(A::city_mintax, get_slot(forms, posting::kCityMinimumTax));
+  } else {
+    set(A::city_mintax, 0);  // computed only by the minimum tax form
+  }
+
+  set(A::net_recapture, less_floor(v(A::recapture), v(A::recap_credit)));
+  if (v(A::lump_tax) == 0) {
+    for (const fields::Field f : {A::total_nycredits, A::nytax, A::excess_credits, A::net_lump}) set(f, 0);
+  } else {
+    set(A::total_nycredits, get(m, L::total_credits));
+    set(A::nytax, get(m, L::state_tax));
+    set(A::excess_credits, less_floor(v(A::total_nycredits), v(A::nytax)));
+    set(A::net_lump, less_floor(v(A::lump_tax), v(A::excess_credits)));
+  }
+  set(A::total_taxes, v(A::net_lump) + v(A::net_recapture) + v(A::minimum_tax) + v(A::accum_tax) +
+                          v(A::other_taxes) + v(A::jur_recapture));
+  put(m, L::other_taxes, v(A::total_taxes));
+
+  if (v(A::city_lump) == 0) {
+    for (const fields::Field f : {A::city_credits, A::city_tax, A::city_excess, A::city_netlump}) set(f, 0);
+  } else {
+    set(A::city_credits, get(m, L::city_credits));
+    set(A::city_tax, get(m, L::city_tax));
+    set(A::city_excess, less_floor(v(A::city_credits), v(A::city_tax)));
+    set(A::city_netlump, less_floor(v(A::city_lump), v(A::city_excess)));
+  }
+  if (compute_child(forms, fields::IT3601::kForm, kForm)) {
+    set(A::city_partyear, get_slot(forms, posting::kPartYearNetCityTax));
+  } else {
+    set(A::city_partyear, 0);  // only a change of City residence has one
+  }
+  set(A::city_total, v(A::city_partyear) + v(A::city_mintax) + v(A::city_other) + v(A::city_netlump));
+  put(m, L::other_city_taxes, v(A::city_total));
+}
+
+}  // namespace ny94::recalc

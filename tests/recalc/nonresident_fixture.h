@@ -1,0 +1,40 @@
+// A return in memory with supporting copies made the way F6 makes them, for
+// the tests of the nonresident return and the forms that serve it.
+#pragma once
+#include <string>
+
+#include "forms/activate.h"
+#include "forms/copies.h"
+#include "resident_fixture.h"
+
+namespace ny94::test {
+
+constexpr int32_t dollars(int32_t d) { return d * 100; }
+
+struct CaseName {
+  template <class T>
+  std::string operator()(const ::testing::TestParamInfo<T>& i) const {
+    return i.param.name;
+  }
+};
+
+struct NonresidentFixture : ResidentFixture {
+  // A new copy of a supporting form on its line, its record in the work
+  // area and blank.
+  int attach(int form) {
+    const int copy = forms::create_copy_from_xref(f, form);
+    EXPECT_GT(copy, 0) << "form " << form;
+    forms::activate_form_record(s, form);
+    return copy;
+  }
+  // The record of a supporting form, made the one in the work area.
+  uint8_t* u(int form) {
+    forms::activate_form_record(s, form);
+    return s.records.work.data();
+  }
+  int32_t get_in(int form, fields::Field field) { return recalc::get(u(form), field); }
+  void put_in(int form, fields::Field field, int32_t v) { recalc::put(u(form), field, v); }
+  std::string_view text_in(int form, fields::Field field) { return recalc::text(u(form), field); }
+};
+
+}  // namespace ny94::test
