@@ -26,8 +26,20 @@ void make_current(Forms& f, int form) {
   screen::select_form(f.screen, form);
 }
 
+// The copy index of a copy's parent; -1 when the list names no such copy.
 int parent_index(const Forms& f, const CopyEntry& c) {
-  return is_main_form(c.parent_form) ? 0 : find_copy(f, c.parent_form, c.parent_copy);
+  if (is_main_form(c.parent_form)) return 0;
+  const int p = find_copy(f, c.parent_form, c.parent_copy);
+  return p > 0 ? p : -1;
+}
+
+// Makes the parent's form current with copy `p` loaded; false when that
+// copy could not be brought into memory (message 19 is showing), and the
+// copy in memory then belongs to another copy that must not be touched.
+bool load_parent(Forms& f, int parent_form, int p) {
+  if (p < 0) return false;
+  make_current(f, parent_form);
+  return select_copy(f, parent_form, p) == 1;
 }
 
 void set_flag(Forms& f, int form, int line, uint8_t value) {
@@ -79,25 +91,29 @@ void delete_copy(Forms& f, int d, bool clear_lines) {
   if (form == 0) return;
   const int p = parent_index(f, c);
 
+  // Depth first: every child takes its own children with it.
   for (int i = 1; i <= list.count; ++i) {
     const CopyEntry& child = list.entries[static_cast<size_t>(i)];
     if (i != d && child.form != 0 && child.parent_form == form && child.parent_copy == c.copy_number)
       delete_copy(f, i, true);
   }
 
+  // Should the copy not come into memory, the record there is another
+  // copy's; the deleted copy's own place in the temp work file is never
+  // read again.
   make_current(f, form);
-  select_copy(f, form, d);
-  empty_loaded_record(f, form);
+  if (select_copy(f, form, d)) empty_loaded_record(f, form);
 
-  make_current(f, c.parent_form);
-  select_copy(f, c.parent_form, p);
-  if (clear_lines) {
+  const bool parent_loaded = load_parent(f, c.parent_form, p);
+  if (parent_loaded && clear_lines) {
     clear_line(f, c.parent_line);
     clear_line(f, c.second_parent_line);
   }
   unchain_copy(f, d);
-  set_flag(f, c.parent_form, c.parent_line, 0);
-  set_flag(f, c.parent_form, c.second_parent_line, 0);
+  if (parent_loaded) {
+    set_flag(f, c.parent_form, c.parent_line, 0);
+    set_flag(f, c.parent_form, c.second_parent_line, 0);
+  }
 
   screen::FormEntry& e = f.screen.forms[form];
   if (e.copies > 0) --e.copies;
@@ -108,6 +124,7 @@ void delete_copy(Forms& f, int d, bool clear_lines) {
     select_copy(f, form, e.first_copy);
   }
   list.entries[static_cast<size_t>(d)].form = 0;
+  if (f.shown_copy == d) f.shown_copy = std::max(p, 0);
 }
 
 void unchain_copy(Forms& f, int d) {
@@ -151,8 +168,7 @@ void compact_copy_list(Forms& f) {
   int high = list.count;
   int removed = 0;
   int a = 0;
-  for (int step = 0; step < held; ++step) {
-    if (a > high) break;
+  for (int step = 0; step < held && a <= high; ++step) {
     if (list.entries[static_cast<size_t>(a)].form != 0 || a == 0) {
       ++a;
       continue;
@@ -167,7 +183,18 @@ void compact_copy_list(Forms& f) {
     for (screen::FormEntry& e : f.screen.forms) {
       if (e.first_copy >= a && e.first_copy > 0) --e.first_copy;
       if (e.last_copy >= a && e.last_copy > 0) --e.last_copy;
-      if (e.loaded_copy >= a && e.loaded_copy > 0) --e.loaded_copy;
+      // A form whose memory still holds the removed copy (its first copy
+      // could not be brought back) has no copy loaded.
+      if (e.loaded_copy == a) {
+        e.loaded_copy = 0;
+      } else if (e.loaded_copy > a) {
+        --e.loaded_copy;
+      }
+    }
+    if (f.shown_copy == a) {
+      f.shown_copy = 0;
+    } else if (f.shown_copy > a) {
+      --f.shown_copy;
     }
     ++removed;
   }
@@ -180,9 +207,7 @@ void relink_parent_lines(Forms& f) {
   for (int i = 1; i <= list.count; ++i) {
     const CopyEntry c = list.entries[static_cast<size_t>(i)];
     if (c.form == 0) continue;
-    const int p = parent_index(f, c);
-    make_current(f, c.parent_form);
-    select_copy(f, c.parent_form, p);
+    if (!load_parent(f, c.parent_form, parent_index(f, c))) continue;
     set_flag(f, c.parent_form, c.parent_line, static_cast<uint8_t>(i));
     set_flag(f, c.parent_form, c.second_parent_line, static_cast<uint8_t>(i));
   }

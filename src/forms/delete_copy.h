@@ -4,6 +4,9 @@
 // every parent line pointed at its copy again.  Call delete_copy once or
 // more, then compact_copy_list; nothing else may run in between, because a
 // deleted entry (form 0) is only a mark until the list is compacted.
+//
+// The delete dialog, the empty statement left by the preparer and the tax
+// computation worksheet that no longer applies all go through these.
 #pragma once
 
 namespace ny94::forms {
@@ -11,7 +14,9 @@ namespace ny94::forms {
 struct Forms;
 
 // Deletes copy `d` and its descendants, depth first.  With `clear_lines`
-// the parent's lines that the copy fed become 0 (amount kinds).
+// the parent's lines that the copy fed become 0 (amount kinds); without,
+// they keep their values.  When the copy shown on screen goes, the shown
+// copy becomes its parent.
 void delete_copy(Forms& forms, int d, bool clear_lines);
 
 // Takes copy `d` out of its form's chain and renumbers the later copies of
@@ -19,7 +24,8 @@ void delete_copy(Forms& forms, int d, bool clear_lines);
 // the children that name them).
 void unchain_copy(Forms& forms, int d);
 
-// Removes the deleted entries, renumbers every copy index, then relinks.
+// Removes the deleted entries, renumbers every copy index (the shown copy's
+// too), then relinks.
 void compact_copy_list(Forms& forms);
 
 // Sets every parent line's flag byte to the index of the copy attached

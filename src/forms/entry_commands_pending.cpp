@@ -19,11 +19,6 @@ EntryCommands pending_entry_commands() {
   c.correspondence = [note](Forms& f) { note(f, "Client correspondence"); };
   c.system_configuration = [note](Forms& f) { note(f, "System configuration"); };
   c.file_utilities = [note](Forms& f) { note(f, "File utilities"); };
-  c.delete_forms = [note](Forms& f) {
-    note(f, "Deleting forms");
-    return false;
-  };
-  c.calculator = [note](Forms& f, int) { note(f, "The calculator"); };
   c.insert_line = [note](Forms& f, int) {
     note(f, "Inserting statement lines");
     return false;

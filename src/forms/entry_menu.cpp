@@ -21,11 +21,26 @@ bool copy_still_there(const Forms& f, int form, int copy_number, int copy_index)
   return copy_index <= f.ret.copies.count && e.form == form && e.copy_number == copy_number;
 }
 
+// The whole return after a deletion.  A message the dialog left on row 24
+// (the main return marked, a temp file failure) stays readable through the
+// recalculation's own text there.
+void recalc_all_keeping_message(Forms& f) {
+  screen::Ui& ui = f.ui;
+  const bool message = ui.message_shown;
+  screen::Rectangle row;
+  if (message) screen::save_rect(ui, 24, 1, 24, 80, row);
+  recalc::recalc_all(f);
+  if (message) screen::restore_rect(ui, 24, 1, 24, 80, row);
+}
+
 }  // namespace
 
 int delete_from_entry(Forms& f, int form, int copy_number, int copy_index) {
   refresh_copy_description(f, copy_index);
-  if (f.commands.delete_forms(f)) recalc::recalc_all(f);
+  // The deletion keeps this index pointing at the copy shown, so that the
+  // recalculation leaves that copy alone.
+  f.shown_copy = copy_index;
+  if (f.commands.delete_forms && f.commands.delete_forms(f)) recalc_all_keeping_message(f);
   if (!copy_still_there(f, form, copy_number, copy_index)) return 1;
   screen::load_screen(f.screen, form);
   return 0;
@@ -70,7 +85,7 @@ int form_entry_menu(Forms& f, int form, int copy_number, int field, int copy_ind
         return 0;
       case '5':
         restore();
-        f.commands.calculator(f, field);
+        if (f.commands.calculator) f.commands.calculator(f, field);
         return 0;
       case '6': restore(); return_summary(f); return 0;
       case '7': restore(); f.commands.system_configuration(f); return 0;

@@ -58,9 +58,24 @@ bool on_page(const Forms& f, int form, int page, int field) {
   return field >= r.first_field && field < r.end_field;
 }
 
+// Whether the copy list still holds this visit's copy at its index, or
+// else, when a deletion compacted the list, the index it holds now, found
+// by form and copy number.  False when the copy is gone: the visit ends.
+bool find_again(Forms& f, Visit& v) {
+  const CopyEntry& e = f.ret.copies.entries[v.copy];
+  if (v.copy <= f.ret.copies.count && e.form == v.form && e.copy_number == v.copy_number) return true;
+  const int found = v.form <= 3 ? 0 : find_copy(f, v.form, v.copy_number);
+  if (v.form > 3 && found == 0) return false;
+  v.copy = found;
+  v.redraw = true;
+  return true;
+}
+
 // Brings this visit's copy back as the current form and loaded copy after
 // another visit or a list has used the screen tables and the work area.
+// Nothing is selected for a copy that is gone.
 bool reload(Forms& f, Visit& v) {
+  if (!find_again(f, v)) return false;
   if (!screen::load_screen(f.screen, v.form)) return false;
   screen::select_form(f.screen, v.form);
   select_copy(f, v.form, v.copy);
@@ -131,16 +146,6 @@ void draw(Forms& f, Visit& v) {
     ui.attr = ui.colours.key_number;
     screen::put_text(ui, 24, 65, "INS");
   }
-}
-
-// The copy shown may have moved in the copy list (a deletion compacts it).
-bool find_again(Forms& f, Visit& v) {
-  const CopyEntry& e = f.ret.copies.entries[v.copy];
-  if (v.copy <= f.ret.copies.count && e.form == v.form && e.copy_number == v.copy_number) return true;
-  const int found = v.form <= 3 ? 0 : find_copy(f, v.form, v.copy_number);
-  if (found < 0 || (v.form > 3 && found == 0)) return false;
-  v.copy = found;
-  return reload(f, v);
 }
 
 int next_stop(const Forms& f, const Visit& v) {
@@ -220,10 +225,11 @@ void supporting_form(Forms& f, Visit& v) {
     refresh_copy_description(f, v.copy);
     const int j = supporting_form_for_line(f, v.copy, v.field);
     if (j > 0) {
-      form_entry(f, j);
-      reload(f, v);
-      v.redraw = true;
+      // Noted first: a deletion inside the visit may move j in the list.
       const int child = f.ret.copies.entries[j].form;
+      form_entry(f, j);
+      v.redraw = true;
+      if (!reload(f, v)) return;
       const screen::FormEntry& e = f.screen.forms[child];
       if (child != screen::kStatementForm && e.max_copies > 1 && e.copies < e.max_copies && f.loop_request == 0)
         continue;
@@ -318,7 +324,11 @@ bool act(Forms& f, Visit& v, int key) {
     case kF9: toggle_override(f, v); v.redraw = true; v.full_clear = false; return false;
     case kF10:
     case kEsc: return leave_copy(f, v);
-    case '+': f.commands.calculator(f, v.field); reload(f, v); v.redraw = true; return false;
+    case '+':
+      if (f.commands.calculator) f.commands.calculator(f, v.field);
+      reload(f, v);
+      v.redraw = true;
+      return false;
     default: break;
   }
   if (key >= 242 && key <= 253) {
@@ -418,6 +428,11 @@ void form_entry(Forms& f, int copy_index) {
   v.field = first_stop(f, v.form, 1);
 
   for (;;) {
+    // A deletion in a visit opened from this one may have moved this copy
+    // in the list or taken it away.
+    const int noted = v.copy;
+    if (!find_again(f, v)) return;
+    if (v.copy != noted) reload(f, v);
     if (!on_page(f, v.form, v.page, v.field)) {
       v.page = page_of_field(f, v.form, v.field);
       v.redraw = true;
@@ -429,8 +444,8 @@ void form_entry(Forms& f, int copy_index) {
     if (v.redraw && f.loop_request == 0) {
       v.redraw = false;
       recalc(f, v);
-      if (!find_again(f, v)) return;
-      reload(f, v);
+      // The computation may have removed the worksheet, moving this copy.
+      if (!reload(f, v)) return;
       draw(f, v);
     }
     int key;

@@ -4,6 +4,8 @@
 // that pretends to work.
 #include <string_view>
 
+#include "forms/calculator.h"
+#include "forms/delete_dialog.h"
 #include "forms/form_entry.h"
 #include "returns/file_utilities.h"
 #include "returns/return_file.h"
@@ -35,6 +37,8 @@ void install_entry_commands(Program& p) {
   forms::EntryCommands& c = p.forms.commands;
   c.save = [](forms::Forms& f) { return returns::save_dialog(f); };
   c.file_utilities = [](forms::Forms& f) { returns::file_utilities(f); };
+  c.calculator = [](forms::Forms& f, int field) { forms::calculator(f, field); };
+  c.delete_forms = [](forms::Forms& f) { return forms::delete_dialog(f) == forms::kDeleteListClosed; };
 }
 
 }  // namespace ny94::shell
