@@ -149,8 +149,7 @@ void fill_business_identification(forms::Forms& forms, const BusinessFormFields&
 void compute_installments_for(forms::Forms& forms, int back_form) {
   if (!has_copies(forms, fields::NYC5UB::kForm)) return;
   compute_supporting(forms, fields::NYC5UB::kForm);
-  screen::load_screen(forms.screen, back_form);
-  screen::select_form(forms.screen, back_form);
+  screen::select_form(forms.screen, back_form);  // its record back in the work area
 }
 
 }  // namespace ny94::recalc

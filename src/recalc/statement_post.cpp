@@ -45,7 +45,7 @@ void post_statement(forms::Forms& forms, int copy_index) {
   bool empty = true;
   for (int line = 0; line < kLines; ++line) {
     const int32_t amount = get(record, forms::statement_amount(line));
-    if (written(text(record, forms::statement_description(line))) || amount != 0) empty = false;
+    if (empty && (amount != 0 || written(text(record, forms::statement_description(line))))) empty = false;
     sum += amount;
   }
   // The total is a 32-bit amount like every other.

@@ -14,14 +14,14 @@ void compute_supporting(forms::Forms& forms, int form) {
   const int copy = forms::find_copy(forms, form, 1);
   if (copy == 0) return;
   const int current = forms.screen.store.current_form;
-  const int loaded = forms.screen.store.loaded_form;
   screen::load_screen(forms.screen, form);
   screen::select_form(forms.screen, form);
   forms::select_copy(forms, form, copy);
   compute_form(forms, copy);
-  // The form's results stay in the work area for the caller to read; the
-  // screen the caller was on is current again.
-  if (loaded != 0) screen::load_screen(forms.screen, loaded);
+  // The form's results stay in the work area for the caller to read, and
+  // its screen stays loaded: computations work on records, and whoever
+  // shows a screen loads it again after a recalculation.  A main form is
+  // the current form again.
   if (current >= 1 && current <= 3) screen::select_form(forms.screen, current);
 }
 

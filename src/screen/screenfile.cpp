@@ -144,7 +144,9 @@ struct Parser {
     const int linked = width == EOF ? EOF : file.next();
     if (linked == EOF) return false;
     if (buffers.fields.size() >= static_cast<size_t>(kMaxFields)) return false;
-    FieldDesc desc;
+    // Built in place: a refused record refuses the whole screen, which
+    // empties the buffers.
+    FieldDesc& desc = buffers.fields.emplace_back();
     int code = kind & kTypeMask;
     if (code >= 12) code = kTypeText;
     desc.row = static_cast<uint8_t>(row);
@@ -159,7 +161,6 @@ struct Parser {
       desc.has_code = bytes.size != 0;
       desc.code.assign(reinterpret_cast<const char*>(bytes.bytes), bytes.size);
     }
-    buffers.fields.push_back(std::move(desc));
     store.field_start[slot + 1] = static_cast<uint16_t>(buffers.fields.size());
     return true;
   }
@@ -167,11 +168,17 @@ struct Parser {
 
 bool is_form(int form) { return form >= 1 && form < kFormCount; }
 
+void swap_buffers(ScreenBuffers& forms, CachedScreen& cached) {
+  std::swap(cached.text, forms.text);
+  std::swap(cached.lines, forms.lines);
+  std::swap(cached.fields, forms.fields);
+}
+
 // The screen of form g is being replaced: keep it in the cache, giving it a
 // place the first time the cache has room for it.
 void keep_in_cache(Screen& s, int g) {
   ScreenStore& store = s.store;
-  const ScreenBuffers& forms = store.forms;
+  ScreenBuffers& forms = store.forms;
   FormEntry& entry = s.forms[g];
   entry.text_size = static_cast<uint16_t>(forms.text.size());
   auto& cached = store.cache[g];
@@ -184,22 +191,29 @@ void keep_in_cache(Screen& s, int g) {
     store.cache_next_unit += units;
     cached.emplace();
   }
-  // The buffers are about to be filled with another screen: hand their
-  // contents over rather than copy them.
-  std::swap(cached->text, store.forms.text);
-  std::swap(cached->lines, store.forms.lines);
-  std::swap(cached->fields, store.forms.fields);
+  swap_buffers(forms, *cached);
+  cached->lent = false;
 }
 
-// A cached copy stays valid while its form is shown: callers may forget
-// which form is loaded (a new return does), and the cache must still hold
-// the form's screen then.
-void restore_from_cache(Screen& s, int form) {
-  const CachedScreen& cached = *s.store.cache[form];
-  ScreenBuffers& forms = s.store.forms;
-  forms.text = cached.text;
-  forms.lines = cached.lines;
-  forms.fields = cached.fields;
+// The form screen buffers are about to take another screen.  A screen lent
+// by the cache goes back to it; one read from the file is kept in the cache
+// when `keep` (it is the loaded form's).  Either way the screen is the
+// cache's from now on, even when callers forgot which form was loaded (a
+// new return does).
+void vacate_buffers(Screen& s, bool keep) {
+  ScreenStore& store = s.store;
+  const int g = store.buffers_form;
+  store.buffers_form = 0;
+  if (g == 0) return;
+  auto& cached = store.cache[g];
+  if ((cached && cached->lent) || keep) keep_in_cache(s, g);
+}
+
+void lend_from_cache(Screen& s, int form) {
+  CachedScreen& cached = *s.store.cache[form];
+  swap_buffers(s.store.forms, cached);
+  cached.lent = true;
+  s.store.buffers_form = form;
 }
 
 int load_menus(Screen& s) {
@@ -219,6 +233,7 @@ int load_menus(Screen& s) {
 
 int parse_screen(Screen& s, int form, const std::string& dos_path) {
   if (form < 0 || form >= kFormCount) return 0;
+  if (form != 0) vacate_buffers(s, false);
   // Menu screens come from several files, each read once; the form screen
   // file stays open.
   OpenScreenFile& kept = s.store.screen_file;
@@ -276,7 +291,10 @@ int parse_screen(Screen& s, int form, const std::string& dos_path) {
     entry.page_base_assigned = true;
     s.store.next_page_base = base + parser.highest_page + 1;
   }
-  if (!menus) entry.has_string_store = true;
+  if (!menus) {
+    entry.has_string_store = true;
+    s.store.buffers_form = form;
+  }
   bind_fields(s, form);
   clear_status(s.ui);
   return 1;
@@ -288,9 +306,9 @@ int load_screen(Screen& s, int form) {
   if (form <= 3) s.forms[form].copies = 1;
   ScreenStore& store = s.store;
   if (store.loaded_form == form) return 1;
-  if (store.loaded_form != 0) keep_in_cache(s, store.loaded_form);
+  vacate_buffers(s, store.loaded_form != 0 && store.loaded_form == store.buffers_form);
   if (store.cache[form]) {
-    restore_from_cache(s, form);
+    lend_from_cache(s, form);
     store.loaded_form = form;
     return 1;
   }
@@ -309,9 +327,9 @@ const FieldDesc* field_in_memory(const Screen& s, int form, int field) {
   if (!is_form(form) || field < 0) return nullptr;
   const ScreenStore& store = s.store;
   const std::vector<FieldDesc>* fields = nullptr;
-  if (store.loaded_form == form) {
+  if (store.buffers_form == form) {
     fields = &store.forms.fields;
-  } else if (store.cache[form]) {
+  } else if (store.cache[form] && !store.cache[form]->lent) {
     fields = &store.cache[form]->fields;
   }
   if (fields == nullptr || static_cast<size_t>(field) >= fields->size()) return nullptr;

@@ -82,10 +82,13 @@ constexpr int kMenuPages = 50;          // menu page numbers 0 .. 49
 constexpr int kPageSlots = 1024;
 
 // A form's screen kept in the screen cache.
+// While its form is shown the screen is lent to the form screen buffers
+// (moved, not copied) and comes back when the buffers take another screen.
 struct CachedScreen {
   std::vector<uint8_t> text;
   std::vector<TextLine> lines;
   std::vector<FieldDesc> fields;
+  bool lent = false;
 };
 
 // The form screen file, kept open from its first read: a form's screen is
@@ -131,6 +134,9 @@ struct ScreenStore {
   OpenScreenFile screen_file;
   // Current selection.
   int loaded_form = 0;              // form whose screen is loaded (0 = none)
+  // Form whose screen lies in the form screen buffers, whether or not
+  // callers still count it as loaded (0 = none).
+  int buffers_form = 0;
   int current_form = 0;             // form made current by select_form
   bool menus_current = true;        // current tables are the menus'
   int record_size = 0;
