@@ -27,15 +27,17 @@ constexpr fields::Field kExcess[4] = {F::excess1, F::excess2, F::excess3, F::exc
 constexpr fields::Field kUnderpaid[4] = {F::underpaid1, F::underpaid2, F::underpaid3, F::underpaid4};
 
 // With answer B the first three are a quarter of the required annual
-// payment each (otherwise the preparer enters them); the fourth is always
-// the rest.
+// payment each (otherwise the preparer enters them); the fourth is the
+// rest.  An overridden first installment keeps all four as they stand.
 void required_installments(forms::Forms& forms, uint8_t* r) {
+  if (guarded(forms, kForm, F::required1)) return;
   const int32_t annual = get(r, F::required_payment);
-  if (get(r, F::equal_installments) == 'Y' && !guarded(forms, kForm, F::required1)) {
+  if (get(r, F::equal_installments) == 'Y') {
     const int32_t quarter = percent_of(annual, kQuarterRate, forms.options.whole_dollar);
     for (int k = 0; k < 3; ++k) put_unless_guarded(forms, kForm, r, kRequired[k], quarter);
   }
-  put(r, F::required4, annual - (get(r, F::required1) + get(r, F::required2) + get(r, F::required3)));
+  put_unless_guarded(forms, kForm, r, F::required4,
+                     annual - (get(r, F::required1) + get(r, F::required2) + get(r, F::required3)));
 }
 
 // The withholding of each quarter joins the table on its due date, the 1993

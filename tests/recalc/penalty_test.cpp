@@ -154,6 +154,36 @@ TEST_F(Penalty, WithholdingInEqualQuartersLeavesTheCentsToTheLast) {
   EXPECT_EQ(at(P::withheld_q4), dollars(200) + 3);
 }
 
+// Tax 2,000.00, nothing withheld, 1993 tax 1,000.00, equal installments:
+// a quarter is 250.00 and the fourth takes the rest.  Overriding the first
+// installment keeps all four as they stand; overriding only the fourth
+// keeps that one.
+TEST_F(Penalty, OverriddenInstallmentsKeepTheirFigures) {
+  main_return(dollars(2000), 0);
+  answers('Y', 'Y', 'N');
+  set(P::prior_year_tax, dollars(1000));
+  compute();
+  EXPECT_EQ(at(P::required2), dollars(250));
+  EXPECT_EQ(at(P::required4), dollars(250));
+
+  set(P::required1, dollars(400));
+  set(P::required2, dollars(100));
+  set(P::required4, dollars(111));
+  override_line(P::kForm, P::required1);
+  compute();
+  EXPECT_EQ(at(P::required1), dollars(400));
+  EXPECT_EQ(at(P::required2), dollars(100));
+  EXPECT_EQ(at(P::required4), dollars(111));
+
+  s.records.line_flags[P::kForm].fill(0);
+  set(P::required4, dollars(111));
+  override_line(P::kForm, P::required4);
+  compute();
+  EXPECT_EQ(at(P::required1), dollars(250));
+  EXPECT_EQ(at(P::required2), dollars(250));
+  EXPECT_EQ(at(P::required4), dollars(111));
+}
+
 // Short method on an underpayment of 1,000.00 (tax 2,000.00, 1993 tax
 // 1,000.00, nothing paid): 1,000.00 x .05056 = 50.56.  Each day paid before
 // 04/15/95 takes off 1,000.00 x .00021, the factor held in single precision
