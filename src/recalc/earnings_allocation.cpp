@@ -16,7 +16,8 @@ constexpr int kDaysInYear = 365;
 constexpr int kDaysInMonth = 30;
 constexpr int kMonthsInYear = 12;
 constexpr int32_t kWholeRatio = 10000;
-// The slots between the earner codes and position 410 hold three earners.
+// Slots for three earners: the catalogue allows three NYC-203 copies and two
+// Y-203 copies (a third Y-203 would post over slot 406).
 constexpr int kPostedCopies = 3;
 
 bool is_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }

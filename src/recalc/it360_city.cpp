@@ -112,6 +112,9 @@ void city_part(forms::Forms& forms, bool wanted) {
   Form f{forms, forms.screen.records.work.data(), forms.screen.records.main.data()};
   if (!wanted) {
     for (const fields::Field line : kComputed) f.keep(line, 0);
+    // The City income taxes are the worksheet's while it is in the return,
+    // the preparer's otherwise.
+    if (has_copies(forms, kLimitationForm)) f.keep(T::city_item_income_taxes, 0);
     post(forms, 0, 0, 0);
     return;
   }

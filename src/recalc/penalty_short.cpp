@@ -14,10 +14,11 @@ namespace {
 namespace F = fields::IT21059;
 
 constexpr int kForm = F::kForm;
-// The form's factors, held in single precision: the charge's product is
-// rounded to single precision too, the reduction's is not (so that the
-// daily rate, a shade below .00021, makes 30 days on $1,000.00 $6.29).
-constexpr float kCharge = 0.05056f;
+// The charge's rate is held in double precision, its product rounded to single
+// precision; the daily rate is held in single precision and its product is
+// not rounded (so that the rate, a shade below .00021, makes 30 days on
+// $1,000.00 $6.29).
+constexpr double kCharge = 0.05056;
 constexpr float kDailyReduction = 0.00021f;
 
 }  // namespace
@@ -31,7 +32,7 @@ void short_method(forms::Forms& forms, uint8_t* r, const YearDays& days) {
   const int32_t underpaid = less_floor(get(r, F::required_payment), get(r, F::short_total));
   put(r, F::short_underpayment, underpaid);
 
-  const float charge = static_cast<float>(underpaid) * kCharge;
+  const auto charge = static_cast<float>(underpaid * kCharge);
   put(r, F::short_charge, round_dollars(static_cast<int32_t>(charge), wd));
 
   if (!guarded(forms, kForm, F::short_date)) put_text(r, F::short_date, text(r, F::balance_date));

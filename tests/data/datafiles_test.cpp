@@ -76,8 +76,9 @@ TEST(DataFilesCatalogue, TwentySevenLinesOfFiveFields) {
   Program p;
   ASSERT_EQ(screen::load_catalogue(p.s), 1);
   const screen::FormTable& forms = p.s.forms;
-  // Worksheets are listed apart; the forms with one posting slot per earner
-  // have three copies, the form 4 credit one.
+  // Worksheets are listed apart; the NYC-203 has a posting slot for three
+  // earners, the Y-203 for two (its third would fall on slot 406), the
+  // form 4 credit one copy.
   for (int form : {12, 22, 23, 24}) EXPECT_EQ(forms[form].kind, 'Y') << form;
   for (int form = 1; form <= 21; ++form) {
     if (form != 12) {
@@ -85,7 +86,7 @@ TEST(DataFilesCatalogue, TwentySevenLinesOfFiveFields) {
     }
   }
   EXPECT_EQ(forms[19].max_copies, 3);
-  EXPECT_EQ(forms[21].max_copies, 3);
+  EXPECT_EQ(forms[21].max_copies, 2);
   EXPECT_EQ(forms[4].max_copies, 1);
   EXPECT_GT(forms[25].max_copies, 1);
   EXPECT_GT(forms[26].max_copies, 1);

@@ -266,14 +266,14 @@ const Member kIt203[] = {
     // The paid preparer: marker, code and the nine texts of the settings.
     {3, F3::preparer_marker, 173, 1213, 'Y', 1, Line::kEntered, nullptr},
     {3, F3::preparer_code, 174, 1214, 'B', 1, Line::kEntered, nullptr},
-    {3, F3::preparer_name, 175, 1215, 'A', 30, Line::kEntered, nullptr},
-    {3, F3::preparer_ssn, 176, 1246, 'A', 11, Line::kEntered, "SSN"},
-    {3, F3::firm_name, 177, 1258, 'A', 30, Line::kEntered, nullptr},
-    {3, F3::firm_addr, 178, 1289, 'A', 30, Line::kEntered, nullptr},
-    {3, F3::firm_city, 179, 1320, 'A', 20, Line::kEntered, nullptr},
-    {3, F3::firm_state, 180, 1341, 'A', 2, Line::kEntered, "ST"},
-    {3, F3::firm_zip, 181, 1344, 'A', 10, Line::kEntered, nullptr},
-    {3, F3::firm_ein, 182, 1355, 'A', 11, Line::kEntered, "EID"},
+    {3, F3::firm_name, 175, 1215, 'A', 30, Line::kEntered, nullptr},
+    {3, F3::firm_ein, 176, 1246, 'A', 11, Line::kEntered, "EID"},
+    {3, F3::preparer_name, 177, 1258, 'A', 30, Line::kEntered, nullptr},
+    {3, F3::preparer_addr, 178, 1289, 'A', 30, Line::kEntered, nullptr},
+    {3, F3::preparer_city, 179, 1320, 'A', 20, Line::kEntered, nullptr},
+    {3, F3::preparer_state, 180, 1341, 'A', 2, Line::kEntered, "ST"},
+    {3, F3::preparer_zip, 181, 1344, 'A', 10, Line::kEntered, nullptr},
+    {3, F3::preparer_ssn, 182, 1355, 'A', 11, Line::kEntered, "SSN"},
     {3, F3::preparer_phone, 183, 1367, 'A', 12, Line::kEntered, "PH"},
 };
 

@@ -311,6 +311,36 @@ TEST_F(AmendedReturn, ColumnCFilledFromTheShortReturnLeavesItsMissingLinesAsEnte
           {X::overpayment, 0}});
 }
 
+// Column C from the IT-201: its deduction boxes and its estimated payments
+// (598) come along; what the first return settled (602, 610) does not.
+TEST_F(AmendedReturn, ColumnCFilledFromTheIt201TakesTheBoxesAndEstimatedPayments) {
+  start(L::kForm);
+  main_values({{L::fed_agi, dollars(30000)},
+               {L::deduction, dollars(6000)},
+               {L::standard_box, 'X'},
+               {L::itemized_box, ' '},
+               {L::other_city_taxes, dollars(12)},
+               {L::estimated_payments, dollars(400)},
+               {L::amount_owed, dollars(9)},
+               {L::refund, dollars(8)}});
+  enter({{X::fill_correct, 'X'}, {X::itm_box, 'X'}, {X::a_estimated, dollars(150)}});
+
+  compute();
+
+  // 400 - 150 = 250 more estimated payments on the corrected return.
+  expect({{X::fill_correct, ' '},
+          {X::c_fedagi, dollars(30000)},
+          {X::c_deduction, dollars(6000)},
+          {X::std_box, 'X'},
+          {X::itm_box, ' '},
+          {X::c_other_city_taxes, dollars(12)},
+          {X::c_estimated, dollars(400)},
+          {X::a_estimated, dollars(150)},
+          {X::b_estimated, dollars(250)},
+          {X::paid_original, 0},
+          {X::refund_original, 0}});
+}
+
 TEST_F(AmendedReturn, ALineCarryingAStatementKeepsItsTotalWhenTheColumnIsFilled) {
   start(L::kForm);
   ASSERT_GT(forms::attach_copy(f, fields::STMT::kForm, amended, X::c_mods.index), 0);

@@ -218,18 +218,24 @@ TEST_F(It203, ResultLineShowsTheNonresidentTotals) {
 TEST_F(It203, PreparerBlockIsFilledOnlyWhenTheReturnAsksForIt) {
   single(dollars(30000), 0);
   options.preparer_name = "ANN PREPARER";
-  // The record holds the block in one layout for every main form.
-  constexpr fields::Field kName = fields::IT201::preparer_name;
+  options.firm_name = "TAX SHOP";
+  options.firm_id = "12-3456789";
+  options.preparer_ssn = "111-22-3333";
   const int32_t blank = get(L::preparer_marker);
   ASSERT_NE(blank, 'Y');
-  const std::string before(text(kName));
+  const std::string before(text(L::preparer_name));
   compute();
   EXPECT_EQ(get(L::preparer_marker), blank) << "a blank marker stays blank";
-  EXPECT_EQ(text(kName), before);
+  EXPECT_EQ(text(L::preparer_name), before);
 
+  // Each text lands under its own label of the IT-203's screen, as on the
+  // IT-201: the firm first, the preparer after it.
   put(L::preparer_marker, 'Y');
   compute();
-  EXPECT_EQ(text(kName).substr(0, 12), "ANN PREPARER");
+  EXPECT_EQ(text(L::firm_name).substr(0, 8), "TAX SHOP");
+  EXPECT_EQ(text(L::firm_ein), "12-3456789 ");
+  EXPECT_EQ(text(L::preparer_name).substr(0, 12), "ANN PREPARER");
+  EXPECT_EQ(text(L::preparer_ssn), "111-22-3333");
 }
 
 // Form 8: wages allocated by the days worked in the State.

@@ -317,6 +317,23 @@ TEST_F(It360, CityItemizedDeductionWithTheLimitationWorksheet) {
   EXPECT_EQ(at(T::city_itemized), dollars(3800));
 }
 
+TEST_F(It360, YonkersOnlyClearsTheWorksheetsCityIncomeTaxesWithTheRestOfTheCityPart) {
+  start_return(R::kForm);
+  put(R::status, '1');
+  attach(fields::ITEMLIM::kForm);
+  recalc::put_slot(f, posting::kCityIncomeTaxSubtraction, dollars(1200));
+  attach(T::kForm);
+  set(T::city_item_taxes, dollars(2500));
+  recalc::compute_it360(f);
+  ASSERT_EQ(at(T::city_item_income_taxes), dollars(1200)) << "taken from the worksheet while the City part counts";
+
+  set(T::which_city, '2');
+  recalc::compute_it360(f);
+  EXPECT_EQ(at(T::city_item_income_taxes), 0);
+  EXPECT_EQ(at(T::city_item_total), 0);
+  EXPECT_EQ(at(T::city_item_taxes), dollars(2500)) << "the preparer's entry stays";
+}
+
 TEST_F(It360, ShortResidentReturnStopsTheProgram) {
   start_return(fields::IT200::kForm);
   EXPECT_EXIT(recalc::compute_it360(f), ::testing::ExitedWithCode(3),

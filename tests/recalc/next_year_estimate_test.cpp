@@ -118,6 +118,20 @@ TEST_F(NextYearEstimate, OverriddenInstallmentKeepsItsFigureAndTakesNoCredit) {
   EXPECT_EQ(line(W::installment1), dollars(100));
 }
 
+TEST_F(NextYearEstimate, OverriddenNegativeBalanceNeitherPaysNorFeedsTheCredit) {
+  begin(1);
+  put(L::applied_to_estimate, dollars(300));
+  fix_line(W::balance_state, dollars(-400));
+  fix_line(W::balance_city, dollars(400));
+  compute();
+  // The State balance counts as 0: no State installments, and its negative
+  // quarter does not add to the credit.  The 300 pays City 1 to 3 (100
+  // each); City 4 is the 100 left.  Pass 2 gives the same.
+  expect_state_installments(0, 0, 0, 0);
+  expect_city_installments(0, 0, 0, dollars(100));
+  EXPECT_EQ(line(W::installment4), dollars(100));
+}
+
 TEST_F(NextYearEstimate, ProjectionFromTheResidentReturn) {
   // The IT-201's computation computes the worksheet last.
   begin(1);

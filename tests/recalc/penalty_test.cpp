@@ -215,6 +215,20 @@ TEST_F(Penalty, ShortMethodReducedForEachDayPaidEarly) {
   }
 }
 
+// The short method's charge is the underpayment times .05056, the product
+// rounded to single precision and then truncated.  814.28 (tax 2,000.00,
+// 1993 tax 814.28, nothing paid): 81,428 x .05056 = 4,116.99968, whose
+// nearest single is 4,116.99951 -> 41.16 (a rate held in single precision,
+// a shade above .05056, would make it 4,117.0007 -> 41.17).
+TEST_F(Penalty, ShortMethodChargeRoundsTheProductToSinglePrecision) {
+  main_return(dollars(2000), 0);
+  set(P::prior_year_tax, 81428);
+  compute();
+  EXPECT_EQ(at(P::short_underpayment), 81428);
+  EXPECT_EQ(at(P::short_charge), 4116);
+  EXPECT_EQ(get(L::penalty), 4116);
+}
+
 // Regular method, tax 10,000.00, 1993 tax 4,000.00: four installments of
 // 1,000.00.  Withholding of 1,000.00 entered on the first quarter only; the
 // balance of 9,000.00 is paid with the return.  Installment 1 is met; 2 is
