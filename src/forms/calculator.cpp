@@ -171,10 +171,10 @@ CalculatorClose run_calculator(Forms& f, int field) {
   set_up_keys(ui);
 
   for (bool first = true;; first = false) {
-    begin_turn(c);
     screen::select_form(f.screen, 0);
     ui.attr = ui.colours.menu;
     screen::draw_page(f.screen, 0, kCalculatorPage, first);
+    begin_turn(c);
     const int key = dialog_entry(f, kCalculatorPage);
     switch (press_calculator_key(c, key)) {
       case CalculatorStep::kNextTurn: break;

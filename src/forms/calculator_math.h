@@ -37,8 +37,8 @@ double entry_number(std::string_view entry);
 // either way.
 bool apply(CalculatorState& c, char op);
 
-// Called at the start of each turn: before the first operation the result
-// is 0 and the pending operation "+".
+// Called each turn once the page is drawn: before the first operation the
+// result is 0 and the pending operation "+".
 void begin_turn(CalculatorState& c);
 
 enum class CalculatorStep {

@@ -7,6 +7,7 @@
 #include "forms/copies.h"
 #include "forms/forms.h"
 #include "forms/posting_area.h"
+#include "forms/temp_store.h"
 #include "screen/screenfile.h"
 
 namespace ny94::forms {
@@ -81,6 +82,18 @@ void move_postings_down(Forms& f, const EarningsPostings& where, int from) {
     std::memcpy(area + base + 4 * (from - 1) - kPostingFirst, area + base + 4 * from - kPostingFirst, 4);
 }
 
+// The deleted copy's blanked record is in memory and is never read again:
+// copy `first` comes in without it being stored first, so that a temp work
+// file that takes no more writes still gives the copy back.
+void bring_back_over_deleted(Forms& f, int form, int first) {
+  if (f.ret.copies.entries[static_cast<size_t>(first)].temp_position < 0) {
+    empty_loaded_record(f, form);
+  } else if (!temp_load(f, first)) {
+    return;
+  }
+  f.screen.forms[form].loaded_copy = static_cast<uint8_t>(first);
+}
+
 }  // namespace
 
 void delete_copy(Forms& f, int d, bool clear_lines) {
@@ -120,6 +133,8 @@ void delete_copy(Forms& f, int d, bool clear_lines) {
   make_current(f, form);
   if (e.first_copy == 0) {
     e.loaded_copy = 0;
+  } else if (e.loaded_copy == d && e.max_copies > 1) {
+    bring_back_over_deleted(f, form, e.first_copy);
   } else {
     select_copy(f, form, e.first_copy);
   }

@@ -206,7 +206,10 @@ TEST_F(CalculatorWindow, WorksLeftToRightAndShowsTheResult) {
   calculate(wages, "3+4*2={F9}");
   EXPECT_EQ(recalc::get(record(1), wages), 1400);  // (3 + 4) x 2
   EXPECT_EQ(last_row(kResultRow, 39, 48), "     14.00");
-  EXPECT_EQ(row_at_key(0, kEntryRow, 36, 36), "+");
+  // The pending operation: none drawn before the first key, "*" once the
+  // "*" is pressed (the fifth key, "2", is read under it).
+  EXPECT_EQ(row_at_key(0, kEntryRow, 36, 36), " ");
+  EXPECT_EQ(row_at_key(4, kEntryRow, 36, 36), "*");
   const std::string bar = row_at_key(0, 25);
   for (const char* label : {"C Mem", "Mem -", "R Mem", "Save R", "NoSave"})
     EXPECT_NE(bar.find(label), std::string::npos) << label << " in " << bar;

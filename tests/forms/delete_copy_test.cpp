@@ -168,6 +168,29 @@ TEST(DeleteCopy, TempFileFailureLeavesTheRecordInMemoryWhole) {
   EXPECT_EQ(record_of(fx, kCityEarnings, 2)[0], '3') << "stored and read back";
 }
 
+TEST(DeleteCopy, DeletedCopyInMemoryNeedsNoStoreToBringTheFirstBack) {
+  // Earner 2 is in memory when it is deleted and the temp work file takes
+  // no more writes (as on a full disk) but can still be read: the blanked
+  // record of the deleted copy is never read again, so earner 1 comes back
+  // from the file as it was instead of the blank being taken for it.
+  FormsFixture fx;
+  fx.start_return(1);
+  for (int n = 1; n <= 3; ++n) ASSERT_EQ(forms::create_copy_from_xref(fx.f, kCityEarnings), n);
+  for (int n = 1; n <= 3; ++n) record_of(fx, kCityEarnings, n)[0] = static_cast<uint8_t>('0' + n);
+  record_of(fx, kCityEarnings, 2);
+  fx.options.temp_file_mode = 2;
+  fx.f.temp.file = std::fopen(fx.temp_file().c_str(), "rb");
+  ASSERT_NE(fx.f.temp.file, nullptr);
+
+  forms::delete_copy(fx.f, 2, true);
+  forms::compact_copy_list(fx.f);
+
+  EXPECT_EQ(fx.s.forms[kCityEarnings].loaded_copy, 1);
+  EXPECT_EQ(record_of(fx, kCityEarnings, 1)[0], '1');
+  EXPECT_EQ(record_of(fx, kCityEarnings, 2)[0], '3');
+  fx.f.temp.close();
+}
+
 TEST(DeleteCopy, WithoutClearingTheLineKeepsItsValue) {
   // As an empty statement leaves: its mark goes, the amount it never
   // replaced stays.
