@@ -1,6 +1,4 @@
 // The forms list (F8) and the return forms list in jump mode (Alt+R).
-#include <cstring>
-#include <string>
 #include <vector>
 
 #include "forms/copies.h"
@@ -9,6 +7,7 @@
 #include "forms/formhdlr_assert.h"
 #include "forms/forms.h"
 #include "forms/picklist.h"
+#include "forms/return_forms_list.h"
 #include "forms/xref.h"
 #include "screen/menu.h"
 
@@ -18,15 +17,9 @@ namespace {
 
 constexpr int kJumpPage = 24;
 
-// The frame every list of forms uses: rows 3 to 23, columns 4 to 78.
+// The forms list's columns: name, title, note.
 void frame(PickList& p) {
-  p.top_row = 3;
-  p.left_column = 4;
-  p.bottom_row = 23;
-  p.right_column = 78;
-  p.first_item_row = 5;
-  p.visible_rows = 17;
-  p.mark_column = 6;
+  forms_list_frame(p);
   p.text_column[0] = 8;
   p.text_column[1] = 18;
   p.text_column[2] = 54;
@@ -138,27 +131,9 @@ void forms_list(Forms& f) {
 }
 
 void return_forms_jump(Forms& f) {
-  PickList p;
-  frame(p);
-  p.text_column[0] = 8;
-  p.text_column[1] = 42;
-  p.text_column[2] = 55;
-  p.text_column[3] = 60;
-  p.underlay_page = kJumpPage;
-  const std::vector<int> order = copies_in_display_order(f);
-  for (int copy : order) {
-    const CopyEntry& e = f.ret.copies.entries[copy];
-    PickRow row;
-    row.set_text(0, f.screen.forms[e.form].title);
-    if (copy != 0) {
-      row.set_text(1, f.screen.forms[e.parent_form].name);
-      row.set_text(2, std::string(e.label.data(), strnlen(e.label.data(), 3)));
-      row.set_text(3, std::string(e.description.data(), e.description.size()));
-    }
-    p.rows.push_back(row);
-  }
+  std::vector<int> order;
+  PickList p = return_forms_pick_list(f, kJumpPage, order);
   if (p.rows.empty()) return;
-  p.last_row = static_cast<int16_t>(p.rows.size() - 1);
   screen::select_form(f.screen, 0);
   const int row = run_pick_list(f, p);
   if (row < 0 || row >= static_cast<int>(order.size())) return;

@@ -9,9 +9,7 @@
 
 namespace ny94::forms {
 
-PickList return_forms_pick_list(const Forms& f, int underlay_page, std::vector<int>& copies) {
-  PickList p;
-  // Rows 3 to 23, columns 4 to 78, as every list of forms.
+void forms_list_frame(PickList& p) {
   p.top_row = 3;
   p.left_column = 4;
   p.bottom_row = 23;
@@ -19,6 +17,11 @@ PickList return_forms_pick_list(const Forms& f, int underlay_page, std::vector<i
   p.first_item_row = 5;
   p.visible_rows = 17;
   p.mark_column = 6;
+}
+
+PickList return_forms_pick_list(const Forms& f, int underlay_page, std::vector<int>& copies) {
+  PickList p;
+  forms_list_frame(p);
   p.text_column[0] = 8;
   p.text_column[1] = 42;
   p.text_column[2] = 55;

@@ -13,6 +13,10 @@ namespace ny94::forms {
 
 struct Forms;
 
+// The frame every list of forms uses: rows 3 to 23, columns 4 to 78, the
+// items from row 5, 17 of them at a time, marks in column 6.
+void forms_list_frame(PickList& p);
+
 // The list's frame and rows over menu page `underlay_page`; `copies` gets
 // the copy index of each row.
 PickList return_forms_pick_list(const Forms& forms, int underlay_page, std::vector<int>& copies);
