@@ -4,12 +4,11 @@
 // of the earned income credit is taken off the other taxes, and a
 // part-year City resident's City tax comes from the IT-360.1.  The IT-203
 // computes it up to three times as its own lines become final.
-#include <iterator>
-
 #include "forms/activate.h"
 #include "forms/forms.h"
 #include "forms/posting_area.h"
 #include "recalc/arithmetic.h"
+#include "recalc/attachment_credits.h"
 #include "recalc/compute_form.h"
 #include "recalc/credit_steps.h"
 #include "recalc/record_access.h"
@@ -22,10 +21,6 @@ namespace N = fields::IT203;
 
 constexpr int kForm = A::kForm;
 
-constexpr fields::Field kPostedCredits[] = {A::jur_credit, A::accum_credit, A::invest_credit, A::solar_credit,
-                                            A::other_credits};
-static_assert(std::size(kPostedCredits) == std::size(posting::kAttachmentCredits));
-
 }  // namespace
 
 void compute_nonresident_attachment(forms::Forms& forms) {
@@ -36,27 +31,7 @@ void compute_nonresident_attachment(forms::Forms& forms) {
   auto v = [u](fields::Field f) { return get(u, f); };
   auto set = [u](fields::Field f, int32_t value) { put(u, f, value); };
 
-  // Each slot is posted as soon as its line is final, before the form that
-  // reads it is computed, so that one recalculation suffices.
-  put_slot(forms, posting::kLumpSumTax, v(A::lump_tax));
-  if (compute_child(forms, fields::IT112R::kForm, kForm)) {
-    set(A::jur_credit, get_slot(forms, posting::kOtherStateCredit));
-    put_unless_guarded(forms, kForm, u, A::jur_recapture, get_slot(forms, posting::kOtherStateRemainder));
-  }
-  set(A::total_credits, v(A::jur_credit) + v(A::accum_credit) + v(A::invest_credit) + v(A::solar_credit) +
-                            v(A::mortgage_credit) + v(A::other_credits));
-  put(m, N::att_credits, v(A::total_credits));
-  for (size_t i = 0; i < std::size(kPostedCredits); ++i)
-    put_slot(forms, posting::kAttachmentCredits[i], v(kPostedCredits[i]));
-
-  if (compute_child(forms, fields::IT220::kForm, kForm)) {
-    set(A::minimum_tax, get_slot(forms, posting::kStateMinimumTax));
-    set(A::city_mintax, get_slot(forms, posting::kCityMinimumTax));
-  } else {
-    set(A::city_mintax, 0);  // computed only by the minimum tax form
-  }
-
-  set(A::net_recapture, less_floor(v(A::recapture), v(A::recap_credit)));
+  attachment_credits(forms, kForm, N::att_credits, A::city_mintax);
   if (v(A::lump_tax) == 0) {
     for (const fields::Field f : {A::hh_credits, A::base_tax, A::excess_credits, A::net_lump, A::income_pct,
                                   A::alloc_lump, A::total_nycredits, A::alloc_tax, A::alloc_excess,

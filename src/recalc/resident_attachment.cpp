@@ -2,12 +2,11 @@
 // taxes and the other City taxes that the IT-201 takes as single lines.  The
 // credit for tax paid elsewhere, the minimum income tax and the City tax of a
 // part-year resident come from the forms attached below it.
-#include <iterator>
-
 #include "forms/activate.h"
 #include "forms/forms.h"
 #include "forms/posting_area.h"
 #include "recalc/arithmetic.h"
+#include "recalc/attachment_credits.h"
 #include "recalc/compute_form.h"
 #include "recalc/credit_steps.h"
 #include "recalc/record_access.h"
@@ -20,12 +19,6 @@ namespace L = fields::IT201;
 
 constexpr int kForm = A::kForm;
 
-// The credit lines the minimum income tax takes off the tax, in the order
-// of their slots.
-constexpr fields::Field kPostedCredits[] = {A::jur_credit, A::accum_credit, A::invest_credit, A::solar_credit,
-                                            A::other_credits};
-static_assert(std::size(kPostedCredits) == std::size(posting::kAttachmentCredits));
-
 }  // namespace
 
 void compute_resident_attachment(forms::Forms& forms) {
@@ -35,29 +28,7 @@ void compute_resident_attachment(forms::Forms& forms) {
   auto v = [u](fields::Field f) { return get(u, f); };
   auto set = [u](fields::Field f, int32_t value) { put(u, f, value); };
 
-  // The lump-sum tax is typed here and read by the credit below; it is
-  // posted before that credit is computed, so that one recalculation
-  // suffices.
-  put_slot(forms, posting::kLumpSumTax, v(A::lump_tax));
-  if (compute_child(forms, fields::IT112R::kForm, kForm)) {
-    set(A::jur_credit, get_slot(forms, posting::kOtherStateCredit));
-    put_unless_guarded(forms, kForm, u, A::jur_recapture, get_slot(forms, posting::kOtherStateRemainder));
-  }
-  set(A::total_credits, v(A::jur_credit) + v(A::accum_credit) + v(A::invest_credit) + v(A::solar_credit) +
-                            v(A::mortgage_credit) + v(A::other_credits));
-  put(m, L::other_credits, v(A::total_credits));
-  // Likewise the credits, read by the minimum income tax.
-  for (size_t i = 0; i < std::size(kPostedCredits); ++i)
-    put_slot(forms, posting::kAttachmentCredits[i], v(kPostedCredits[i]));
-
-  if (compute_child(forms, fields::IT220::kForm, kForm)) {
-    set(A::minimum_tax, get_slot(forms, posting::kStateMinimumTax));
-    set(A::city_mintax, get_slot(forms, posting::kCityMinimumTax));
-  } else {
-    set(A::city_mintax, 0);  // computed only by the minimum tax form
-  }
-
-  set(A::net_recapture, less_floor(v(A::recapture), v(A::recap_credit)));
+  attachment_credits(forms, kForm, L::other_credits, A::city_mintax);
   if (v(A::lump_tax) == 0) {
     for (const fields::Field f : {A::total_nycredits, A::nytax, A::excess_credits, A::net_lump}) set(f, 0);
   } else {
