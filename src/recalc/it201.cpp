@@ -110,13 +110,21 @@ void state_tax(Return& r) {
   const int members = r.v(L::spouse_household) + r.v(L::household);
   r.keep(L::household_credit, household_credit(r.forms, income, members));
 
+  // The care credit comes from a typed line alone; it is final before the
+  // attachment, whose forms below read it.
+  r.set(L::care_credit, percent_of(r.v(L::fed_care_credit), kCareCreditRate, r.wd));
   if (has_copies(r.forms, fields::IT214::kForm)) {
     compute_supporting(r.forms, fields::IT214::kForm);
     r.set(L::property_credit, get(r.forms.screen.records.work.data(), fields::IT214::credit));
   }
   compute_supporting(r.forms, fields::IT201ATT::kForm);
-  r.set(L::care_credit, percent_of(r.v(L::fed_care_credit), kCareCreditRate, r.wd));
   r.set(L::total_credits, r.v(L::other_credits) + r.v(L::household_credit) + r.v(L::care_credit));
+  // The attachment's lump-sum lines take the credits in excess of the tax
+  // from the credit total, which needs the attachment's own credits first:
+  // it is computed once more with the finished total, so that its taxes and
+  // the net State tax agree after one recalculation.  Its credits do not
+  // depend on the total, so the total stands.
+  if (has_copies(r.forms, fields::IT201ATT::kForm)) compute_supporting(r.forms, fields::IT201ATT::kForm);
   r.set(L::tax_less_credits, less_floor(r.v(L::state_tax), r.v(L::total_credits)));
   r.set(L::net_state_tax, r.v(L::tax_less_credits) + r.v(L::other_taxes));
 }

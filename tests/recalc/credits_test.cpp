@@ -12,6 +12,33 @@ namespace {
 
 namespace L = fields::IT201;
 
+// Wages 60,000 less 6,000: tax on the midpoint 54,025 is 665 + 41,025 x
+// .07875 = 3,895.72 -> 3,896.  The attachment's other credits of 9,000 make
+// the credit total 9,000, so the tax less credits is 0, the credits in
+// excess of the tax 9,000 - 3,896 = 5,104 and the lump-sum tax of 7,000
+// leaves 1,896: the other taxes and the net State tax, after one
+// recalculation of a return never computed before.
+TEST(Credits, OneRecalculationKeepsTheLumpSumTaxInStepWithTheCreditTotal) {
+  CreditsFixture fx;
+  fx.options.whole_dollar = 'N';
+  fx.start_return(1);
+  fx.put(L::status, '1');
+  fx.put(L::wages, dollars(60000));
+  fx.attach(fields::IT201ATT::kForm);
+  fx.set_line(fields::IT201ATT::kForm, fields::IT201ATT::other_credits, dollars(9000));
+  fx.set_line(fields::IT201ATT::kForm, fields::IT201ATT::lump_tax, dollars(7000));
+
+  recalc::recalc_all(fx.f);
+
+  EXPECT_EQ(fx.get(L::state_tax), dollars(3896));
+  EXPECT_EQ(fx.get(L::total_credits), dollars(9000));
+  EXPECT_EQ(fx.get(L::tax_less_credits), 0);
+  EXPECT_EQ(fx.line(fields::IT201ATT::kForm, fields::IT201ATT::net_lump), dollars(1896));
+  EXPECT_EQ(fx.get(L::other_taxes), dollars(1896));
+  EXPECT_EQ(fx.get(L::net_state_tax), dollars(1896));
+  EXPECT_EQ(fx.get(L::amount_owed), dollars(1896));
+}
+
 TEST(Credits, ResidentReturnWithEveryCreditForm) {
   CreditsFixture fx;
   fx.options.whole_dollar = 'N';
