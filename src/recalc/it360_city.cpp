@@ -135,7 +135,10 @@ void city_part(forms::Forms& forms, bool wanted) {
   f.keep(T::city_tax, schedule_tax(forms, f.v(T::city_taxable_income), ScheduleKind::city));
   const int32_t income = f.main(L::spouse_agi) + f.main(L::fed_agi);
   const int members = f.main(L::spouse_household) + f.main(L::household);
-  const int32_t year_credit = city_household_credit(forms, income, members);
+  // The period is a City residence, so the credit's City resident test is
+  // met whatever the return answers: the IT-203 blanks its answer, and an
+  // IT-201 filer who moved into the City answers 'N'.
+  const int32_t year_credit = city_household_credit(forms, income, members, true);
   f.keep(T::city_hh_credit, round_dollars(to_cent(year_credit * months * (1.0 / 11.0)), wd));
   f.set(T::net_city_tax, less_floor(f.v(T::city_tax), f.v(T::city_hh_credit)));
   post(forms, f.v(T::city_tax), f.v(T::city_hh_credit), f.v(T::net_city_tax));

@@ -2,6 +2,8 @@
 // on (as the resident or the nonresident return has it), the share of it
 // that falls to the Yonkers resident period, and the 15% surcharge that the
 // main return carries on its part-year Yonkers line.
+#include <algorithm>
+
 #include "forms/forms.h"
 #include "recalc/arithmetic.h"
 #include "recalc/it360_parts.h"
@@ -59,7 +61,9 @@ void yonkers_part(forms::Forms& forms, int main_form, bool wanted) {
   int32_t surcharge = 0;
   if (wanted) {
     const int32_t base = resident ? resident_base(u, m) : nonresident_base(u, m);
-    put(u, T::yon_ratio, ratio_of(get(u, T::yon_nyagi), get(u, T::fed_nyagi)));
+    // A loss in the Yonkers period takes no share of the year's tax: a
+    // negative ratio would make the surcharge lower the return's tax.
+    put(u, T::yon_ratio, std::max(0, ratio_of(get(u, T::yon_nyagi), get(u, T::fed_nyagi))));
     put(u, T::yon_allocated_base, percent_of(base, get(u, T::yon_ratio), wd));
     surcharge = round_dollars(to_cent(get(u, T::yon_allocated_base) * kSurchargeRate), wd);
   } else {

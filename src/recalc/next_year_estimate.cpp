@@ -76,12 +76,7 @@ int32_t earnings_exclusion(int32_t earnings) {
 // The City household credit goes with City residence next year, which is
 // this worksheet's answer, not this year's return's.
 int32_t next_year_city_household_credit(Worksheet& s, int32_t income, int members) {
-  uint8_t* m = s.forms.screen.records.main.data();
-  const int32_t this_year_answer = get(m, main_header::city_resident);
-  put(m, main_header::city_resident, s.v(W::nyc_resident));
-  const int32_t credit = city_household_credit(s.forms, income, members);
-  put(m, main_header::city_resident, this_year_answer);
-  return credit;
+  return city_household_credit(s.forms, income, members, s.v(W::nyc_resident) == 'Y');
 }
 
 void income_to_taxable(Worksheet& s) {

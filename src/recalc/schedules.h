@@ -60,5 +60,9 @@ inline int32_t state_household_credit(forms::Forms& forms, int32_t income, int m
   return household_credit(forms, income, members);
 }
 int32_t city_household_credit(forms::Forms& forms, int32_t income, int members);
+// The same for a City residence that the return's own answer does not
+// state (the period of an IT-360.1, next year's residence of the
+// estimate): `city_resident` stands in for the answer.
+int32_t city_household_credit(forms::Forms& forms, int32_t income, int members, bool city_resident);
 
 }  // namespace ny94::recalc

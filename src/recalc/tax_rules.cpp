@@ -96,7 +96,11 @@ int32_t household_credit(forms::Forms& forms, int32_t income, int members) {
 }
 
 int32_t city_household_credit(forms::Forms& forms, int32_t income, int members) {
-  if (claimed_elsewhere(forms) || answer(forms, main_header::city_resident) != 'Y') return 0;
+  return city_household_credit(forms, income, members, answer(forms, main_header::city_resident) == 'Y');
+}
+
+int32_t city_household_credit(forms::Forms& forms, int32_t income, int members, bool city_resident) {
+  if (claimed_elsewhere(forms) || !city_resident) return 0;
   const char status = filing_status(forms);
   if (status == '1') return credit_from(kCitySingle, income, 0, false);
   if (status < '2' || status > '5') return 0;

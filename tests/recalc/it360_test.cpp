@@ -120,6 +120,21 @@ TEST_F(It360Resident, ResidentEarnedIncomeAndPropertyCreditsReduceTheYonkersBase
   EXPECT_EQ(at(T::nr_base), 0);
 }
 
+TEST_F(It360Resident, LossInTheYonkersPeriodGivesNoSurcharge) {
+  // 10,000 of Yonkers wages less 12,000 of adjustments: -2,000 of New York
+  // income in the Yonkers period, -5% of the year's 40,000.  The period's
+  // share of the 2,163 base is then none, not a negative surcharge that
+  // would lower the return's tax.
+  set(T::yon_adjustments, dollars(12000));
+  recalc::compute_it201(f);
+  ASSERT_EQ(at(T::yon_nyagi), dollars(-2000));
+  ASSERT_EQ(at(T::res_base), dollars(2163));
+  EXPECT_EQ(at(T::yon_ratio), 0);
+  EXPECT_EQ(at(T::yon_allocated_base), 0);
+  EXPECT_EQ(at(T::yon_surcharge), 0);
+  EXPECT_EQ(get(R::yonkers_partyear), 0);
+}
+
 TEST(It360Household, CityHouseholdCreditIsProratedToTheCent) {
   NonresidentFixture fx;
   fx.start_return(R::kForm);
@@ -142,6 +157,56 @@ TEST(It360Household, CityHouseholdCreditIsProratedToTheCent) {
   EXPECT_EQ(recalc::get_slot(fx.f, posting::kPartYearCityHouseholdCredit), 818);
   EXPECT_EQ(fx.get(R::yonkers_partyear), 0) << "a City-only form has no surcharge";
 }
+
+// The City part itself is the City residence of the period, so its
+// household credit does not wait for the return's City resident answer:
+// the IT-203 blanks that answer, and an IT-201 filer who moved into the
+// City answers 'N'.  Joint, 12,000 of federal income, 3 members, 10,000 of
+// City income from July 1 to December 31 (5 months, one more for the 30
+// days = 6).  Deduction 6/12 of 9,500 = 4,750; 10,000 - 4,750 = 5,250;
+// midpoint 5,275 x .0251 = 132.40 -> 132.  Credit for the year (under
+// 15,000) 3 x 50 = 150; 6/11 of it 81.8181 -> 81.82; net 50.18.  A
+// taxpayer claimed on another return gets no credit.
+struct PeriodCreditCase {
+  const char* name;
+  int main_form;
+  char claimed;
+  int32_t credit, net;
+};
+const PeriodCreditCase kPeriodCredit[] = {
+    {"nonresident_return", N::kForm, 'N', 8182, 5018},
+    {"resident_not_city_resident", R::kForm, 'N', 8182, 5018},
+    {"claimed_on_another_return", N::kForm, 'Y', 0, dollars(132)},
+};
+
+class It360PeriodCredit : public NonresidentFixture, public ::testing::TestWithParam<PeriodCreditCase> {};
+
+TEST_P(It360PeriodCredit, CityHouseholdCreditOfTheResidencePeriod) {
+  const PeriodCreditCase& t = GetParam();
+  start_return(t.main_form);
+  put(R::status, '2');
+  put(R::dependent, t.claimed);
+  put(R::household, 3);
+  put(R::wages, dollars(12000));
+  if (t.main_form == N::kForm) put(N::nys_wages, dollars(6000));
+  if (t.main_form == R::kForm) put(R::city_resident, 'N');
+  attach(T::kForm);
+  put_in(T::kForm, T::which_city, '1');
+  put_in(T::kForm, T::city_wages, dollars(10000));
+  put_in(T::kForm, T::start_month, 7);
+  put_in(T::kForm, T::start_day, 1);
+  put_in(T::kForm, T::end_month, 12);
+  put_in(T::kForm, T::end_day, 31);
+  if (t.main_form == N::kForm) recalc::compute_it203(f);
+  else recalc::compute_it201(f);
+  EXPECT_EQ(get_in(T::kForm, T::city_tax), dollars(132));
+  EXPECT_EQ(get_in(T::kForm, T::city_hh_credit), t.credit);
+  EXPECT_EQ(get_in(T::kForm, T::net_city_tax), t.net);
+  EXPECT_EQ(recalc::get_slot(f, posting::kPartYearCityHouseholdCredit), t.credit);
+  EXPECT_EQ(recalc::get_slot(f, posting::kPartYearNetCityTax), t.net);
+}
+
+INSTANTIATE_TEST_SUITE_P(It360Household, It360PeriodCredit, ::testing::ValuesIn(kPeriodCredit), CaseName{});
 
 // An IT-203, single: 40,000 of federal wages, 20,000 of them New York's.
 // Tax 34,000 taxable: midpoint 34,025: 665 + 21,025 x .07875 = 2,320.72 ->
@@ -265,12 +330,14 @@ TEST_F(It360, OverriddenMonthsAndCityTaxAreKept) {
   set(T::city_tax, dollars(40));
   override_line(T::kForm, T::city_tax);
   recalc::compute_it360(f);
-  // 3/11 of 1,000 = 272.7272 -> 272.73; 3/12 of 6,000 = 1,500.
+  // 3/11 of 1,000 = 272.7272 -> 272.73; 3/12 of 6,000 = 1,500.  No
+  // income: the single credit of 15 for the year, 3/11 of it 4.0909 ->
+  // 4.09, leaves 35.91 of the kept 40.
   EXPECT_EQ(at(T::months), 3);
   EXPECT_EQ(at(T::exemption_per_dependent), 27273);
   EXPECT_EQ(at(T::period_std_deduction), dollars(1500));
   EXPECT_EQ(at(T::city_tax), dollars(40));
-  expect_postings(dollars(40), 0, dollars(40));
+  expect_postings(dollars(40), 409, 3591);
 }
 
 TEST_F(It360, CityItemizedDeductionWithTheLimitationWorksheet) {
