@@ -33,7 +33,7 @@ class ItemizedLimitation : public ResidentFixture, public ::testing::Test {
   }
   int32_t wget(fields::Field field) { return recalc::get(w(), field); }
   void wput(fields::Field field, int32_t v) { recalc::put(w(), field, v); }
-  // The spec's worked example in the return block: 10,000 - 4,000 = 6,000;
+  // The form's own worked example in the return block: 10,000 - 4,000 = 6,000;
   // 80% = 4,800; 6,000 - 4,800 = 1,200; 4,000 - 1,200 = 2,800.
   void enter_example() {
     wput(I::itemized, dollars(10000));
