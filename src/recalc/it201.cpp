@@ -7,6 +7,7 @@
 #include "forms/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/compute_form.h"
+#include "recalc/deduction_steps.h"
 #include "recalc/fee_total.h"
 #include "recalc/it201.h"
 #include "recalc/record_access.h"
@@ -76,27 +77,11 @@ void income_to_agi(Return& r) {
 }
 
 void deductions_to_taxable_income(Return& r) {
-  compute_supporting(r.forms, fields::ITEMLIM::kForm);
-  r.set(L::itemized_less_taxes, less_floor(r.v(L::fed_itemized), r.v(L::itemized_income_taxes)));
-  r.set(L::itemized_before_adj, r.v(L::itemized_less_taxes) + r.v(L::itemized_additions));
   if (r.v(L::status) != '3') {
     r.set(L::spouse_agi, 0);
     r.set(L::spouse_household, 0);
   }
-  r.set(L::itemized_adj, itemized_adjustment(r.forms, r.v(L::ny_agi), r.v(L::itemized_before_adj)));
-  r.set(L::ny_itemized, less_floor(r.v(L::itemized_before_adj), r.v(L::itemized_adj)));
-  r.set(L::agi_copy, r.v(L::ny_agi));
-
-  if (!guarded(r.forms, kForm, L::deduction)) {
-    const int32_t standard = standard_deduction(r.forms);
-    const bool itemize = r.v(L::ny_itemized) >= standard || r.v(L::itemize) == 'Y';
-    r.set(L::deduction, itemize ? r.v(L::ny_itemized) : standard);
-    r.set(L::itemized_box, itemize ? 'X' : ' ');
-    r.set(L::standard_box, itemize ? ' ' : 'X');
-  }
-  r.set(L::agi_less_deduction, less_floor(r.v(L::agi_copy), r.v(L::deduction)));
-  r.set(L::dependent_exemption, dependent_exemption(r.forms));
-  r.keep(L::taxable_income, less_floor(r.v(L::agi_less_deduction), r.v(L::dependent_exemption)));
+  recalc::deductions_to_taxable_income(r.forms, kForm, NY94_DEDUCTION_LINES(L), r.v(L::ny_agi));
 }
 
 void state_tax(Return& r) {

@@ -9,6 +9,7 @@
 #include "recalc/arithmetic.h"
 #include "recalc/balance_due.h"
 #include "recalc/compute_form.h"
+#include "recalc/deduction_steps.h"
 #include "recalc/fee_total.h"
 #include "recalc/it203_income.h"
 #include "recalc/main_header.h"
@@ -61,23 +62,7 @@ void answers(Return& r) {
 }
 
 void deductions_to_taxable_income(Return& r) {
-  r.compute(fields::ITEMLIM::kForm);
-  r.set(L::itemized_less_taxes, less_floor(r.v(L::fed_itemized), r.v(L::itemized_income_taxes)));
-  r.set(L::itemized_before_adj, r.v(L::itemized_less_taxes) + r.v(L::itemized_additions));
-  r.set(L::itemized_adj, itemized_adjustment(r.forms, r.v(L::fed_nyagi), r.v(L::itemized_before_adj)));
-  r.set(L::ny_itemized, less_floor(r.v(L::itemized_before_adj), r.v(L::itemized_adj)));
-
-  r.set(L::agi_copy, r.v(L::fed_nyagi));
-  if (!guarded(r.forms, kForm, L::deduction)) {
-    const int32_t standard = standard_deduction(r.forms);
-    const bool itemize = r.v(L::ny_itemized) >= standard || r.v(L::itemize) == 'Y';
-    r.set(L::deduction, itemize ? r.v(L::ny_itemized) : standard);
-    r.set(L::itemized_box, itemize ? 'X' : ' ');
-    r.set(L::standard_box, itemize ? ' ' : 'X');
-  }
-  r.set(L::agi_less_deduction, less_floor(r.v(L::agi_copy), r.v(L::deduction)));
-  r.set(L::dependent_exemption, dependent_exemption(r.forms));
-  r.keep(L::taxable_income, less_floor(r.v(L::agi_less_deduction), r.v(L::dependent_exemption)));
+  recalc::deductions_to_taxable_income(r.forms, kForm, NY94_DEDUCTION_LINES(L), r.v(L::fed_nyagi));
 }
 
 // The tax as if the taxpayer were a resident, less the credits.
