@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "forms/copies.h"
+#include "model/copies.h"
 #include "platform/headless_console.h"
 #include "shell/program.h"
 
@@ -23,15 +23,15 @@ struct BenchProgram {
     ok = shell::start_up(*program, 2, argv) == 0 && shell::prepare_temp_file(*program, 0) &&
          (shell::clear_return(*program), shell::begin_new_return(*program, 1) == 1);
   }
-  forms::Forms& forms() { return program->forms; }
+  model::Session& forms() { return program->forms; }
   // Every single-copy form an IT-201 carries (not the worksheet for high
   // incomes, which comes and goes with the income), ten W-2s, three NYC-203
   // and three Y-203 copies.
   void add_supporting_forms() {
-    for (int form : {24, 5, 11, 10, 22, 13, 12, 6, 15, 16, 18, 17, 20, 4, 14}) forms::create_copy_from_xref(forms(), form);
-    for (int i = 0; i < 10; ++i) forms::attach_copy(forms(), 26, 0, line_of(26));
-    for (int i = 0; i < 3; ++i) forms::attach_copy(forms(), 19, 0, line_of(19));
-    for (int i = 0; i < 3; ++i) forms::attach_copy(forms(), 21, 0, line_of(21));
+    for (int form : {24, 5, 11, 10, 22, 13, 12, 6, 15, 16, 18, 17, 20, 4, 14}) model::create_copy_from_xref(forms(), form);
+    for (int i = 0; i < 10; ++i) model::attach_copy(forms(), 26, 0, line_of(26));
+    for (int i = 0; i < 3; ++i) model::attach_copy(forms(), 19, 0, line_of(19));
+    for (int i = 0; i < 3; ++i) model::attach_copy(forms(), 21, 0, line_of(21));
   }
   // The first field of the IT-201 that carries `child` (-1 when none).
   int line_of(int child) {

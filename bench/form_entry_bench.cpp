@@ -7,8 +7,8 @@
 #include <string>
 
 #include "bench_program.h"
-#include "forms/copies.h"
-#include "forms/field_input.h"
+#include "model/copies.h"
+#include "widgets/field_input.h"
 #include "forms/form_entry.h"
 #include "platform/headless_console.h"
 #include "platform/keys.h"
@@ -20,7 +20,7 @@ namespace {
 // The IT-201 with ten supporting copies.
 struct Bench : ny94::bench::BenchProgram {
   void new_it201_with_copies() {
-    for (int form : {26, 24, 5, 11, 10, 22, 13, 12, 6, 16}) ny94::forms::create_copy_from_xref(forms(), form);
+    for (int form : {26, 24, 5, 11, 10, 22, 13, 12, 6, 16}) ny94::model::create_copy_from_xref(forms(), form);
     ny94::screen::load_screen(forms().screen, 1);
     ny94::screen::select_form(forms().screen, 1);
   }
@@ -42,7 +42,7 @@ void BM_KeystrokeInAField(benchmark::State& state) {
     b.console->push_key('J');
     b.console->push_key(ny94::keys::kTab);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(ny94::forms::field_input(f, field));
+    benchmark::DoNotOptimize(ny94::widgets::field_input(f, field));
   }
   state.SetLabel("one letter and Tab");
 }

@@ -21,7 +21,7 @@ void BM_RecalcAllLargeReturn(benchmark::State& state) {
   const auto fields = f.screen.store.forms.fields;
   for (size_t i = 0; i < fields.size() && statements < 10; ++i) {
     if (fields[i].linked_form != 25) continue;
-    ny94::forms::attach_copy(f, 25, 0, static_cast<int>(i));
+    ny94::model::attach_copy(f, 25, 0, static_cast<int>(i));
     ++statements;
   }
   ny94::recalc::recalc_all(f);  // the first pass stores every copy once

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "forms/calculator_math.h"
-#include "forms/field_input.h"
-#include "forms/forms.h"
+#include "widgets/field_input.h"
+#include "model/session.h"
 #include "platform/keys.h"
 #include "recalc/arithmetic.h"
 #include "screen/menu.h"
@@ -19,6 +19,9 @@
 #include "screen/video.h"
 
 namespace ny94::forms {
+
+using namespace model;
+using namespace widgets;
 
 namespace {
 
@@ -47,7 +50,7 @@ void write_i32(uint8_t* p, int32_t v) {
 
 // The field under the cursor when the calculator opens: null for a menu
 // field or one that is not bound.
-const FieldDesc* form_field(const Forms& f, int field) {
+const FieldDesc* form_field(const Session& f, int field) {
   const screen::ScreenStore& store = f.screen.store;
   if (store.menus_current || field < 0 || field >= static_cast<int>(store.forms.fields.size())) return nullptr;
   const FieldDesc& d = store.forms.fields[static_cast<size_t>(field)];
@@ -83,9 +86,9 @@ bool fits(const FieldDesc& d, int32_t figure) {
 // out: Num Lock, the whole-dollar option, the return-saved flag (its own
 // fields are no part of the return), the dialog settings and the page's
 // field bindings.
-class Session {
+class CalculatorSession {
  public:
-  explicit Session(Forms& f)
+  explicit CalculatorSession(model::Session& f)
       : f_(f),
         keyboard_flags_(static_cast<uint8_t>(f.machine.keyboard_flags & ~kShiftBits)),
         whole_dollar_(f.options.whole_dollar),
@@ -99,7 +102,7 @@ class Session {
     f.editor.dialog_check = nullptr;
     f.editor.dialog_exit_code = 0;
   }
-  ~Session() {
+  ~CalculatorSession() {
     f_.machine.keyboard_flags = keyboard_flags_;
     f_.options.whole_dollar = whole_dollar_;
     f_.ret.saved = saved_;
@@ -107,8 +110,8 @@ class Session {
     f_.editor.dialog_exit_code = dialog_exit_code_;
     for (FieldDesc* d : bound_) d->value = nullptr;
   }
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
+  CalculatorSession(const CalculatorSession&) = delete;
+  CalculatorSession& operator=(const CalculatorSession&) = delete;
 
   char whole_dollar() const { return whole_dollar_; }
 
@@ -129,11 +132,11 @@ class Session {
   }
 
  private:
-  Forms& f_;
+  Session& f_;
   uint8_t keyboard_flags_;
   char whole_dollar_;
   bool saved_;
-  std::function<int(Forms&, int)> dialog_check_;
+  std::function<int(widgets::Widgets&, int)> dialog_check_;
   int dialog_exit_code_;
   FieldDesc* bound_[4] = {};
 };
@@ -156,10 +159,10 @@ void set_up_keys(screen::Ui& ui) {
 
 }  // namespace
 
-CalculatorClose run_calculator(Forms& f, int field) {
+CalculatorClose run_calculator(Session& f, int field) {
   screen::Ui& ui = f.ui;
   const FieldDesc* target = form_field(f, field);
-  Session session(f);
+  CalculatorSession session(f);
   CalculatorState c;
   if (target != nullptr && opens_on_amount(kind_of(*target))) {
     c.value_to_store = read_i32(target->value);
@@ -195,7 +198,7 @@ CalculatorClose run_calculator(Forms& f, int field) {
   }
 }
 
-int store_calculator_value(Forms& f, int form, int field, int32_t value) {
+int store_calculator_value(Session& f, int form, int field, int32_t value) {
   if (form <= 0) return 0;
   screen::select_form(f.screen, form);
   const FieldDesc* d = form_field(f, field);
@@ -214,7 +217,7 @@ int store_calculator_value(Forms& f, int form, int field, int32_t value) {
   return 1;
 }
 
-void calculator(Forms& f, int field) {
+void calculator(Session& f, int field) {
   const int form = f.screen.store.menus_current ? 0 : f.screen.store.current_form;
   const CalculatorClose close = run_calculator(f, field);
   if (close.store) store_calculator_value(f, form, field, close.value);

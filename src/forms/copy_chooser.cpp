@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "forms/copies.h"
-#include "forms/forms.h"
-#include "forms/picklist.h"
+#include "model/copies.h"
+#include "model/session.h"
+#include "widgets/picklist.h"
 #include "screen/menu.h"
 #include "screen/video.h"
 
 namespace ny94::forms {
+
+using namespace model;
+using namespace widgets;
 namespace {
 
 constexpr int kMaxCopiesInUse = 22;
@@ -25,7 +28,7 @@ std::string row_text(int row, const std::string& what) {
 // Runs the list over the copies and `new_rows` "New Copy" rows; the chosen
 // row, or -1.  The row chosen is remembered for the next visit: the one
 // after it, or the first once the last was taken.
-int choose(Forms& f, int form, const std::vector<int>& copies, int new_rows) {
+int choose(Session& f, int form, const std::vector<int>& copies, int new_rows) {
   PickList p;
   p.top_row = kTop;
   p.left_column = kLeft;
@@ -67,7 +70,7 @@ int choose(Forms& f, int form, const std::vector<int>& copies, int new_rows) {
 
 }  // namespace
 
-int copy_chooser_for_line(Forms& f, int form, int parent_copy, int line) {
+int copy_chooser_for_line(Session& f, int form, int parent_copy, int line) {
   const CopyEntry& parent = f.ret.copies.entries[static_cast<size_t>(parent_copy)];
   std::vector<int> on_line;
   for (const int copy : copies_of(f, form)) {
@@ -89,7 +92,7 @@ int copy_chooser_for_line(Forms& f, int form, int parent_copy, int line) {
   return attach_copy(f, form, parent_copy, line);
 }
 
-int copy_chooser_all(Forms& f, int form) {
+int copy_chooser_all(Session& f, int form) {
   const std::vector<int> copies = copies_of(f, form);
   if (copies.empty()) return -1;
   const int row = choose(f, form, copies, 0);

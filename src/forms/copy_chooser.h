@@ -3,9 +3,11 @@
 // allowed) or all of them.
 #pragma once
 
-namespace ny94::forms {
+namespace ny94::model {
+struct Session;
+}
 
-struct Forms;
+namespace ny94::forms {
 
 // Rows where the chooser list opens (more rows scroll).
 constexpr int kChooserVisibleRows = 13;
@@ -14,10 +16,10 @@ constexpr int kChooserVisibleRows = 13;
 // `parent_copy`, or the new copy attached there from a "New Copy" row
 // (-2 when attaching showed a message); -1 when the preparer escapes or the
 // line can take no copy at all (message 22).
-int copy_chooser_for_line(Forms& forms, int form, int parent_copy, int line);
+int copy_chooser_for_line(model::Session& forms, int form, int parent_copy, int line);
 
 // The copy of `form` chosen among all its copies; -1 when the preparer
 // escapes or there is none.
-int copy_chooser_all(Forms& forms, int form);
+int copy_chooser_all(model::Session& forms, int form);
 
 }  // namespace ny94::forms

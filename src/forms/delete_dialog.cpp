@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
-#include "forms/delete_copy.h"
-#include "forms/forms.h"
+#include "model/delete_copy.h"
+#include "model/session.h"
 #include "forms/return_forms_list.h"
 #include "screen/menu.h"
 
 namespace ny94::forms {
+
+using namespace model;
+using namespace widgets;
 namespace {
 
 constexpr int kDeletePage = 11;
@@ -17,14 +20,14 @@ bool is_main_form(int form) { return form >= 1 && form <= 3; }
 
 }  // namespace
 
-int delete_dialog(Forms& f) {
+int delete_dialog(Session& f) {
   const std::optional<ReturnFormsSelection> chosen = select_return_forms(f, kDeletePage, false);
   if (!chosen) return kDeleteListLeft;
   delete_marked_copies(f, chosen->copies, chosen->marks);
   return kDeleteListClosed;
 }
 
-int delete_marked_copies(Forms& f, const std::vector<int>& copies, const std::vector<char>& marks) {
+int delete_marked_copies(Session& f, const std::vector<int>& copies, const std::vector<char>& marks) {
   const size_t rows = std::min(copies.size(), marks.size());
   auto marked = [&](size_t row) { return marks[row] != ' ' && marks[row] != '\0'; };
   CopyList& list = f.ret.copies;

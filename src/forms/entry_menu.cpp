@@ -1,8 +1,8 @@
 #include "forms/entry_menu.h"
 
-#include "forms/copies.h"
+#include "model/copies.h"
 #include "forms/form_entry.h"
-#include "forms/forms.h"
+#include "model/session.h"
 #include "platform/keys.h"
 #include "recalc/recalc.h"
 #include "screen/menu.h"
@@ -10,13 +10,16 @@
 
 namespace ny94::forms {
 
+using namespace model;
+using namespace widgets;
+
 namespace {
 
 using namespace ny94::keys;
 
 constexpr int kMenuPage = 16;
 
-bool copy_still_there(const Forms& f, int form, int copy_number, int copy_index) {
+bool copy_still_there(const Session& f, int form, int copy_number, int copy_index) {
   const CopyEntry& e = f.ret.copies.entries[copy_index];
   return copy_index <= f.ret.copies.count && e.form == form && e.copy_number == copy_number;
 }
@@ -24,7 +27,7 @@ bool copy_still_there(const Forms& f, int form, int copy_number, int copy_index)
 // The whole return after a deletion.  A message the dialog left on row 24
 // (the main return marked, a temp file failure) stays readable through the
 // recalculation's own text there.
-void recalc_all_keeping_message(Forms& f) {
+void recalc_all_keeping_message(Session& f) {
   screen::Ui& ui = f.ui;
   const bool message = ui.message_shown;
   screen::Rectangle row;
@@ -35,7 +38,7 @@ void recalc_all_keeping_message(Forms& f) {
 
 }  // namespace
 
-int delete_from_entry(Forms& f, int form, int copy_number, int copy_index) {
+int delete_from_entry(Session& f, int form, int copy_number, int copy_index) {
   refresh_copy_description(f, copy_index);
   // The deletion keeps this index pointing at the copy shown, so that the
   // recalculation leaves that copy alone.
@@ -46,7 +49,7 @@ int delete_from_entry(Forms& f, int form, int copy_number, int copy_index) {
   return 0;
 }
 
-int form_entry_menu(Forms& f, int form, int copy_number, int field, int copy_index) {
+int form_entry_menu(Session& f, int form, int copy_number, int field, int copy_index) {
   screen::Ui& ui = f.ui;
   screen::Rectangle saved;
   screen::save_rect(ui, 3, 1, 22, 80, saved);

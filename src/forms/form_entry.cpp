@@ -1,18 +1,19 @@
 // The form-entry loop: moving between fields and pages, the command keys,
 // F6, F9 and leaving a copy.
 #include "forms/form_entry.h"
+#include "forms/supporting_form.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "forms/copies.h"
-#include "forms/delete_copy.h"
-#include "forms/line_marks.h"
-#include "forms/statement.h"
+#include "model/copies.h"
+#include "model/delete_copy.h"
+#include "model/line_marks.h"
+#include "model/statement.h"
 #include "forms/entry_menu.h"
-#include "forms/field_input.h"
-#include "forms/forms.h"
+#include "widgets/field_input.h"
+#include "model/session.h"
 #include "platform/keys.h"
 #include "recalc/recalc.h"
 #include "screen/keyboard.h"
@@ -20,6 +21,9 @@
 #include "screen/video.h"
 
 namespace ny94::forms {
+
+using namespace model;
+using namespace widgets;
 
 namespace {
 
@@ -32,7 +36,7 @@ constexpr int kStatementLines = 45;
 
 // The copy index of a copy's parent (its parent form and copy number), or
 // -1 when there is none.
-int parent_copy_index(const Forms& f, int copy) {
+int parent_copy_index(const Session& f, int copy) {
   const CopyEntry& e = f.ret.copies.entries[copy];
   if (e.parent_form == 0) return -1;
   return e.parent_form <= 3 ? 0 : find_copy(f, e.parent_form, e.parent_copy);
@@ -49,11 +53,11 @@ struct Visit {
   bool full_clear = true;
 };
 
-const screen::FieldDesc& field_desc(const Forms& f, int field) { return f.screen.store.forms.fields[field]; }
-int field_count(const Forms& f) { return static_cast<int>(f.screen.store.forms.fields.size()); }
-int pages_of(const Forms& f, int form) { return std::max<int>(1, f.screen.forms[form].pages); }
+const screen::FieldDesc& field_desc(const Session& f, int field) { return f.screen.store.forms.fields[field]; }
+int field_count(const Session& f) { return static_cast<int>(f.screen.store.forms.fields.size()); }
+int pages_of(const Session& f, int form) { return std::max<int>(1, f.screen.forms[form].pages); }
 
-bool on_page(const Forms& f, int form, int page, int field) {
+bool on_page(const Session& f, int form, int page, int field) {
   const screen::PageRange r = screen::page_range(f.screen, form, page);
   return field >= r.first_field && field < r.end_field;
 }
@@ -61,7 +65,7 @@ bool on_page(const Forms& f, int form, int page, int field) {
 // Whether the copy list still holds this visit's copy at its index, or
 // else, when a deletion compacted the list, the index it holds now, found
 // by form and copy number.  False when the copy is gone: the visit ends.
-bool find_again(Forms& f, Visit& v) {
+bool find_again(Session& f, Visit& v) {
   const CopyEntry& e = f.ret.copies.entries[v.copy];
   if (v.copy <= f.ret.copies.count && e.form == v.form && e.copy_number == v.copy_number) return true;
   const int found = v.form <= 3 ? 0 : find_copy(f, v.form, v.copy_number);
@@ -74,7 +78,7 @@ bool find_again(Forms& f, Visit& v) {
 // Brings this visit's copy back as the current form and loaded copy after
 // another visit or a list has used the screen tables and the work area.
 // Nothing is selected for a copy that is gone.
-bool reload(Forms& f, Visit& v) {
+bool reload(Session& f, Visit& v) {
   if (!find_again(f, v)) return false;
   if (!screen::load_screen(f.screen, v.form)) return false;
   screen::select_form(f.screen, v.form);
@@ -82,7 +86,7 @@ bool reload(Forms& f, Visit& v) {
   return true;
 }
 
-void set_up_entry_keys(Forms& f) {
+void set_up_entry_keys(Session& f) {
   screen::Ui& ui = f.ui;
   screen::reset_keys(ui);
   const uint8_t labels[10] = {screen::kLabelHelp,  screen::kLabelSave,   screen::kLabelPrime,
@@ -112,7 +116,7 @@ std::string two_digits(int n) {
   return text.size() < 2 ? " " + text : text;
 }
 
-void draw(Forms& f, Visit& v) {
+void draw(Session& f, Visit& v) {
   screen::Ui& ui = f.ui;
   if (v.full_clear) {
     ui.attr = ui.colours.screen;
@@ -148,7 +152,7 @@ void draw(Forms& f, Visit& v) {
   }
 }
 
-int next_stop(const Forms& f, const Visit& v) {
+int next_stop(const Session& f, const Visit& v) {
   const int n = field_count(f);
   for (int i = 1; i <= n; ++i) {
     const int candidate = (v.field + i) % n;
@@ -159,7 +163,7 @@ int next_stop(const Forms& f, const Visit& v) {
   return v.field;
 }
 
-int previous_stop(const Forms& f, const Visit& v) {
+int previous_stop(const Session& f, const Visit& v) {
   for (int candidate = v.field - 1; candidate >= 0; --candidate) {
     if (is_stop(f, candidate)) {
       return on_page(f, v.form, v.page, candidate) ? candidate : last_stop(f, v.form, v.page);
@@ -168,7 +172,7 @@ int previous_stop(const Forms& f, const Visit& v) {
   return last_stop(f, v.form, v.page);
 }
 
-int next_row_stop(const Forms& f, const Visit& v) {
+int next_row_stop(const Session& f, const Visit& v) {
   const int row = field_desc(f, v.field).row;
   for (int candidate = v.field + 1; candidate < field_count(f); ++candidate) {
     if (is_stop(f, candidate) && field_desc(f, candidate).row != row) {
@@ -178,7 +182,7 @@ int next_row_stop(const Forms& f, const Visit& v) {
   return first_stop(f, v.form, v.page);
 }
 
-void go_to_page(Forms& f, Visit& v, int page) {
+void go_to_page(Session& f, Visit& v, int page) {
   v.page = page;
   v.field = first_stop(f, v.form, page);
   v.redraw = true;
@@ -186,7 +190,7 @@ void go_to_page(Forms& f, Visit& v, int page) {
 
 // F9: a computed line ("C" three columns left of it) is overridden or given
 // back to the computation.
-void toggle_override(Forms& f, Visit& v) {
+void toggle_override(Session& f, Visit& v) {
   screen::Ui& ui = f.ui;
   const screen::FieldDesc& d = field_desc(f, v.field);
   const int col = d.column - 3;
@@ -206,19 +210,19 @@ void toggle_override(Forms& f, Visit& v) {
   f.ret.saved = false;
 }
 
-void recalc(Forms& f, Visit& v) {
+void recalc(Session& f, Visit& v) {
   f.shown_copy = v.copy;
   recalc::recalc_copy(f, v.copy);
 }
 
-void save(Forms& f, Visit& v) {
+void save(Session& f, Visit& v) {
   recalc(f, v);
   f.ret.saved = f.commands.save(f) == 1;
 }
 
 // F6: the supporting form of the current line; the chooser opens again
 // after each copy of a multi-copy form while more copies may be added.
-void supporting_form(Forms& f, Visit& v) {
+void supporting_form(Session& f, Visit& v) {
   f.chooser_row = 0;
   for (;;) {
     recalc(f, v);
@@ -240,7 +244,7 @@ void supporting_form(Forms& f, Visit& v) {
   }
 }
 
-bool statement_empty(const Forms& f) {
+bool statement_empty(const Session& f) {
   const uint8_t* u = f.screen.records.work.data();
   for (int line = 0; line < kStatementLines; ++line) {
     const fields::Field d = statement_description(line);
@@ -255,7 +259,7 @@ bool statement_empty(const Forms& f) {
 }
 
 // Leaving the copy: true when the visit ends.
-bool leave_copy(Forms& f, Visit& v) {
+bool leave_copy(Session& f, Visit& v) {
   // An empty statement is not kept: its line goes back to the computation.
   if (v.form == screen::kStatementForm && statement_empty(f)) {
     const int parent = parent_copy_index(f, v.copy);
@@ -287,7 +291,7 @@ bool leave_copy(Forms& f, Visit& v) {
 }
 
 // Acts on a key; true when the visit ends.
-bool act(Forms& f, Visit& v, int key) {
+bool act(Session& f, Visit& v, int key) {
   switch (key) {
     case kTab:
     case kEnter: v.field = next_stop(f, v); return false;
@@ -386,32 +390,32 @@ bool act(Forms& f, Visit& v, int key) {
 
 }  // namespace
 
-bool is_stop(const Forms& f, int field) {
+bool is_stop(const Session& f, int field) {
   return field >= 0 && field < field_count(f) && !field_desc(f, field).is_protected();
 }
 
-int first_stop(const Forms& f, int form, int page) {
+int first_stop(const Session& f, int form, int page) {
   const screen::PageRange r = screen::page_range(f.screen, form, page);
   for (int i = r.first_field; i < r.end_field; ++i)
     if (is_stop(f, i)) return i;
   return r.first_field;
 }
 
-int last_stop(const Forms& f, int form, int page) {
+int last_stop(const Session& f, int form, int page) {
   const screen::PageRange r = screen::page_range(f.screen, form, page);
   for (int i = r.end_field - 1; i >= r.first_field; --i)
     if (is_stop(f, i)) return i;
   return r.first_field;
 }
 
-int page_of_field(const Forms& f, int form, int field) {
+int page_of_field(const Session& f, int form, int field) {
   const int pages = pages_of(f, form);
   for (int page = 1; page <= pages; ++page)
     if (on_page(f, form, page, field)) return page;
   return pages;
 }
 
-void form_entry(Forms& f, int copy_index) {
+void form_entry(Session& f, int copy_index) {
   Visit v;
   v.copy = copy_index;
   v.form = f.ret.copies.entries[copy_index].form;

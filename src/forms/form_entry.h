@@ -3,22 +3,24 @@
 // each supporting copy the preparer opens is a visit of its own.
 #pragma once
 
+namespace ny94::model {
+struct Session;
+}
+
 namespace ny94::forms {
 
-struct Forms;
-
 // Runs form entry on a copy; returns when the preparer leaves it.
-void form_entry(Forms& forms, int copy_index);
+void form_entry(model::Session& forms, int copy_index);
 
 // The commands form entry offers, for the menus that offer them too.
-void forms_list(Forms& forms);
-void return_forms_jump(Forms& forms);
-void return_summary(Forms& forms);
+void forms_list(model::Session& forms);
+void return_forms_jump(model::Session& forms);
+void return_summary(model::Session& forms);
 
 // Stops and pages of the form whose screen is current.
-bool is_stop(const Forms& forms, int field);
-int first_stop(const Forms& forms, int form, int page);
-int last_stop(const Forms& forms, int form, int page);
-int page_of_field(const Forms& forms, int form, int field);
+bool is_stop(const model::Session& forms, int field);
+int first_stop(const model::Session& forms, int form, int page);
+int last_stop(const model::Session& forms, int form, int page);
+int page_of_field(const model::Session& forms, int form, int field);
 
 }  // namespace ny94::forms

@@ -1,17 +1,21 @@
 // The forms list (F8) and the return forms list in jump mode (Alt+R).
 #include <vector>
 
-#include "forms/copies.h"
+#include "model/copies.h"
 #include "forms/copy_chooser.h"
+#include "forms/supporting_form.h"
 #include "forms/form_entry.h"
-#include "forms/formhdlr_assert.h"
-#include "forms/forms.h"
-#include "forms/picklist.h"
+#include "model/formhdlr_assert.h"
+#include "model/session.h"
+#include "widgets/picklist.h"
 #include "forms/return_forms_list.h"
-#include "forms/xref.h"
+#include "model/xref.h"
 #include "screen/menu.h"
 
 namespace ny94::forms {
+
+using namespace model;
+using namespace widgets;
 
 namespace {
 
@@ -35,7 +39,7 @@ PickRow separator(const char* text) {
 }
 
 // Forms and schedules first, worksheets after; `form_of` maps rows back.
-void build_forms_rows(Forms& f, PickList& p, std::vector<int>& form_of) {
+void build_forms_rows(Session& f, PickList& p, std::vector<int>& form_of) {
   p.rows.clear();
   form_of.clear();
   auto add_forms = [&](bool worksheets) {
@@ -62,7 +66,7 @@ void build_forms_rows(Forms& f, PickList& p, std::vector<int>& form_of) {
 
 // Opens form f where the table of supporting forms hangs it: on its
 // parent's line, as F6 would there.  True when the forms list should end.
-bool open_through_xref(Forms& f, int form) {
+bool open_through_xref(Session& f, int form) {
   const ParentInfo parent = parent_of(f, form);
   if (parent.parent == 0) formhdlr_assert_form_not_in_xref(f, form);
   if (parent.parent > 3 && f.screen.forms[parent.parent].copies == 0) create_copy_from_xref(f, parent.parent);
@@ -80,7 +84,7 @@ bool open_through_xref(Forms& f, int form) {
 
 }  // namespace
 
-void forms_list(Forms& f) {
+void forms_list(Session& f) {
   PickList p;
   frame(p);
   p.search = true;
@@ -130,7 +134,7 @@ void forms_list(Forms& f) {
   }
 }
 
-void return_forms_jump(Forms& f) {
+void return_forms_jump(Session& f) {
   std::vector<int> order;
   PickList p = return_forms_pick_list(f, kJumpPage, order);
   if (p.rows.empty()) return;

@@ -3,11 +3,14 @@
 #include <cstring>
 #include <string>
 
-#include "forms/copies.h"
-#include "forms/forms.h"
+#include "model/copies.h"
+#include "model/session.h"
 #include "screen/screenfile.h"
 
 namespace ny94::forms {
+
+using namespace model;
+using namespace widgets;
 
 void forms_list_frame(PickList& p) {
   p.top_row = 3;
@@ -19,7 +22,7 @@ void forms_list_frame(PickList& p) {
   p.mark_column = 6;
 }
 
-PickList return_forms_pick_list(const Forms& f, int underlay_page, std::vector<int>& copies) {
+PickList return_forms_pick_list(const Session& f, int underlay_page, std::vector<int>& copies) {
   PickList p;
   forms_list_frame(p);
   p.text_column[0] = 8;
@@ -43,7 +46,7 @@ PickList return_forms_pick_list(const Forms& f, int underlay_page, std::vector<i
   return p;
 }
 
-std::optional<ReturnFormsSelection> select_return_forms(Forms& f, int underlay_page, bool digit_marks) {
+std::optional<ReturnFormsSelection> select_return_forms(Session& f, int underlay_page, bool digit_marks) {
   ReturnFormsSelection chosen;
   PickList p = return_forms_pick_list(f, underlay_page, chosen.copies);
   if (p.rows.empty()) return std::nullopt;

@@ -7,19 +7,21 @@
 #include <optional>
 #include <vector>
 
-#include "forms/picklist.h"
+#include "widgets/picklist.h"
+
+namespace ny94::model {
+struct Session;
+}
 
 namespace ny94::forms {
 
-struct Forms;
-
 // The frame every list of forms uses: rows 3 to 23, columns 4 to 78, the
 // items from row 5, 17 of them at a time, marks in column 6.
-void forms_list_frame(PickList& p);
+void forms_list_frame(widgets::PickList& p);
 
 // The list's frame and rows over menu page `underlay_page`; `copies` gets
 // the copy index of each row.
-PickList return_forms_pick_list(const Forms& forms, int underlay_page, std::vector<int>& copies);
+widgets::PickList return_forms_pick_list(const model::Session& forms, int underlay_page, std::vector<int>& copies);
 
 struct ReturnFormsSelection {
   std::vector<int> copies;   // copy index of each row, row 0 the main return
@@ -30,6 +32,6 @@ struct ReturnFormsSelection {
 // marks the cursor row.  With `digit_marks` the digits mark too and the
 // default mark is the caller's mark character.  Nothing when the preparer
 // leaves the list with Esc or F10.
-std::optional<ReturnFormsSelection> select_return_forms(Forms& forms, int underlay_page, bool digit_marks);
+std::optional<ReturnFormsSelection> select_return_forms(model::Session& forms, int underlay_page, bool digit_marks);
 
 }  // namespace ny94::forms

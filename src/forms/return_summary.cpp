@@ -3,25 +3,28 @@
 #include <cstring>
 
 #include "forms/form_entry.h"
-#include "forms/forms.h"
+#include "model/session.h"
 #include "screen/keyboard.h"
 #include "screen/menu.h"
 
 namespace ny94::forms {
+
+using namespace model;
+using namespace widgets;
 
 namespace {
 
 constexpr int kSummaryPage = 9;
 constexpr int kSummaryLines = 13;
 
-int32_t amount(const Forms& f, int offset) {
+int32_t amount(const Session& f, int offset) {
   int32_t value;
   std::memcpy(&value, f.screen.records.main.data() + offset, 4);
   return value;
 }
 
 // The thirteen amounts by the main form of the return.
-std::array<int32_t, kSummaryLines> summary_amounts(const Forms& f, int main_form) {
+std::array<int32_t, kSummaryLines> summary_amounts(const Session& f, int main_form) {
   auto a = [&f](int offset) { return amount(f, offset); };
   if (main_form == 2) {
     return {a(440), a(452) - a(440), a(452), a(464), a(468), a(502), a(528),
@@ -38,7 +41,7 @@ std::array<int32_t, kSummaryLines> summary_amounts(const Forms& f, int main_form
 
 }  // namespace
 
-void return_summary(Forms& f) {
+void return_summary(Session& f) {
   screen::Ui& ui = f.ui;
   screen::reset_keys(ui);
   screen::set_label(ui, 10, screen::kLabelReturn);

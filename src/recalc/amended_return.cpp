@@ -6,8 +6,8 @@
 // owed on the corrected return.
 #include <cstdint>
 
-#include "forms/activate.h"
-#include "forms/forms.h"
+#include "model/activate.h"
+#include "model/session.h"
 #include "recalc/amended_return.h"
 #include "recalc/arithmetic.h"
 #include "recalc/compute_form.h"
@@ -135,11 +135,11 @@ static_assert(S::yname.offset == L::yname.offset && S::zip.offset == L::zip.offs
               S::status.offset == L::status.offset && S::household.offset == L::household.offset);
 static_assert(S::amount_owed.offset == L::amount_owed.offset && S::refund.offset == L::refund.offset);
 
-uint8_t* work(forms::Forms& forms) { return forms.screen.records.work.data(); }
-const uint8_t* main_record(forms::Forms& forms) { return forms.screen.records.main.data(); }
-bool on_short_return(const forms::Forms& forms) { return forms.ret.copies.entries[0].form == S::kForm; }
+uint8_t* work(model::Session& forms) { return forms.screen.records.work.data(); }
+const uint8_t* main_record(model::Session& forms) { return forms.screen.records.main.data(); }
+bool on_short_return(const model::Session& forms) { return forms.ret.copies.entries[0].form == S::kForm; }
 
-void fill_header(forms::Forms& forms) {
+void fill_header(model::Session& forms) {
   uint8_t* u = work(forms);
   const uint8_t* m = main_record(forms);
   put(u, X::fill_header, ' ');
@@ -149,8 +149,8 @@ void fill_header(forms::Forms& forms) {
 
 // The figures of the return in memory into one column.  A line that
 // carries a statement keeps the statement's total.
-void fill_column(forms::Forms& forms, Column column, fields::Field box) {
-  forms::activate_form_record(forms.screen, kForm);
+void fill_column(model::Session& forms, Column column, fields::Field box) {
+  model::activate_form_record(forms.screen, kForm);
   put(work(forms), box, ' ');
   const uint8_t* m = main_record(forms);
   const bool short_return = on_short_return(forms);
@@ -175,9 +175,9 @@ void fill_column(forms::Forms& forms, Column column, fields::Field box) {
   }
 
   if (has_copies(forms, fields::IT214::kForm)) {
-    forms::activate_form_record(forms.screen, fields::IT214::kForm);
+    model::activate_form_record(forms.screen, fields::IT214::kForm);
     const int32_t age_box = get(work(forms), fields::IT214::age_65);
-    forms::activate_form_record(forms.screen, kForm);
+    model::activate_form_record(forms.screen, kForm);
     put(work(forms), X::rpt_age65, age_box);
   }
   for (const Source& s : kPaymentSources) fill_from(s);
@@ -223,7 +223,7 @@ void compute_schedules(uint8_t* u) {
 
 }  // namespace
 
-void fill_reported_column(forms::Forms& forms) {
+void fill_reported_column(model::Session& forms) {
   fill_column(forms, &Line::a, X::fill_reported);
   // What the first return settled: the amount paid with it and its refund.
   const uint8_t* m = main_record(forms);
@@ -231,10 +231,10 @@ void fill_reported_column(forms::Forms& forms) {
   put_unless_guarded(forms, kForm, work(forms), X::refund_original, get(m, L::refund));
 }
 
-void fill_correct_column(forms::Forms& forms) { fill_column(forms, &Line::c, X::fill_correct); }
+void fill_correct_column(model::Session& forms) { fill_column(forms, &Line::c, X::fill_correct); }
 
-void compute_amended_return(forms::Forms& forms) {
-  forms::activate_form_record(forms.screen, kForm);
+void compute_amended_return(model::Session& forms) {
+  model::activate_form_record(forms.screen, kForm);
   if (get(work(forms), X::fill_reported) == 'X') {
     fill_reported_column(forms);
   } else if (get(work(forms), X::fill_correct) == 'X') {

@@ -4,13 +4,13 @@
 // form 6's record and reads the main return record.
 #pragma once
 
-namespace ny94::forms {
-struct Forms;
+namespace ny94::model {
+struct Session;
 }
 
 namespace ny94::recalc {
 
-void fill_reported_column(forms::Forms& forms);
-void fill_correct_column(forms::Forms& forms);
+void fill_reported_column(model::Session& forms);
+void fill_correct_column(model::Session& forms);
 
 }  // namespace ny94::recalc

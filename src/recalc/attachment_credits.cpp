@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/credit_steps.h"
 #include "recalc/record_access.h"
@@ -39,7 +39,7 @@ static_assert(std::size(kPostedCredits) == std::size(posting::kAttachmentCredits
 
 }  // namespace
 
-void attachment_credits(forms::Forms& forms, int form, fields::Field main_total, fields::Field city_mintax) {
+void attachment_credits(model::Session& forms, int form, fields::Field main_total, fields::Field city_mintax) {
   uint8_t* u = forms.screen.records.work.data();
   auto v = [u](fields::Field f) { return get(u, f); };
   auto set = [u](fields::Field f, int32_t value) { put(u, f, value); };

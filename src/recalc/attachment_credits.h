@@ -5,8 +5,8 @@
 #pragma once
 #include "ny94/fields.h"
 
-namespace ny94::forms {
-struct Forms;
+namespace ny94::model {
+struct Session;
 }
 
 namespace ny94::recalc {
@@ -16,6 +16,6 @@ namespace ny94::recalc {
 // tax to the form's `city_mintax`.  Every slot is posted as soon as its
 // line is final, before the form that reads it is computed, so that one
 // recalculation suffices.
-void attachment_credits(forms::Forms& forms, int form, fields::Field main_total, fields::Field city_mintax);
+void attachment_credits(model::Session& forms, int form, fields::Field main_total, fields::Field city_mintax);
 
 }  // namespace ny94::recalc

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "forms/forms.h"
+#include "model/session.h"
 #include "recalc/record_access.h"
 
 namespace ny94::recalc {
@@ -21,7 +21,7 @@ static_assert(L::total_tax.offset == fields::IT201::total_tax.offset &&
 
 }  // namespace
 
-void settle_balance(forms::Forms& forms) {
+void settle_balance(model::Session& forms) {
   uint8_t* m = forms.screen.records.main.data();
   const int32_t tax = get(m, L::total_tax);
   const int32_t paid = get(m, L::total_payments);
@@ -40,7 +40,7 @@ void settle_balance(forms::Forms& forms) {
   put(m, L::amount_owed, 0);
 }
 
-void apply_penalty(forms::Forms& forms) {
+void apply_penalty(model::Session& forms) {
   uint8_t* m = forms.screen.records.main.data();
   const int32_t penalty = get(m, L::penalty);
   if (penalty <= 0) {

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/record_access.h"
 #include "recalc/recalc_assert.h"
 #include "recalc/resident_steps.h"
@@ -34,7 +34,7 @@ struct Place {
   std::string_view name;
 };
 
-Place in_posting(forms::Forms& forms, posting::TextSlot slot, std::string_view name) {
+Place in_posting(model::Session& forms, posting::TextSlot slot, std::string_view name) {
   return {recalc::slot(forms, slot.position), fields::Field{-1, 0, 'A', static_cast<uint8_t>(slot.width)}, name};
 }
 
@@ -56,14 +56,14 @@ std::string_view trimmed(std::string_view s) {
 }
 
 // The size check of one copy: the target holds the text and its terminator.
-void check_fits(const forms::Forms& forms, const Place& to, const Place& from) {
+void check_fits(const model::Session& forms, const Place& to, const Place& from) {
   if (to.field.width + 1u > stored_length(from)) return;
   const std::string check =
       "sizeof (" + std::string(to.name) + ") GT strlen (" + std::string(from.name) + ")";
   recalc_assert_failed(forms, check);
 }
 
-void copy(const forms::Forms& forms, const Place& to, const Place& from) {
+void copy(const model::Session& forms, const Place& to, const Place& from) {
   check_fits(forms, to, from);
   put_text(to.record, to.field, value(from));
 }
@@ -84,7 +84,7 @@ std::string joined(std::initializer_list<std::string_view> pieces, size_t width)
 
 }  // namespace
 
-void fill_business_identification(forms::Forms& forms, const BusinessFormFields& b) {
+void fill_business_identification(model::Session& forms, const BusinessFormFields& b) {
   uint8_t* u = forms.screen.records.work.data();
   uint8_t* main = forms.screen.records.main.data();
   const auto form_place = [u](const NamedField& f) { return Place{u, f.field, f.name}; };
@@ -146,7 +146,7 @@ void fill_business_identification(forms::Forms& forms, const BusinessFormFields&
   if (is_blank(value(zip))) copy(forms, zip, main_place(M::zip, "fNY201.zip"));
 }
 
-void compute_installments_for(forms::Forms& forms, int back_form) {
+void compute_installments_for(model::Session& forms, int back_form) {
   if (!has_copies(forms, fields::NYC5UB::kForm)) return;
   compute_supporting(forms, fields::NYC5UB::kForm);
   screen::select_form(forms.screen, back_form);  // its record back in the work area

@@ -8,8 +8,8 @@
 
 #include "ny94/fields.h"
 
-namespace ny94::forms {
-struct Forms;
+namespace ny94::model {
+struct Session;
 }
 
 namespace ny94::recalc {
@@ -30,10 +30,10 @@ struct BusinessFormFields {
 
 // Runs on the form's record in the work area.  A text longer than the
 // member it goes to stops the program with the size check that failed.
-void fill_business_identification(forms::Forms& forms, const BusinessFormFields& form);
+void fill_business_identification(model::Session& forms, const BusinessFormFields& form);
 
 // Computes the NYC-5UB when the return has one, and brings `back_form`'s
 // record back into the work area.
-void compute_installments_for(forms::Forms& forms, int back_form);
+void compute_installments_for(model::Session& forms, int back_form);
 
 }  // namespace ny94::recalc

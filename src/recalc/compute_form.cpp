@@ -1,18 +1,18 @@
 #include "recalc/compute_form.h"
 
-#include "forms/activate.h"
-#include "forms/forms.h"
+#include "model/activate.h"
+#include "model/session.h"
 #include "recalc/it201.h"
 #include "recalc/schedules.h"
 #include "recalc/statement.h"
 
 namespace ny94::recalc {
 
-void compute_wage_statements(forms::Forms& forms) { forms::activate_form_record(forms.screen, 26); }
+void compute_wage_statements(model::Session& forms) { model::activate_form_record(forms.screen, 26); }
 
-void compute_form(forms::Forms& forms, int copy_index) {
-  if (copy_index < 0 || copy_index >= forms::kMaxCopies) return;
-  const forms::CopyEntry& entry = forms.ret.copies.entries[static_cast<size_t>(copy_index)];
+void compute_form(model::Session& forms, int copy_index) {
+  if (copy_index < 0 || copy_index >= model::kMaxCopies) return;
+  const model::CopyEntry& entry = forms.ret.copies.entries[static_cast<size_t>(copy_index)];
   switch (entry.form) {
     case 1: compute_it201(forms); break;
     case 2: compute_short_resident(forms); break;

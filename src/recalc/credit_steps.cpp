@@ -1,17 +1,17 @@
 #include "recalc/credit_steps.h"
 
-#include "forms/activate.h"
-#include "forms/forms.h"
+#include "model/activate.h"
+#include "model/session.h"
 #include "recalc/resident_steps.h"
 
 namespace ny94::recalc {
 
-int main_form_of(const forms::Forms& forms) { return forms.ret.copies.entries[0].form; }
+int main_form_of(const model::Session& forms) { return forms.ret.copies.entries[0].form; }
 
-bool compute_child(forms::Forms& forms, int child, int self) {
+bool compute_child(model::Session& forms, int child, int self) {
   if (!has_copies(forms, child)) return false;
   compute_supporting(forms, child);
-  forms::activate_form_record(forms.screen, self);
+  model::activate_form_record(forms.screen, self);
   return true;
 }
 

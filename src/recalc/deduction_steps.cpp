@@ -1,6 +1,6 @@
 #include "recalc/deduction_steps.h"
 
-#include "forms/forms.h"
+#include "model/session.h"
 #include "recalc/arithmetic.h"
 #include "recalc/record_access.h"
 #include "recalc/resident_steps.h"
@@ -12,7 +12,7 @@ static_assert(fields::IT201::deduction.offset == fields::IT203::deduction.offset
               fields::IT201::fed_itemized.offset == fields::IT203::fed_itemized.offset &&
               fields::IT201::taxable_income.offset == fields::IT203::taxable_income.offset);
 
-void deductions_to_taxable_income(forms::Forms& forms, int form, const DeductionLines& l, int32_t agi) {
+void deductions_to_taxable_income(model::Session& forms, int form, const DeductionLines& l, int32_t agi) {
   uint8_t* m = forms.screen.records.main.data();
   auto v = [m](fields::Field f) { return get(m, f); };
   auto set = [m](fields::Field f, int32_t value) { put(m, f, value); };

@@ -4,15 +4,15 @@
 #pragma once
 #include <functional>
 
-namespace ny94::forms {
-struct Forms;
+namespace ny94::model {
+struct Session;
 }
 
 namespace ny94::recalc {
 
-using ComputeCopy = std::function<void(forms::Forms& forms, int copy_index)>;
+using ComputeCopy = std::function<void(model::Session& forms, int copy_index)>;
 
-void recalc_copy_with(forms::Forms& forms, int copy_index, const ComputeCopy& compute);
-void recalc_all_with(forms::Forms& forms, const ComputeCopy& compute);
+void recalc_copy_with(model::Session& forms, int copy_index, const ComputeCopy& compute);
+void recalc_all_with(model::Session& forms, const ComputeCopy& compute);
 
 }  // namespace ny94::recalc

@@ -5,10 +5,10 @@
 // it out needs the nonresident attachment, which is attached when missing.
 #include <algorithm>
 
-#include "forms/activate.h"
-#include "forms/copies.h"
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/activate.h"
+#include "model/copies.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/compute_form.h"
 #include "recalc/credit_steps.h"
@@ -35,7 +35,7 @@ void answer_blank_pair(uint8_t* u, fields::Field yes, fields::Field no, fields::
 
 // The lines of the nonresident part from `first` on become 0, the months
 // typed by the preparer and an overridden refundable credit excepted.
-void clear_nonresident_part(forms::Forms& forms, uint8_t* u, fields::Field first) {
+void clear_nonresident_part(model::Session& forms, uint8_t* u, fields::Field first) {
   for (const fields::Field f : {E::nr_eic, E::nr_tax, E::nr_excess, E::nr_excess2, E::nr_othtax, E::nr_net,
                                 E::nr_nyagi, E::nr_fagi, E::nr_pct}) {
     if (f.offset >= first.offset) put(u, f, 0);
@@ -45,15 +45,15 @@ void clear_nonresident_part(forms::Forms& forms, uint8_t* u, fields::Field first
 
 // The attachment's other State taxes, which the refundable part is reduced
 // by; without an attachment it is attached (empty) and there are none yet.
-int32_t attachment_other_taxes(forms::Forms& forms) {
+int32_t attachment_other_taxes(model::Session& forms) {
   if (has_copies(forms, fields::IT203ATT::kForm)) return get_slot(forms, posting::kAttachmentOtherTaxes);
   const int in_work_area = forms.screen.records.active_form;
-  forms::create_copy_from_xref(forms, fields::IT203ATT::kForm);
-  forms::activate_form_record(forms.screen, in_work_area);
+  model::create_copy_from_xref(forms, fields::IT203ATT::kForm);
+  model::activate_form_record(forms.screen, in_work_area);
   return 0;
 }
 
-void nonresident_part(forms::Forms& forms, uint8_t* u, const uint8_t* m, char wd) {
+void nonresident_part(model::Session& forms, uint8_t* u, const uint8_t* m, char wd) {
   auto v = [u](fields::Field f) { return get(u, f); };
   auto set = [u](fields::Field f, int32_t value) { put(u, f, value); };
   // The part of the year in New York is marked by a move in or out.
@@ -86,8 +86,8 @@ void nonresident_part(forms::Forms& forms, uint8_t* u, const uint8_t* m, char wd
 
 }  // namespace
 
-void compute_earned_income_credit(forms::Forms& forms) {
-  forms::activate_form_record(forms.screen, kForm);
+void compute_earned_income_credit(model::Session& forms) {
+  model::activate_form_record(forms.screen, kForm);
   uint8_t* u = forms.screen.records.work.data();
   uint8_t* m = forms.screen.records.main.data();
   const char wd = forms.options.whole_dollar;

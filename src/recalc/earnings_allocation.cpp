@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "forms/forms.h"
+#include "model/session.h"
 #include "recalc/arithmetic.h"
 #include "recalc/record_access.h"
 
@@ -24,7 +24,7 @@ bool is_blank(std::string_view s) { return s.find_first_not_of(' ') == std::stri
 
 bool part_year(const uint8_t* u, const EarningsFormFields& e) { return get(u, e.part_year) == 'X'; }
 
-void period_in_months(forms::Forms& forms, uint8_t* u, const EarningsFormFields& e) {
+void period_in_months(model::Session& forms, uint8_t* u, const EarningsFormFields& e) {
   if (part_year(u, e)) {
     if (is_blank(text(u, e.period_start))) put_text(u, e.period_start, kYearStart);
     if (is_blank(text(u, e.period_end))) put_text(u, e.period_end, kYearEnd);
@@ -38,7 +38,7 @@ void period_in_months(forms::Forms& forms, uint8_t* u, const EarningsFormFields&
   put_unless_guarded(forms, e.form, u, e.months, std::min(months, kMonthsInYear));
 }
 
-void wage_allocation(forms::Forms& forms, uint8_t* u, const EarningsFormFields& e) {
+void wage_allocation(model::Session& forms, uint8_t* u, const EarningsFormFields& e) {
   int32_t not_worked = 0;
   for (const fields::Field f : {e.weekends, e.holidays, e.sick_days, e.vacation, e.other_days}) not_worked += get(u, f);
   const int32_t worked = less_floor(get(u, e.total_days), not_worked);
@@ -50,7 +50,7 @@ void wage_allocation(forms::Forms& forms, uint8_t* u, const EarningsFormFields& 
   put(u, e.city_wages, percent_of(get(u, e.wages), ratio, forms.options.whole_dollar));
 }
 
-void self_employment_allocation(forms::Forms& forms, uint8_t* u, const EarningsFormFields& e, FactorCount count) {
+void self_employment_allocation(model::Session& forms, uint8_t* u, const EarningsFormFields& e, FactorCount count) {
   struct Factor {
     fields::Field all, city, ratio;
   };
@@ -74,7 +74,7 @@ void self_employment_allocation(forms::Forms& forms, uint8_t* u, const EarningsF
 
 }  // namespace
 
-void allocate_earnings(forms::Forms& forms, const EarningsFormFields& e, FactorCount count) {
+void allocate_earnings(model::Session& forms, const EarningsFormFields& e, FactorCount count) {
   uint8_t* u = forms.screen.records.work.data();
   period_in_months(forms, u, e);
   wage_allocation(forms, u, e);
@@ -86,7 +86,7 @@ void allocate_earnings(forms::Forms& forms, const EarningsFormFields& e, FactorC
   put(u, e.total, get(u, e.wages_taxed) + get(u, e.earnings_taxed));
 }
 
-int32_t earnings_exclusion(forms::Forms& forms, const EarningsFormFields& e, Brackets brackets) {
+int32_t earnings_exclusion(model::Session& forms, const EarningsFormFields& e, Brackets brackets) {
   const uint8_t* u = forms.screen.records.work.data();
   const int32_t total = get(u, e.total);
   const auto within = [&](int32_t upper) {
@@ -107,7 +107,7 @@ int32_t earnings_exclusion(forms::Forms& forms, const EarningsFormFields& e, Bra
   return exclusion;
 }
 
-void post_earnings(forms::Forms& forms, const EarningsFormFields& e, const posting::EarningsPostings& where,
+void post_earnings(model::Session& forms, const EarningsFormFields& e, const posting::EarningsPostings& where,
                    int n, int32_t tax) {
   if (n < 1 || n > kPostedCopies) return;
   const uint8_t* u = forms.screen.records.work.data();

@@ -7,11 +7,11 @@
 #pragma once
 #include <cstdint>
 
-#include "forms/posting_area.h"
+#include "model/posting_area.h"
 #include "ny94/fields.h"
 
-namespace ny94::forms {
-struct Forms;
+namespace ny94::model {
+struct Session;
 }
 
 namespace ny94::recalc {
@@ -32,17 +32,17 @@ enum class FactorCount { receipts_always, present_only };
 
 // The steps up to the total subject to tax, on the form's record in the
 // work area (activated by the caller).
-void allocate_earnings(forms::Forms& forms, const EarningsFormFields& form, FactorCount count);
+void allocate_earnings(model::Session& forms, const EarningsFormFields& form, FactorCount count);
 
 // The exclusion of a total: $3,000, $2,000 or $1,000 by $10,000 brackets
 // (the Y-203's brackets take in their upper ends), for a part-year copy
 // only for the months outside the City.
 enum class Brackets { below_upper_end, up_to_upper_end };
-int32_t earnings_exclusion(forms::Forms& forms, const EarningsFormFields& form, Brackets brackets);
+int32_t earnings_exclusion(model::Session& forms, const EarningsFormFields& form, Brackets brackets);
 
 // Posts copy `copy_number`'s earner code, tax and the two lines subject to
 // tax where the main return and the estimate find them.
-void post_earnings(forms::Forms& forms, const EarningsFormFields& form, const posting::EarningsPostings& where,
+void post_earnings(model::Session& forms, const EarningsFormFields& form, const posting::EarningsPostings& where,
                    int copy_number, int32_t tax);
 
 }  // namespace ny94::recalc

@@ -3,9 +3,9 @@
 // estimated payments line.
 #include <iterator>
 
-#include "forms/activate.h"
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/activate.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/compute_form.h"
 #include "recalc/payment_lines.h"
 #include "recalc/record_access.h"
@@ -20,8 +20,8 @@ constexpr fields::Field kPaymentLines[] = {E::credited_1993, E::payment1, E::pay
 
 }  // namespace
 
-void compute_estimated_payments(forms::Forms& forms) {
-  forms::activate_form_record(forms.screen, E::kForm);
+void compute_estimated_payments(model::Session& forms) {
+  model::activate_form_record(forms.screen, E::kForm);
   uint8_t* record = forms.screen.records.work.data();
 
   // The entered payments go out first, so that the extension below figures
@@ -35,7 +35,7 @@ void compute_estimated_payments(forms::Forms& forms) {
 
   if (has_copies(forms, fields::IT370::kForm) && !guarded(forms, E::kForm, E::extension_payment)) {
     compute_extension(forms);
-    forms::activate_form_record(forms.screen, E::kForm);
+    model::activate_form_record(forms.screen, E::kForm);
     put(record, E::extension_payment, get_slot(forms, posting::kExtensionBalance));
   }
   total += get(record, E::extension_payment);

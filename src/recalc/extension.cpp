@@ -2,10 +2,10 @@
 // the return shows, the payments made so far, and the balance to pay with
 // the application, which the estimated payments worksheet (form 22) counts
 // as paid.  The worksheet is attached when the return has none.
-#include "forms/activate.h"
-#include "forms/copies.h"
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/activate.h"
+#include "model/copies.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/compute_form.h"
 #include "recalc/payment_lines.h"
@@ -38,7 +38,7 @@ Taxes taxes_of(const uint8_t* m, int main_form) {
 // Everything paid or credited before the application: the refundable
 // credits, the estimated payments of form 22's last posting and the tax
 // withheld.
-int32_t payments_of(const forms::Forms& forms, const uint8_t* m, int main_form) {
+int32_t payments_of(const model::Session& forms, const uint8_t* m, int main_form) {
   int32_t paid = get(m, main_form == N::kForm ? N::eic_allowed : P::eic);
   for (const int slot : posting::kEstimatedPayments) paid += get_slot(forms, slot);
   return paid + get(m, P::yonkers_withheld) + get(m, P::city_withheld) + get(m, P::state_withheld) +
@@ -47,8 +47,8 @@ int32_t payments_of(const forms::Forms& forms, const uint8_t* m, int main_form) 
 
 }  // namespace
 
-void compute_extension(forms::Forms& forms) {
-  forms::activate_form_record(forms.screen, kForm);
+void compute_extension(model::Session& forms) {
+  model::activate_form_record(forms.screen, kForm);
   uint8_t* record = forms.screen.records.work.data();
   const uint8_t* m = forms.screen.records.main.data();
   const int main_form = forms.ret.copies.entries[0].form;
@@ -69,8 +69,8 @@ void compute_extension(forms::Forms& forms) {
   // Only the two returns the worksheet hangs on can be given one.
   if (!has_copies(forms, fields::ESTPAY::kForm) && (main_form == L::kForm || main_form == N::kForm)) {
     const int active = forms.screen.records.active_form;
-    forms::create_copy_from_xref(forms, fields::ESTPAY::kForm);
-    forms::activate_form_record(forms.screen, active);
+    model::create_copy_from_xref(forms, fields::ESTPAY::kForm);
+    model::activate_form_record(forms.screen, active);
   }
   put_slot(forms, posting::kExtensionBalance, balance);
 }

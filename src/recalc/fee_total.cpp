@@ -1,11 +1,11 @@
 #include "recalc/fee_total.h"
 
-#include "forms/forms.h"
+#include "model/session.h"
 
 namespace ny94::recalc {
 
-int32_t fee_total(const forms::Forms& forms) {
-  const forms::CopyList& list = forms.ret.copies;
+int32_t fee_total(const model::Session& forms) {
+  const model::CopyList& list = forms.ret.copies;
   if (!list.return_in_memory()) return 0;
   int64_t fee = 0;
   // Every entry of the copy list is one copy in the return, the main
@@ -17,6 +17,6 @@ int32_t fee_total(const forms::Forms& forms) {
   return static_cast<int32_t>(fee);
 }
 
-void refresh_fee_total(forms::Forms& forms) { forms.ret.fee = fee_total(forms); }
+void refresh_fee_total(model::Session& forms) { forms.ret.fee = fee_total(forms); }
 
 }  // namespace ny94::recalc

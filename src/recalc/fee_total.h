@@ -3,15 +3,15 @@
 #pragma once
 #include <cstdint>
 
-namespace ny94::forms {
-struct Forms;
+namespace ny94::model {
+struct Session;
 }
 
 namespace ny94::recalc {
 
 // The fee of the return in memory, in cents.
-int32_t fee_total(const forms::Forms& forms);
+int32_t fee_total(const model::Session& forms);
 // Stores the fee into the return; the main-return computations end with it.
-void refresh_fee_total(forms::Forms& forms);
+void refresh_fee_total(model::Session& forms);
 
 }  // namespace ny94::recalc

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "forms/activate.h"
-#include "forms/forms.h"
+#include "model/activate.h"
+#include "model/session.h"
 #include "recalc/arithmetic.h"
 #include "recalc/main_header.h"
 #include "recalc/record_access.h"
@@ -34,8 +34,8 @@ void clear_worksheet(uint8_t* record) {
 
 }  // namespace
 
-void high_income_tax(forms::Forms& forms) {
-  forms::activate_form_record(forms.screen, tc::kForm);
+void high_income_tax(model::Session& forms) {
+  model::activate_form_record(forms.screen, tc::kForm);
   uint8_t* main = forms.screen.records.main.data();
   uint8_t* record = forms.screen.records.work.data();
   const char wd = forms.options.whole_dollar;
@@ -79,7 +79,7 @@ void high_income_tax(forms::Forms& forms) {
   put(main, main_header::state_tax, tax);
 }
 
-int32_t next_year_high_income_tax(forms::Forms& forms, int32_t agi, int32_t taxable) {
+int32_t next_year_high_income_tax(model::Session& forms, int32_t agi, int32_t taxable) {
   const char wd = forms.options.whole_dollar;
   if (agi < kPhaseStart) return schedule_tax(forms, taxable, ScheduleKind::state_next_year);
   if (agi > kPhaseEnd) {

@@ -2,9 +2,9 @@
 // income: it is attached the first time the income passes $100,000.00 and
 // deleted when the income falls back, except while the preparer is working
 // on it (or on a form under it), so that the screen never loses its copy.
-#include "forms/copies.h"
-#include "forms/delete_copy.h"
-#include "forms/forms.h"
+#include "model/copies.h"
+#include "model/delete_copy.h"
+#include "model/session.h"
 #include "ny94/fields.h"
 #include "recalc/resident_steps.h"
 #include "screen/screenfile.h"
@@ -18,23 +18,23 @@ constexpr int32_t kWorksheetFloor = 10000000;  // $100,000.00
 bool is_main_form(int form) { return form >= 1 && form <= 3; }
 
 // The copy or one of its ancestors is a worksheet.
-bool on_worksheet(const forms::Forms& forms, int copy) {
+bool on_worksheet(const model::Session& forms, int copy) {
   const auto& entries = forms.ret.copies.entries;
-  for (int steps = 0; copy > 0 && steps <= forms::kMaxCopyIndex; ++steps) {
-    const forms::CopyEntry& c = entries[static_cast<size_t>(copy)];
+  for (int steps = 0; copy > 0 && steps <= model::kMaxCopyIndex; ++steps) {
+    const model::CopyEntry& c = entries[static_cast<size_t>(copy)];
     if (c.form == kWorksheet) return true;
     if (is_main_form(c.parent_form)) return false;
-    copy = forms::find_copy(forms, c.parent_form, c.parent_copy);
+    copy = model::find_copy(forms, c.parent_form, c.parent_copy);
   }
   return false;
 }
 
 }  // namespace
 
-void keep_tax_worksheet(forms::Forms& forms, int32_t agi) {
+void keep_tax_worksheet(model::Session& forms, int32_t agi) {
   const bool attached = has_copies(forms, kWorksheet);
   if (agi > kWorksheetFloor) {
-    if (!attached) forms::create_copy_from_xref(forms, kWorksheet);
+    if (!attached) model::create_copy_from_xref(forms, kWorksheet);
     return;
   }
   if (forms.shown_copy < 0 || forms.shown_copy > forms.ret.copies.count) forms.shown_copy = 0;
@@ -42,15 +42,15 @@ void keep_tax_worksheet(forms::Forms& forms, int32_t agi) {
 
   // Deleting renumbers the copies: the shown copy is found again by its
   // form and copy number.
-  const forms::CopyEntry shown = forms.ret.copies.entries[static_cast<size_t>(forms.shown_copy)];
-  forms::delete_copy(forms, forms.screen.forms[kWorksheet].first_copy, true);
-  forms::compact_copy_list(forms);
-  const int again = is_main_form(shown.form) ? 0 : forms::find_copy(forms, shown.form, shown.copy_number);
+  const model::CopyEntry shown = forms.ret.copies.entries[static_cast<size_t>(forms.shown_copy)];
+  model::delete_copy(forms, forms.screen.forms[kWorksheet].first_copy, true);
+  model::compact_copy_list(forms);
+  const int again = is_main_form(shown.form) ? 0 : model::find_copy(forms, shown.form, shown.copy_number);
   forms.shown_copy = again;
   const int form = forms.ret.copies.entries[static_cast<size_t>(again)].form;
   screen::load_screen(forms.screen, form);
   screen::select_form(forms.screen, form);
-  forms::select_copy(forms, form, again);
+  model::select_copy(forms, form, again);
   forms.ret.saved = false;
 }
 

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "forms/activate.h"
-#include "forms/forms.h"
+#include "model/activate.h"
+#include "model/session.h"
 #include "ny94/fields.h"
 #include "recalc/credit_steps.h"
 #include "recalc/record_access.h"
@@ -60,7 +60,7 @@ void credit_to_main(const uint8_t* u, uint8_t* m) {
 }
 
 // The form of the copy on screen; 0 when there is none.
-int shown_form(const forms::Forms& forms) {
+int shown_form(const model::Session& forms) {
   const int copy = forms.shown_copy;
   if (copy < 0 || copy > forms.ret.copies.count) return 0;
   return forms.ret.copies.entries[static_cast<size_t>(copy)].form;
@@ -68,13 +68,13 @@ int shown_form(const forms::Forms& forms) {
 
 }  // namespace
 
-void copy_household_table(forms::Forms& forms, int main_form) {
+void copy_household_table(model::Session& forms, int main_form) {
   if (shown_form(forms) != main_form || forms.screen.forms[P::kForm].copies == 0) return;
-  forms::activate_form_record(forms.screen, P::kForm);
+  model::activate_form_record(forms.screen, P::kForm);
   main_to_credit(forms.screen.records.main.data(), forms.screen.records.work.data());
 }
 
-void keep_household_table_from_credit(forms::Forms& forms) {
+void keep_household_table_from_credit(model::Session& forms) {
   if (shown_form(forms) != P::kForm) return;
   uint8_t* m = forms.screen.records.main.data();
   uint8_t* u = forms.screen.records.work.data();

@@ -2,8 +2,8 @@
 // property tax credit form; whichever is on screen leads.
 #pragma once
 
-namespace ny94::forms {
-struct Forms;
+namespace ny94::model {
+struct Session;
 }
 
 namespace ny94::recalc {
@@ -12,6 +12,6 @@ namespace ny94::recalc {
 // work area): the members come over from the main return the first time
 // the form is computed, when its dependent boxes are still both blank;
 // after that the form's rows go to the main return.
-void keep_household_table_from_credit(forms::Forms& forms);
+void keep_household_table_from_credit(model::Session& forms);
 
 }  // namespace ny94::recalc

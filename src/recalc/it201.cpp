@@ -3,8 +3,8 @@
 // computed at the point where the return needs its figure.
 #include <algorithm>
 
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/compute_form.h"
 #include "recalc/deduction_steps.h"
@@ -45,7 +45,7 @@ bool past_fifty_nine_and_a_half(const uint8_t* m, fields::Field birth_date) {
 }
 
 struct Return {
-  forms::Forms& forms;
+  model::Session& forms;
   uint8_t* m;
   char wd;
 
@@ -181,7 +181,7 @@ void payments_to_result(Return& r) {
 
 }  // namespace
 
-void compute_it201(forms::Forms& forms) {
+void compute_it201(model::Session& forms) {
   Return r{forms, forms.screen.records.main.data(), forms.options.whole_dollar};
   for (const DescribedLine& line : kDescribed) see_statement_rule(forms, kForm, line);
   if (r.v(L::dependent) != 'Y') r.set(L::dependent, 'N');

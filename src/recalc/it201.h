@@ -2,13 +2,13 @@
 // computed from federal income to refund or balance due.
 #pragma once
 
-namespace ny94::forms {
-struct Forms;
+namespace ny94::model {
+struct Session;
 }
 
 namespace ny94::recalc {
 
-void compute_it201(forms::Forms& forms);
-void compute_short_resident(forms::Forms& forms);
+void compute_it201(model::Session& forms);
+void compute_short_resident(model::Session& forms);
 
 }  // namespace ny94::recalc

@@ -4,8 +4,8 @@
 // of the Federal column's.  Each supporting form is computed at the point
 // where the return needs its figure; the attachment (form 7) three times,
 // so that its lines see the return's figures as they become final.
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/balance_due.h"
 #include "recalc/compute_form.h"
@@ -35,7 +35,7 @@ const DescribedLine kDescribed[] = {
 };
 
 struct Return {
-  forms::Forms& forms;
+  model::Session& forms;
   uint8_t* m;
   char wd;
 
@@ -126,7 +126,7 @@ void payments_to_result(Return& r) {
 
 }  // namespace
 
-void compute_it203(forms::Forms& forms) {
+void compute_it203(model::Session& forms) {
   Return r{forms, forms.screen.records.main.data(), forms.options.whole_dollar};
   answers(r);
   it203_income_columns(forms);

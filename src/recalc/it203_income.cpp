@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "forms/forms.h"
+#include "model/session.h"
 #include "recalc/arithmetic.h"
 #include "recalc/record_access.h"
 
@@ -43,7 +43,7 @@ int32_t sum(const uint8_t* m, const fields::Field (&lines)[N]) {
 
 }  // namespace
 
-void it203_income_columns(forms::Forms& forms) {
+void it203_income_columns(model::Session& forms) {
   uint8_t* m = forms.screen.records.main.data();
   auto v = [m](fields::Field f) { return get(m, f); };
   auto set = [m](fields::Field f, int32_t value) { put(m, f, value); };

@@ -2,8 +2,8 @@
 // the income lines to the New York adjusted gross income of each column.
 #pragma once
 
-namespace ny94::forms {
-struct Forms;
+namespace ny94::model {
+struct Session;
 }
 
 namespace ny94::recalc {
@@ -11,6 +11,6 @@ namespace ny94::recalc {
 // Totals, adjusted gross incomes, additions, the subtractions taken over
 // from the income lines, the pension and annuity exclusions and the New
 // York adjusted gross income, in both columns.
-void it203_income_columns(forms::Forms& forms);
+void it203_income_columns(model::Session& forms);
 
 }  // namespace ny94::recalc

@@ -6,8 +6,8 @@
 // Yonkers period's share of the income.
 #include <cmath>
 
-#include "forms/activate.h"
-#include "forms/forms.h"
+#include "model/activate.h"
+#include "model/session.h"
 #include "recalc/compute_form.h"
 #include "recalc/it360_parts.h"
 #include "recalc/recalc_assert.h"
@@ -81,8 +81,8 @@ void income_table(const uint8_t* m, uint8_t* u, int main_form) {
 
 }  // namespace
 
-void compute_it360(forms::Forms& forms) {
-  forms::activate_form_record(forms.screen, T::kForm);
+void compute_it360(model::Session& forms) {
+  model::activate_form_record(forms.screen, T::kForm);
   const int main_form = forms.ret.copies.entries[0].form;
   if (main_form != L::kForm && main_form != N::kForm)
     recalc_assert_failed(forms, "\n360.1 NOT SUPPORTED BY OTHER THAN IT-201/IT-203");

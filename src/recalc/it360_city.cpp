@@ -4,8 +4,8 @@
 // those months.
 #include <algorithm>
 
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/it360_parts.h"
 #include "recalc/record_access.h"
@@ -51,7 +51,7 @@ constexpr fields::Field kComputed[] = {
 };
 
 struct Form {
-  forms::Forms& forms;
+  model::Session& forms;
   uint8_t* u;
   const uint8_t* m;
 
@@ -61,7 +61,7 @@ struct Form {
   int32_t main(fields::Field f) const { return get(m, f); }
 };
 
-void post(forms::Forms& forms, int32_t tax, int32_t credit, int32_t net) {
+void post(model::Session& forms, int32_t tax, int32_t credit, int32_t net) {
   put_slot(forms, posting::kPartYearCityTax, tax);
   put_slot(forms, posting::kPartYearCityHouseholdCredit, credit);
   put_slot(forms, posting::kPartYearNetCityTax, net);
@@ -108,7 +108,7 @@ int months_of_residence(const Form& f) {
 
 }  // namespace
 
-void city_part(forms::Forms& forms, bool wanted) {
+void city_part(model::Session& forms, bool wanted) {
   Form f{forms, forms.screen.records.work.data(), forms.screen.records.main.data()};
   if (!wanted) {
     for (const fields::Field line : kComputed) f.keep(line, 0);

@@ -5,8 +5,8 @@
 #pragma once
 #include <cstdint>
 
-namespace ny94::forms {
-struct Forms;
+namespace ny94::model {
+struct Session;
 }
 
 namespace ny94::recalc::it360 {
@@ -16,11 +16,11 @@ int32_t to_cent(double amount);
 
 // The City part, and its three postings; when `wanted` is false every
 // computed line of it and the postings are 0.
-void city_part(forms::Forms& forms, bool wanted);
+void city_part(model::Session& forms, bool wanted);
 
 // The Yonkers part and the surcharge it writes into the main return
 // (`main_form` 1 or 3); when `wanted` is false its lines and the surcharge
 // are 0.
-void yonkers_part(forms::Forms& forms, int main_form, bool wanted);
+void yonkers_part(model::Session& forms, int main_form, bool wanted);
 
 }  // namespace ny94::recalc::it360

@@ -4,7 +4,7 @@
 // main return carries on its part-year Yonkers line.
 #include <algorithm>
 
-#include "forms/forms.h"
+#include "model/session.h"
 #include "recalc/arithmetic.h"
 #include "recalc/it360_parts.h"
 #include "recalc/record_access.h"
@@ -52,7 +52,7 @@ int32_t nonresident_base(uint8_t* u, const uint8_t* m) {
 
 }  // namespace
 
-void yonkers_part(forms::Forms& forms, int main_form, bool wanted) {
+void yonkers_part(model::Session& forms, int main_form, bool wanted) {
   uint8_t* u = forms.screen.records.work.data();
   uint8_t* m = forms.screen.records.main.data();
   const char wd = forms.options.whole_dollar;

@@ -4,9 +4,9 @@
 // 80% of the other deductions; what remains of the taxes is the income-tax
 // subtraction.  One block for the return, one for the City resident period
 // of a change of City resident status.
-#include "forms/activate.h"
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/activate.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/compute_form.h"
 #include "recalc/record_access.h"
@@ -40,8 +40,8 @@ static_assert(fields::IT203::itemized_income_taxes.offset == kMainSubtraction.of
 
 }  // namespace
 
-void compute_itemized_limitation(forms::Forms& forms) {
-  forms::activate_form_record(forms.screen, I::kForm);
+void compute_itemized_limitation(model::Session& forms) {
+  model::activate_form_record(forms.screen, I::kForm);
   uint8_t* u = forms.screen.records.work.data();
   compute_block(u, kReturnBlock, forms.options.whole_dollar);
   compute_block(u, kCityBlock, forms.options.whole_dollar);

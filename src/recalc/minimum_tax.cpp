@@ -2,9 +2,9 @@
 // State and 2.85% for a City resident, on the preference income above the
 // specific deduction and the regular tax.  Column A (the federal amounts)
 // belongs to the IT-203 only.
-#include "forms/activate.h"
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/activate.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/compute_form.h"
 #include "recalc/credit_steps.h"
@@ -59,8 +59,8 @@ void clear_column(uint8_t* u, const Column& c) {
 
 }  // namespace
 
-void compute_minimum_tax(forms::Forms& forms) {
-  forms::activate_form_record(forms.screen, kForm);
+void compute_minimum_tax(model::Session& forms) {
+  model::activate_form_record(forms.screen, kForm);
   uint8_t* u = forms.screen.records.work.data();
   const uint8_t* m = forms.screen.records.main.data();
   const char wd = forms.options.whole_dollar;

@@ -4,8 +4,8 @@
 // the four installments of what withholding will not cover.
 #include <algorithm>
 
-#include "forms/activate.h"
-#include "forms/forms.h"
+#include "model/activate.h"
+#include "model/session.h"
 #include "ny94/fields.h"
 #include "recalc/arithmetic.h"
 #include "recalc/compute_form.h"
@@ -42,7 +42,7 @@ constexpr int32_t kHighIncome = 15000000;         // $150,000.00
 constexpr int32_t kHighIncomeSeparate = 7500000;  // $75,000.00, married filing separately
 
 struct Worksheet {
-  forms::Forms& forms;
+  model::Session& forms;
   uint8_t* w;
   char wd;
   char status;
@@ -179,8 +179,8 @@ void required_annual_payment(Worksheet& s, const next_year::ThisYear& now) {
 
 }  // namespace
 
-void compute_next_year_estimate(forms::Forms& forms) {
-  forms::activate_form_record(forms.screen, kForm);
+void compute_next_year_estimate(model::Session& forms) {
+  model::activate_form_record(forms.screen, kForm);
   const int main_form = forms.ret.copies.entries[0].form;
   Worksheet s{forms, forms.screen.records.work.data(), forms.options.whole_dollar,
               static_cast<char>(get(forms.screen.records.main.data(), main_header::status))};

@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-namespace ny94::forms {
-struct Forms;
+namespace ny94::model {
+struct Session;
 }
 
 namespace ny94::recalc::next_year {
@@ -14,7 +14,7 @@ namespace ny94::recalc::next_year {
 // `main_form`: income, adjustments, modifications, itemized deductions,
 // dependents, the City and Yonkers answers and earnings, credits, other
 // taxes and the expected withholding.
-void import_this_year(forms::Forms& forms, uint8_t* worksheet, int main_form);
+void import_this_year(model::Session& forms, uint8_t* worksheet, int main_form);
 
 // This year's figures the required annual payment is measured against.
 struct ThisYear {
@@ -24,11 +24,11 @@ struct ThisYear {
   int32_t ny_agi;
   int32_t credited_to_next_year;  // the overpayment applied to next year's estimate
 };
-ThisYear this_year(const forms::Forms& forms, int main_form);
+ThisYear this_year(const model::Session& forms, int main_form);
 
 // Spreads the State, City and Yonkers balances over the four installments,
 // taking `credit` off the earliest installments first.  The lines the
 // preparer overrode keep their figures.
-void spread_installments(forms::Forms& forms, uint8_t* worksheet, int32_t credit);
+void spread_installments(model::Session& forms, uint8_t* worksheet, int32_t credit);
 
 }  // namespace ny94::recalc::next_year

@@ -2,8 +2,8 @@
 // main forms lay the shared record out each in its own way, so each has its
 // own list of lines; the short resident return has no business, itemized or
 // overpayment lines, the nonresident return no real property tax credit.
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "ny94/fields.h"
 #include "recalc/main_header.h"
 #include "recalc/next_year_estimate.h"
@@ -32,7 +32,7 @@ static_assert(S::yonkers_withheld.offset == L::yonkers_withheld.offset &&
 // Writes worksheet lines from the main return record.  A line that carries
 // a statement or the preparer's own figure keeps it.
 struct Fill {
-  forms::Forms& forms;
+  model::Session& forms;
   const uint8_t* m;
   uint8_t* w;
   int32_t of(fields::Field line) const { return get(m, line); }
@@ -99,14 +99,14 @@ void from_short_return(Fill& fill) {
 
 // The sum over the copies of an earnings form of what each posts at
 // `position` + 4n.
-int32_t per_earner_total(const forms::Forms& forms, int form, int position) {
+int32_t per_earner_total(const model::Session& forms, int form, int position) {
   int32_t total = 0;
   for (int n = 1; n <= forms.screen.forms[form].copies; ++n) total += get_slot(forms, position + 4 * n);
   return total;
 }
 
 void earnings_of_nonresidents(Fill& fill) {
-  const forms::Forms& forms = fill.forms;
+  const model::Session& forms = fill.forms;
   fill(W::nyc_wages, 0);
   fill(W::nyc_self_employment, 0);
   fill(W::yonkers_wages, 0);
@@ -127,7 +127,7 @@ void earnings_of_nonresidents(Fill& fill) {
 
 }  // namespace
 
-void import_this_year(forms::Forms& forms, uint8_t* w, int main_form) {
+void import_this_year(model::Session& forms, uint8_t* w, int main_form) {
   Fill fill{forms, forms.screen.records.main.data(), w};
   switch (main_form) {
     case L::kForm: from_resident_return(fill); break;
@@ -145,7 +145,7 @@ void import_this_year(forms::Forms& forms, uint8_t* w, int main_form) {
   fill(W::withholding_yonkers, fill.of(L::yonkers_withheld));
 }
 
-ThisYear this_year(const forms::Forms& forms, int main_form) {
+ThisYear this_year(const model::Session& forms, int main_form) {
   const uint8_t* m = forms.screen.records.main.data();
   switch (main_form) {
     case L::kForm:

@@ -11,7 +11,7 @@
 // to pay and is not spread over the later installments again.
 #include <algorithm>
 
-#include "forms/forms.h"
+#include "model/session.h"
 #include "ny94/fields.h"
 #include "recalc/arithmetic.h"
 #include "recalc/next_year_estimate.h"
@@ -44,7 +44,7 @@ int32_t share(int32_t left, int k, char wd) {
   return k == kInstallments - 1 ? left : divide_rounded(left, kInstallments - k, wd);
 }
 
-void one_pass(forms::Forms& forms, uint8_t* w, int32_t credit) {
+void one_pass(model::Session& forms, uint8_t* w, int32_t credit) {
   const char wd = forms.options.whole_dollar;
   int32_t stood[kColumnCount][kInstallments];
   int32_t left[kColumnCount];
@@ -75,7 +75,7 @@ void one_pass(forms::Forms& forms, uint8_t* w, int32_t credit) {
 
 }  // namespace
 
-void spread_installments(forms::Forms& forms, uint8_t* w, int32_t credit) {
+void spread_installments(model::Session& forms, uint8_t* w, int32_t credit) {
   for (int pass = 0; pass < 2; ++pass) one_pass(forms, w, credit);
 }
 

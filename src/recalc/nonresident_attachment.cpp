@@ -4,9 +4,9 @@
 // of the earned income credit is taken off the other taxes, and a
 // part-year City resident's City tax comes from the IT-360.1.  The IT-203
 // computes it up to three times as its own lines become final.
-#include "forms/activate.h"
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/activate.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/attachment_credits.h"
 #include "recalc/compute_form.h"
@@ -23,8 +23,8 @@ constexpr int kForm = A::kForm;
 
 }  // namespace
 
-void compute_nonresident_attachment(forms::Forms& forms) {
-  forms::activate_form_record(forms.screen, kForm);
+void compute_nonresident_attachment(model::Session& forms) {
+  model::activate_form_record(forms.screen, kForm);
   uint8_t* u = forms.screen.records.work.data();
   uint8_t* m = forms.screen.records.main.data();
   const char wd = forms.options.whole_dollar;

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "forms/activate.h"
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/activate.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/business_identification.h"
 #include "recalc/compute_form.h"
@@ -60,7 +60,7 @@ const BusinessFormFields kIdentification = {
 };
 
 struct Nyc202 {
-  forms::Forms& forms;
+  model::Session& forms;
   uint8_t* u;
   const uint8_t* m;
   char wd;
@@ -214,14 +214,14 @@ void totals(Nyc202& r) {
   r.set(U::out_wages, r.sum({U::out2_wages, U::out1_wages, U::out4_wages, U::out3_wages}));
 }
 
-Nyc202 activated(forms::Forms& forms) {
-  forms::activate_form_record(forms.screen, kForm);
+Nyc202 activated(model::Session& forms) {
+  model::activate_form_record(forms.screen, kForm);
   return {forms, forms.screen.records.work.data(), forms.screen.records.main.data(), forms.options.whole_dollar};
 }
 
 }  // namespace
 
-void compute_nyc202(forms::Forms& forms) {
+void compute_nyc202(model::Session& forms) {
   Nyc202 r = activated(forms);
   fill_business_identification(forms, kIdentification);
   business_income(r);

@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <array>
 
-#include "forms/activate.h"
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/activate.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/business_identification.h"
 #include "recalc/compute_form.h"
 #include "recalc/record_access.h"
@@ -50,15 +50,15 @@ const BusinessFormFields kIdentification = {
 
 // Lines 10 to 13 (the prepayments and the refund) go when the short form
 // does not apply, and with them the overpayment it handed on.
-void clear_payment_lines(forms::Forms& forms, uint8_t* u) {
+void clear_payment_lines(model::Session& forms, uint8_t* u) {
   for (const fields::Field f : {Z::prepaid, Z::credited, Z::refund, Z::from_1993}) put(u, f, 0);
   put_slot(forms, posting::kBusinessOverpayment, 0);
 }
 
 }  // namespace
 
-void compute_nyc202ez(forms::Forms& forms) {
-  forms::activate_form_record(forms.screen, kForm);
+void compute_nyc202ez(model::Session& forms) {
+  model::activate_form_record(forms.screen, kForm);
   uint8_t* u = forms.screen.records.work.data();
   const uint8_t* m = forms.screen.records.main.data();
   const auto keep = [&](fields::Field f, int32_t v) { return put_unless_guarded(forms, kForm, u, f, v); };

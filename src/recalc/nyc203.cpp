@@ -1,9 +1,9 @@
 // The NYC-203 City of New York nonresident earnings tax of one earner: the
 // exclusion is shared between wages and net earnings from self-employment
 // in proportion, and each is taxed at its own rate.
-#include "forms/activate.h"
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/activate.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/compute_form.h"
 #include "recalc/earnings_allocation.h"
@@ -28,8 +28,8 @@ constexpr EarningsFormFields kFields = {
 
 }  // namespace
 
-void compute_nyc203(forms::Forms& forms, int copy_number) {
-  forms::activate_form_record(forms.screen, N::kForm);
+void compute_nyc203(model::Session& forms, int copy_number) {
+  model::activate_form_record(forms.screen, N::kForm);
   uint8_t* u = forms.screen.records.work.data();
   const char wd = forms.options.whole_dollar;
   allocate_earnings(forms, kFields, FactorCount::receipts_always);

@@ -5,9 +5,9 @@
 // line 1 and the part-two remainder to its recapture line.
 #include <algorithm>
 
-#include "forms/activate.h"
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/activate.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/compute_form.h"
 #include "recalc/credit_steps.h"
@@ -64,7 +64,7 @@ int32_t income_ratio(const uint8_t* u) {
   return std::clamp(ratio_of(get(u, C::ot_base), get(u, C::ny_base)), 0, kFullRatio);
 }
 
-void part_two(forms::Forms& forms, uint8_t* u, char wd) {
+void part_two(model::Session& forms, uint8_t* u, char wd) {
   auto v = [u](fields::Field f) { return get(u, f); };
   auto set = [u](fields::Field f, int32_t value) { put(u, f, value); };
   if (v(C::p3_taxpaid) <= 0) {
@@ -96,8 +96,8 @@ void part_two(forms::Forms& forms, uint8_t* u, char wd) {
 
 }  // namespace
 
-void compute_other_state_credit(forms::Forms& forms) {
-  forms::activate_form_record(forms.screen, kForm);
+void compute_other_state_credit(model::Session& forms) {
+  model::activate_form_record(forms.screen, kForm);
   uint8_t* u = forms.screen.records.work.data();
   const uint8_t* m = forms.screen.records.main.data();
   const char wd = forms.options.whole_dollar;

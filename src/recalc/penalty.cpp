@@ -3,9 +3,9 @@
 // the short or the regular method into the main return's penalty line.
 #include <algorithm>
 
-#include "forms/activate.h"
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/activate.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/compute_form.h"
 #include "recalc/payment_lines.h"
@@ -47,7 +47,7 @@ void settle_answers(uint8_t* r) {
 
 // The withholding by quarter: with answer A, a quarter of it on each due
 // date and the cents left over on the last.
-void withholding_quarters(forms::Forms& forms, uint8_t* r, int32_t withheld) {
+void withholding_quarters(model::Session& forms, uint8_t* r, int32_t withheld) {
   if (get(r, F::equal_withholding) == 'Y') {
     const int32_t quarter = round_dollars(withheld / 4, forms.options.whole_dollar);
     for (const fields::Field f : {F::withheld_q1, F::withheld_q2, F::withheld_q3})
@@ -57,7 +57,7 @@ void withholding_quarters(forms::Forms& forms, uint8_t* r, int32_t withheld) {
 }
 
 // Part I: the tax the year required and what withholding left of it.
-void required_annual_payment(forms::Forms& forms, uint8_t* r, const uint8_t* m, int32_t withheld) {
+void required_annual_payment(model::Session& forms, uint8_t* r, const uint8_t* m, int32_t withheld) {
   put(r, F::total_tax, get(m, P::total_tax) - get(m, P::whole_dollar_line));
   put(r, F::earned_income_credit, get(m, P::eic));
   put(r, F::property_tax_credit, get(m, P::property_credit));
@@ -71,8 +71,8 @@ void required_annual_payment(forms::Forms& forms, uint8_t* r, const uint8_t* m, 
 
 }  // namespace
 
-void compute_penalty(forms::Forms& forms) {
-  forms::activate_form_record(forms.screen, kForm);
+void compute_penalty(model::Session& forms) {
+  model::activate_form_record(forms.screen, kForm);
   uint8_t* r = forms.screen.records.work.data();
   uint8_t* m = forms.screen.records.main.data();
 

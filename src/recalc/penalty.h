@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
-namespace ny94::forms {
-struct Forms;
+namespace ny94::model {
+struct Session;
 }
 
 namespace ny94::recalc {
 
 // Sorts form 13's payment table into ascending order of day numbers.
-void sort_payments(forms::Forms& forms);
+void sort_payments(model::Session& forms);
 
 namespace penalty {
 
@@ -34,21 +34,21 @@ struct Payment {
   int32_t amount;
   int day;
 };
-Payment payment(const forms::Forms& forms, int entry);
-void put_payment(forms::Forms& forms, int entry, Payment p);
+Payment payment(const model::Session& forms, int entry);
+void put_payment(model::Session& forms, int entry, Payment p);
 
 // The methods figure their lines in form 13's record (in the work area) and
 // leave their penalty in it; clearing blanks a method's lines, except the
 // dates the preparer has entered over the computed ones.
-void short_method(forms::Forms& forms, uint8_t* record, const YearDays& days);
-void clear_short_method(forms::Forms& forms, uint8_t* record);
-void regular_method(forms::Forms& forms, uint8_t* record, const YearDays& days);
-void clear_regular_method(forms::Forms& forms, uint8_t* record);
+void short_method(model::Session& forms, uint8_t* record, const YearDays& days);
+void clear_short_method(model::Session& forms, uint8_t* record);
+void regular_method(model::Session& forms, uint8_t* record, const YearDays& days);
+void clear_regular_method(model::Session& forms, uint8_t* record);
 
 // Section B of the regular method: the rate cells of each installment,
 // from the day each was paid (`paid_day`), into the penalty lines.
-void rate_cells(forms::Forms& forms, uint8_t* record, const int paid_day[4]);
-void clear_rate_cells(forms::Forms& forms, uint8_t* record, int installment);
+void rate_cells(model::Session& forms, uint8_t* record, const int paid_day[4]);
+void clear_rate_cells(model::Session& forms, uint8_t* record, int installment);
 
 }  // namespace penalty
 }  // namespace ny94::recalc

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "forms/forms.h"
+#include "model/session.h"
 #include "recalc/arithmetic.h"
 #include "recalc/penalty.h"
 #include "recalc/record_access.h"
@@ -77,7 +77,7 @@ std::string_view end_date(const uint8_t* r, int k, const Cell& c, int paid) {
 }
 
 // One cell: its end date, days and factor.
-float figure_cell(forms::Forms& forms, uint8_t* r, int k, const Cell& c, int paid) {
+float figure_cell(model::Session& forms, uint8_t* r, int k, const Cell& c, int paid) {
   if (!guarded(forms, kForm, c.end)) put_text(r, c.end, end_date(r, k, c, paid));
   const int days = std::max(0, day_number(text(r, c.end)) - static_cast<int>(day_number(c.start)));
   put(r, c.days, days);
@@ -91,7 +91,7 @@ float figure_cell(forms::Forms& forms, uint8_t* r, int k, const Cell& c, int pai
 
 }  // namespace
 
-void rate_cells(forms::Forms& forms, uint8_t* r, const int paid_day[4]) {
+void rate_cells(model::Session& forms, uint8_t* r, const int paid_day[4]) {
   int32_t total = 0;
   for (int k = 0; k < 4; ++k) {
     const Installment& in = kInstallments[k];
@@ -112,7 +112,7 @@ void rate_cells(forms::Forms& forms, uint8_t* r, const int paid_day[4]) {
   put(r, F::regular_penalty, total);
 }
 
-void clear_rate_cells(forms::Forms& forms, uint8_t* r, int k) {
+void clear_rate_cells(model::Session& forms, uint8_t* r, int k) {
   const Installment& in = kInstallments[k];
   for (int c = 0; c < in.cell_count; ++c) {
     const Cell& cell = in.cells[c];

@@ -2,8 +2,8 @@
 // the return's scratch block while the penalty is figured.
 #include <algorithm>
 
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/penalty.h"
 #include "recalc/record_access.h"
@@ -22,12 +22,12 @@ bool blank_date(std::string_view date) {
   return std::all_of(date.begin(), date.end(), [](char c) { return c == ' '; });
 }
 
-Payment payment(const forms::Forms& forms, int entry) {
+Payment payment(const model::Session& forms, int entry) {
   return {get32(slot(forms, posting::kPenaltyPaymentAmounts + 4 * entry)),
           static_cast<uint16_t>(get16(slot(forms, posting::kPenaltyPaymentDays + 2 * entry)))};
 }
 
-void put_payment(forms::Forms& forms, int entry, Payment p) {
+void put_payment(model::Session& forms, int entry, Payment p) {
   put32(slot(forms, posting::kPenaltyPaymentAmounts + 4 * entry), p.amount);
   put16(slot(forms, posting::kPenaltyPaymentDays + 2 * entry), static_cast<int16_t>(p.day));
 }
@@ -37,7 +37,7 @@ void put_payment(forms::Forms& forms, int entry, Payment p) {
 // Each position in turn is swapped with every later entry of an earlier day,
 // so that it ends with the earliest of the rest; an entry of the same day is
 // never swapped.
-void sort_payments(forms::Forms& forms) {
+void sort_payments(model::Session& forms) {
   for (int i = 0; i < posting::kPenaltyPaymentEntries; ++i) {
     for (int j = i + 1; j < posting::kPenaltyPaymentEntries; ++j) {
       const penalty::Payment a = penalty::payment(forms, i);

@@ -4,8 +4,8 @@
 // Section B (the rate cells) takes it from there.
 #include <array>
 
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/penalty.h"
 #include "recalc/record_access.h"
@@ -29,7 +29,7 @@ constexpr fields::Field kUnderpaid[4] = {F::underpaid1, F::underpaid2, F::underp
 // With answer B the first three are a quarter of the required annual
 // payment each (otherwise the preparer enters them); the fourth is the
 // rest.  An overridden first installment keeps all four as they stand.
-void required_installments(forms::Forms& forms, uint8_t* r) {
+void required_installments(model::Session& forms, uint8_t* r) {
   if (guarded(forms, kForm, F::required1)) return;
   const int32_t annual = get(r, F::required_payment);
   if (get(r, F::equal_installments) == 'Y') {
@@ -42,7 +42,7 @@ void required_installments(forms::Forms& forms, uint8_t* r) {
 
 // The withholding of each quarter joins the table on its due date, the 1993
 // overpayment credited with the first.
-void withholding_entries(forms::Forms& forms, const uint8_t* r, const YearDays& days) {
+void withholding_entries(model::Session& forms, const uint8_t* r, const YearDays& days) {
   const int32_t withheld[4] = {get(r, F::paid_april) + get(r, F::withheld_q1), get(r, F::withheld_q2),
                                get(r, F::withheld_q3), get(r, F::withheld_q4)};
   for (int k = 0; k < 4; ++k) put_payment(forms, 5 + k, {withheld[k], days.due[k]});
@@ -57,7 +57,7 @@ int period_of(int day, const YearDays& days) {
 
 // The latest entry of the sorted table does not count: it is the balance
 // paid with the return, as a rule.
-void underpayments(uint8_t* r, const forms::Forms& forms, const YearDays& days) {
+void underpayments(uint8_t* r, const model::Session& forms, const YearDays& days) {
   std::array<int32_t, 4> paid{};
   for (int e = 0; e < kEntries - 1; ++e) {
     const Payment p = payment(forms, e);
@@ -81,7 +81,7 @@ void underpayments(uint8_t* r, const forms::Forms& forms, const YearDays& days) 
 // completed it, or the end date when nothing did.  A payment that is only
 // partly needed moves the day only while the installment had been paid on
 // time until then.
-void paid_days(const uint8_t* r, const forms::Forms& forms, const YearDays& days, int paid_day[4]) {
+void paid_days(const uint8_t* r, const model::Session& forms, const YearDays& days, int paid_day[4]) {
   std::array<Payment, kEntries> left{};
   for (int e = 0; e < kEntries; ++e) left[static_cast<size_t>(e)] = payment(forms, e);
   for (int k = 0; k < 4; ++k) {
@@ -106,7 +106,7 @@ void paid_days(const uint8_t* r, const forms::Forms& forms, const YearDays& days
 
 }  // namespace
 
-void regular_method(forms::Forms& forms, uint8_t* r, const YearDays& days) {
+void regular_method(model::Session& forms, uint8_t* r, const YearDays& days) {
   required_installments(forms, r);
   withholding_entries(forms, r, days);
   sort_payments(forms);
@@ -116,7 +116,7 @@ void regular_method(forms::Forms& forms, uint8_t* r, const YearDays& days) {
   rate_cells(forms, r, paid_day);
 }
 
-void clear_regular_method(forms::Forms& forms, uint8_t* r) {
+void clear_regular_method(model::Session& forms, uint8_t* r) {
   for (int k = 0; k < 4; ++k) {
     for (const fields::Field f : {kPaid[k], kCarry[k], kAvailable[k], kExcess[k], kUnderpaid[k]}) put(r, f, 0);
     clear_rate_cells(forms, r, k);

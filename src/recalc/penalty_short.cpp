@@ -3,7 +3,7 @@
 // before the end date.
 #include <algorithm>
 
-#include "forms/forms.h"
+#include "model/session.h"
 #include "recalc/arithmetic.h"
 #include "recalc/penalty.h"
 #include "recalc/record_access.h"
@@ -23,7 +23,7 @@ constexpr float kDailyReduction = 0.00021f;
 
 }  // namespace
 
-void short_method(forms::Forms& forms, uint8_t* r, const YearDays& days) {
+void short_method(model::Session& forms, uint8_t* r, const YearDays& days) {
   const char wd = forms.options.whole_dollar;
   put(r, F::short_withheld, get(r, F::withheld));
   put(r, F::short_payments, get(r, F::payment1) + get(r, F::payment2) + get(r, F::payment3) + get(r, F::payment4) +
@@ -42,7 +42,7 @@ void short_method(forms::Forms& forms, uint8_t* r, const YearDays& days) {
   put(r, F::short_penalty, less_floor(get(r, F::short_charge), get(r, F::short_reduction)));
 }
 
-void clear_short_method(forms::Forms& forms, uint8_t* r) {
+void clear_short_method(model::Session& forms, uint8_t* r) {
   for (const fields::Field f : {F::short_withheld, F::short_payments, F::short_total, F::short_underpayment,
                                 F::short_charge, F::short_reduction, F::short_penalty})
     put(r, f, 0);

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "forms/forms.h"
+#include "model/session.h"
 #include "ny94/fields.h"
 #include "recalc/record_access.h"
 #include "recalc/resident_steps.h"
@@ -16,7 +16,7 @@ namespace L = fields::IT201;
 
 }  // namespace
 
-void fill_preparer_block(forms::Forms& forms, bool blank_means_yes) {
+void fill_preparer_block(model::Session& forms, bool blank_means_yes) {
   uint8_t* m = forms.screen.records.main.data();
   const int marker = get(m, L::preparer_marker);
   if (blank_means_yes && (marker == ' ' || marker == 0)) put(m, L::preparer_marker, 'Y');

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "forms/activate.h"
-#include "forms/forms.h"
+#include "model/activate.h"
+#include "model/session.h"
 #include "recalc/arithmetic.h"
 #include "recalc/compute_form.h"
 #include "recalc/credit_steps.h"
@@ -43,12 +43,12 @@ constexpr Income kShortReturn = {S::fed_agi, {S::bond_interest, S::othadd}, 2};
 
 // The credit line: the computed credit, or the preparer's figure when it
 // is smaller.
-void set_credit(forms::Forms& forms, uint8_t* u, int32_t computed) {
+void set_credit(model::Session& forms, uint8_t* u, int32_t computed) {
   const int32_t credit = guarded(forms, kForm, P::credit) ? std::min(get(u, P::credit), computed) : computed;
   put(u, P::credit, credit);
 }
 
-void clear_from(forms::Forms& forms, uint8_t* u, std::initializer_list<fields::Field> lines) {
+void clear_from(model::Session& forms, uint8_t* u, std::initializer_list<fields::Field> lines) {
   for (const fields::Field f : lines) put(u, f, 0);
   set_credit(forms, u, 0);
 }
@@ -73,8 +73,8 @@ int32_t property_tax_maximum(int32_t income, char box) {
   return round_dollars(maximum, 'Y');  // whole dollars whatever the setting
 }
 
-void compute_property_tax_credit(forms::Forms& forms) {
-  forms::activate_form_record(forms.screen, kForm);
+void compute_property_tax_credit(model::Session& forms) {
+  model::activate_form_record(forms.screen, kForm);
   uint8_t* u = forms.screen.records.work.data();
   const uint8_t* m = forms.screen.records.main.data();
   const char wd = forms.options.whole_dollar;

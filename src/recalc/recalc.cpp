@@ -1,7 +1,7 @@
 #include "recalc/recalc.h"
 
-#include "forms/copies.h"
-#include "forms/forms.h"
+#include "model/copies.h"
+#include "model/session.h"
 #include "recalc/compute_form.h"
 #include "recalc/driver.h"
 #include "screen/screenfile.h"
@@ -16,14 +16,14 @@ bool is_main_form(int form) { return form >= 1 && form <= 3; }
 
 // Makes a copy the current form (its screen tables, and for a supporting
 // form its record in the work area) and then the form's loaded copy.
-void select(forms::Forms& forms, int copy_index) {
+void select(model::Session& forms, int copy_index) {
   const int form = forms.ret.copies.entries[static_cast<size_t>(copy_index)].form;
   screen::load_screen(forms.screen, form);
   screen::select_form(forms.screen, form);
-  forms::select_copy(forms, form, copy_index);
+  model::select_copy(forms, form, copy_index);
 }
 
-bool valid_copy(const forms::Forms& forms, int copy_index) {
+bool valid_copy(const model::Session& forms, int copy_index) {
   return copy_index >= 0 && copy_index <= forms.ret.copies.count && forms.ret.copies.return_in_memory();
 }
 
@@ -35,22 +35,22 @@ void clear_message_row(screen::Ui& ui, uint8_t attr) {
 
 }  // namespace
 
-void recalc_copy_with(forms::Forms& forms, int copy_index, const ComputeCopy& compute) {
+void recalc_copy_with(model::Session& forms, int copy_index, const ComputeCopy& compute) {
   if (!valid_copy(forms, copy_index)) return;
   int k = copy_index;
   // Each copy's parent has a lower level, so the walk ends at the main
   // return; the bound only guards a copy list that says otherwise.
-  for (int steps = 0; steps < forms::kMaxCopies; ++steps) {
+  for (int steps = 0; steps < model::kMaxCopies; ++steps) {
     select(forms, k);
     compute(forms, k);
-    const forms::CopyEntry& entry = forms.ret.copies.entries[static_cast<size_t>(k)];
+    const model::CopyEntry& entry = forms.ret.copies.entries[static_cast<size_t>(k)];
     if (is_main_form(entry.form)) break;
-    k = forms::find_copy(forms, entry.parent_form, entry.parent_copy);
+    k = model::find_copy(forms, entry.parent_form, entry.parent_copy);
   }
   select(forms, copy_index);
 }
 
-void recalc_all_with(forms::Forms& forms, const ComputeCopy& compute) {
+void recalc_all_with(model::Session& forms, const ComputeCopy& compute) {
   if (!forms.ret.copies.return_in_memory()) return;
   screen::Ui& ui = forms.ui;
   const auto status = static_cast<uint8_t>(ui.colours.message | kIntensity);
@@ -75,7 +75,7 @@ void recalc_all_with(forms::Forms& forms, const ComputeCopy& compute) {
   clear_message_row(ui, ui.colours.message_line);
 }
 
-void recalc_copy(forms::Forms& forms, int copy_index) { recalc_copy_with(forms, copy_index, compute_form); }
-void recalc_all(forms::Forms& forms) { recalc_all_with(forms, compute_form); }
+void recalc_copy(model::Session& forms, int copy_index) { recalc_copy_with(forms, copy_index, compute_form); }
+void recalc_all(model::Session& forms) { recalc_all_with(forms, compute_form); }
 
 }  // namespace ny94::recalc

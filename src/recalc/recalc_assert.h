@@ -4,8 +4,8 @@
 #pragma once
 #include <string_view>
 
-namespace ny94::forms {
-struct Forms;
+namespace ny94::model {
+struct Session;
 }
 
 namespace ny94::recalc {
@@ -14,7 +14,7 @@ constexpr const char* kRecalcModule = "NYrecalc";
 
 // Writes "Assertion failed: <check>, file NYrecalc, line <line>" and
 // "abnormal program termination" to the error stream and ends the process.
-[[noreturn]] void recalc_assert_failed(const forms::Forms& forms, std::string_view check,
+[[noreturn]] void recalc_assert_failed(const model::Session& forms, std::string_view check,
                                        int line = __builtin_LINE());
 
 }  // namespace ny94::recalc

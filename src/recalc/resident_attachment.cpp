@@ -2,9 +2,9 @@
 // taxes and the other City taxes that the IT-201 takes as single lines.  The
 // credit for tax paid elsewhere, the minimum income tax and the City tax of a
 // part-year resident come from the forms attached below it.
-#include "forms/activate.h"
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/activate.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/attachment_credits.h"
 #include "recalc/compute_form.h"
@@ -21,8 +21,8 @@ constexpr int kForm = A::kForm;
 
 }  // namespace
 
-void compute_resident_attachment(forms::Forms& forms) {
-  forms::activate_form_record(forms.screen, kForm);
+void compute_resident_attachment(model::Session& forms) {
+  model::activate_form_record(forms.screen, kForm);
   uint8_t* u = forms.screen.records.work.data();
   uint8_t* m = forms.screen.records.main.data();
   auto v = [u](fields::Field f) { return get(u, f); };

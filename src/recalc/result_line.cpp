@@ -1,6 +1,6 @@
 // Row 24 after a recalculation: the total tax, and the overpayment or the
 // balance due, so that the preparer sees the effect of every figure typed.
-#include "forms/forms.h"
+#include "model/session.h"
 #include "ny94/fields.h"
 #include "recalc/recalc.h"
 #include "recalc/record_access.h"
@@ -21,7 +21,7 @@ constexpr int kAmountWidth = 10;
 
 }  // namespace
 
-void show_result_line(forms::Forms& forms) {
+void show_result_line(model::Session& forms) {
   screen::Ui& ui = forms.ui;
   const uint8_t* m = forms.screen.records.main.data();
   screen::KeepCursorAndAttr keep(ui);

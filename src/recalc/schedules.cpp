@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "forms/forms.h"
+#include "model/session.h"
 #include "recalc/arithmetic.h"
 #include "recalc/main_header.h"
 #include "recalc/record_access.h"
@@ -79,7 +79,7 @@ bool pick_schedule(ScheduleKind kind, char filing_status, Schedule& out) {
   return true;
 }
 
-int32_t schedule_tax(forms::Forms& forms, int32_t income, ScheduleKind kind) {
+int32_t schedule_tax(model::Session& forms, int32_t income, ScheduleKind kind) {
   if (income <= 0) return 0;
   Schedule schedule{};
   const char status = static_cast<char>(get(forms.screen.records.main.data(), main_header::status));

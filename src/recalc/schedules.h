@@ -5,8 +5,8 @@
 #pragma once
 #include <cstdint>
 
-namespace ny94::forms {
-struct Forms;
+namespace ny94::model {
+struct Session;
 }
 
 namespace ny94::recalc {
@@ -37,32 +37,32 @@ bool pick_schedule(ScheduleKind kind, char filing_status, Schedule& out);
 
 // Tax in cents on an income in cents, for the return's filing status.  An
 // invalid filing status yields 0.
-int32_t schedule_tax(forms::Forms& forms, int32_t income, ScheduleKind kind);
+int32_t schedule_tax(model::Session& forms, int32_t income, ScheduleKind kind);
 
 // Form 23: fills the worksheet from the main return's adjusted gross income
 // and taxable income and stores the State tax into the main return.
-void high_income_tax(forms::Forms& forms);
+void high_income_tax(model::Session& forms);
 // The same worksheet for the following year's estimates, without a form of
 // its own: the State tax on estimated taxable income `taxable` for the
 // estimated adjusted gross income `agi`.
-int32_t next_year_high_income_tax(forms::Forms& forms, int32_t agi, int32_t taxable);
+int32_t next_year_high_income_tax(model::Session& forms, int32_t agi, int32_t taxable);
 
-int32_t standard_deduction(forms::Forms& forms);
-int32_t dependent_exemption(forms::Forms& forms);
+int32_t standard_deduction(model::Session& forms);
+int32_t dependent_exemption(model::Session& forms);
 // The part of itemized deductions `itemized` lost at adjusted gross
 // income `agi`.
-int32_t itemized_adjustment(forms::Forms& forms, int32_t agi, int32_t itemized);
+int32_t itemized_adjustment(model::Session& forms, int32_t agi, int32_t itemized);
 // The State household credit on income `income` for `members` household
 // members.
-int32_t household_credit(forms::Forms& forms, int32_t income, int members);
+int32_t household_credit(model::Session& forms, int32_t income, int members);
 // The same name the callers may know it by.
-inline int32_t state_household_credit(forms::Forms& forms, int32_t income, int members) {
+inline int32_t state_household_credit(model::Session& forms, int32_t income, int members) {
   return household_credit(forms, income, members);
 }
-int32_t city_household_credit(forms::Forms& forms, int32_t income, int members);
+int32_t city_household_credit(model::Session& forms, int32_t income, int members);
 // The same for a City residence that the return's own answer does not
 // state (the period of an IT-360.1, next year's residence of the
 // estimate): `city_resident` stands in for the answer.
-int32_t city_household_credit(forms::Forms& forms, int32_t income, int members, bool city_resident);
+int32_t city_household_credit(model::Session& forms, int32_t income, int members, bool city_resident);
 
 }  // namespace ny94::recalc

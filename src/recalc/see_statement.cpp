@@ -14,7 +14,7 @@ constexpr std::string_view kShort = "See Stmt";
 
 }  // namespace
 
-void see_statement_rule(forms::Forms& forms, int form, const DescribedLine& line) {
+void see_statement_rule(model::Session& forms, int form, const DescribedLine& line) {
   uint8_t* record = record_of(forms, form);
   const std::string_view now = text(record, line.description);
   const size_t width = line.description.width;

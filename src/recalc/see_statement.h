@@ -5,8 +5,8 @@
 
 #include "ny94/fields.h"
 
-namespace ny94::forms {
-struct Forms;
+namespace ny94::model {
+struct Session;
 }
 
 namespace ny94::recalc {
@@ -23,6 +23,6 @@ struct DescribedLine {
 // "See Stmt" where that does not fit); afterwards a cleared description is
 // blanked.  A description not held at its full width, or one too narrow
 // even for "See Stmt", stops the program.
-void see_statement_rule(forms::Forms& forms, int form, const DescribedLine& line);
+void see_statement_rule(model::Session& forms, int form, const DescribedLine& line);
 
 }  // namespace ny94::recalc

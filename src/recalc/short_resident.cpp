@@ -1,8 +1,8 @@
 // The short resident return: standard deduction only, no worksheet over
 // $100,000, five payment lines.  It shares the main return record with the
 // IT-201 but lays it out in its own way.
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/fee_total.h"
 #include "recalc/it201.h"
@@ -28,7 +28,7 @@ constexpr fields::Field kTotalTaxAgain = fields::IT201::ny_agi;
 
 }  // namespace
 
-void compute_short_resident(forms::Forms& forms) {
+void compute_short_resident(model::Session& forms) {
   uint8_t* m = forms.screen.records.main.data();
   const char wd = forms.options.whole_dollar;
   auto v = [m](fields::Field f) { return get(m, f); };

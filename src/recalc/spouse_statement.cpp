@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "forms/activate.h"
-#include "forms/forms.h"
+#include "model/activate.h"
+#include "model/session.h"
 #include "recalc/compute_form.h"
 #include "recalc/record_access.h"
 
@@ -47,8 +47,8 @@ constexpr Person kSpouse{L::sname, L::slname, L::sssn};
 
 }  // namespace
 
-void spouse_statement(forms::Forms& forms) {
-  forms::activate_form_record(forms.screen, S::kForm);
+void spouse_statement(model::Session& forms) {
+  model::activate_form_record(forms.screen, S::kForm);
   uint8_t* u = forms.screen.records.work.data();
   const char which = static_cast<char>(get(u, S::which));
   if (which != '1' && which != '2') return;

@@ -2,8 +2,8 @@
 // line the statement is attached to.
 #pragma once
 
-namespace ny94::forms {
-struct Forms;
+namespace ny94::model {
+struct Session;
 }
 
 namespace ny94::recalc {
@@ -13,6 +13,6 @@ namespace ny94::recalc {
 // when the setting asks for them, exact when the parent is itself a
 // statement) into the parent copy's line.  The statement is the current form
 // and loaded copy again afterwards.
-void post_statement(forms::Forms& forms, int copy_index);
+void post_statement(model::Session& forms, int copy_index);
 
 }  // namespace ny94::recalc

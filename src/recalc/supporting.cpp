@@ -1,5 +1,5 @@
-#include "forms/copies.h"
-#include "forms/forms.h"
+#include "model/copies.h"
+#include "model/session.h"
 #include "recalc/compute_form.h"
 #include "recalc/record_access.h"
 #include "recalc/resident_steps.h"
@@ -7,16 +7,16 @@
 
 namespace ny94::recalc {
 
-bool has_copies(const forms::Forms& forms, int form) { return forms.screen.forms[form].copies > 0; }
+bool has_copies(const model::Session& forms, int form) { return forms.screen.forms[form].copies > 0; }
 
-void compute_supporting(forms::Forms& forms, int form) {
+void compute_supporting(model::Session& forms, int form) {
   if (!has_copies(forms, form)) return;
-  const int copy = forms::find_copy(forms, form, 1);
+  const int copy = model::find_copy(forms, form, 1);
   if (copy == 0) return;
   const int current = forms.screen.store.current_form;
   screen::load_screen(forms.screen, form);
   screen::select_form(forms.screen, form);
-  forms::select_copy(forms, form, copy);
+  model::select_copy(forms, form, copy);
   compute_form(forms, copy);
   // The form's results stay in the work area for the caller to read, and
   // its screen stays loaded: computations work on records, and whoever
@@ -25,7 +25,7 @@ void compute_supporting(forms::Forms& forms, int form) {
   if (current >= 1 && current <= 3) screen::select_form(forms.screen, current);
 }
 
-int32_t earnings_tax_total(const forms::Forms& forms, int form, int base) {
+int32_t earnings_tax_total(const model::Session& forms, int form, int base) {
   int32_t total = 0;
   for (int n = 1; n <= forms.screen.forms[form].copies; ++n) total += get_slot(forms, base + 4 * n);
   return total;

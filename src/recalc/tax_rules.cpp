@@ -2,7 +2,7 @@
 // status and the answers of the main return.
 #include <algorithm>
 
-#include "forms/forms.h"
+#include "model/session.h"
 #include "recalc/arithmetic.h"
 #include "recalc/main_header.h"
 #include "recalc/record_access.h"
@@ -11,11 +11,11 @@
 namespace ny94::recalc {
 namespace {
 
-char answer(const forms::Forms& forms, fields::Field f) {
+char answer(const model::Session& forms, fields::Field f) {
   return static_cast<char>(get(forms.screen.records.main.data(), f));
 }
-char filing_status(const forms::Forms& forms) { return answer(forms, main_header::status); }
-bool claimed_elsewhere(const forms::Forms& forms) { return answer(forms, main_header::dependent_of_another) == 'Y'; }
+char filing_status(const model::Session& forms) { return answer(forms, main_header::status); }
+bool claimed_elsewhere(const model::Session& forms) { return answer(forms, main_header::dependent_of_another) == 'Y'; }
 
 // A bracket of the household credit: incomes up to (or below) `limit`.
 struct CreditBracket {
@@ -48,7 +48,7 @@ constexpr int32_t kItemizedHalf = 52500000;
 
 }  // namespace
 
-int32_t standard_deduction(forms::Forms& forms) {
+int32_t standard_deduction(model::Session& forms) {
   switch (filing_status(forms)) {
     case '1': return claimed_elsewhere(forms) ? 280000 : 600000;
     case '2': return 950000;
@@ -59,12 +59,12 @@ int32_t standard_deduction(forms::Forms& forms) {
   }
 }
 
-int32_t dependent_exemption(forms::Forms& forms) {
+int32_t dependent_exemption(model::Session& forms) {
   if (claimed_elsewhere(forms)) return 0;
   return get(forms.screen.records.main.data(), main_header::dependents) * 100000;
 }
 
-int32_t itemized_adjustment(forms::Forms& forms, int32_t agi, int32_t itemized) {
+int32_t itemized_adjustment(model::Session& forms, int32_t agi, int32_t itemized) {
   const char wd = forms.options.whole_dollar;
   int32_t threshold = 0;
   switch (filing_status(forms)) {
@@ -84,7 +84,7 @@ int32_t itemized_adjustment(forms::Forms& forms, int32_t agi, int32_t itemized) 
   return percent_of(quarter, ratio_of(std::min(agi - threshold, kItemizedBand), kItemizedBand), wd);
 }
 
-int32_t household_credit(forms::Forms& forms, int32_t income, int members) {
+int32_t household_credit(model::Session& forms, int32_t income, int members) {
   if (claimed_elsewhere(forms)) return 0;
   const char status = filing_status(forms);
   if (status == '1') return credit_from(kStateSingle, income, 0, true);
@@ -95,11 +95,11 @@ int32_t household_credit(forms::Forms& forms, int32_t income, int members) {
   return credit;
 }
 
-int32_t city_household_credit(forms::Forms& forms, int32_t income, int members) {
+int32_t city_household_credit(model::Session& forms, int32_t income, int members) {
   return city_household_credit(forms, income, members, answer(forms, main_header::city_resident) == 'Y');
 }
 
-int32_t city_household_credit(forms::Forms& forms, int32_t income, int members, bool city_resident) {
+int32_t city_household_credit(model::Session& forms, int32_t income, int members, bool city_resident) {
   if (claimed_elsewhere(forms) || !city_resident) return 0;
   const char status = filing_status(forms);
   if (status == '1') return credit_from(kCitySingle, income, 0, false);

@@ -5,9 +5,9 @@
 #include <array>
 #include <cmath>
 
-#include "forms/activate.h"
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/activate.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/compute_form.h"
 #include "recalc/record_access.h"
@@ -67,7 +67,7 @@ int32_t installment_amount(int32_t tax, Share share, char wd) {
 // The installments before the first one due are 0, the others the amount,
 // and the last one takes what the others leave.  An installment line keeps
 // an overridden figure.
-void spread(forms::Forms& forms, uint8_t* e, const Pattern* pattern) {
+void spread(model::Session& forms, uint8_t* e, const Pattern* pattern) {
   const auto keep = [&](fields::Field f, int32_t v) { return put_unless_guarded(forms, kForm, e, f, v); };
   if (!pattern) {
     put(e, E::installment, 0);
@@ -105,8 +105,8 @@ void apply_overpayment(uint8_t* e, bool any_pattern) {
 
 }  // namespace
 
-void compute_ubt_installments(forms::Forms& forms) {
-  forms::activate_form_record(forms.screen, kForm);
+void compute_ubt_installments(model::Session& forms) {
+  model::activate_form_record(forms.screen, kForm);
   uint8_t* e = forms.screen.records.work.data();
   const char wd = forms.options.whole_dollar;
 

@@ -1,8 +1,8 @@
 // Form 8: the wages of an employee who worked both in and out of New York
 // State, allocated to the State by the days worked there.  Both columns of
 // the IT-203's wage line come from here.
-#include "forms/activate.h"
-#include "forms/forms.h"
+#include "model/activate.h"
+#include "model/session.h"
 #include "recalc/arithmetic.h"
 #include "recalc/compute_form.h"
 #include "recalc/record_access.h"
@@ -15,8 +15,8 @@ namespace L = fields::IT203;
 
 }  // namespace
 
-void allocate_wages(forms::Forms& forms) {
-  forms::activate_form_record(forms.screen, W::kForm);
+void allocate_wages(model::Session& forms) {
+  model::activate_form_record(forms.screen, W::kForm);
   uint8_t* u = forms.screen.records.work.data();
   auto v = [u](fields::Field f) { return get(u, f); };
   auto set = [u](fields::Field f, int32_t value) { put(u, f, value); };

@@ -1,8 +1,8 @@
 // The Y-203 City of Yonkers nonresident earnings tax of one earner: one
 // rate on the wages and net earnings together, after the exclusion.
-#include "forms/activate.h"
-#include "forms/forms.h"
-#include "forms/posting_area.h"
+#include "model/activate.h"
+#include "model/session.h"
+#include "model/posting_area.h"
 #include "recalc/arithmetic.h"
 #include "recalc/compute_form.h"
 #include "recalc/earnings_allocation.h"
@@ -26,8 +26,8 @@ constexpr EarningsFormFields kFields = {
 
 }  // namespace
 
-void compute_y203(forms::Forms& forms, int copy_number) {
-  forms::activate_form_record(forms.screen, Y::kForm);
+void compute_y203(model::Session& forms, int copy_number) {
+  model::activate_form_record(forms.screen, Y::kForm);
   uint8_t* u = forms.screen.records.work.data();
   allocate_earnings(forms, kFields, FactorCount::present_only);
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "forms/field_input.h"
-#include "forms/field_validation.h"
-#include "forms/forms.h"
+#include "widgets/field_input.h"
+#include "widgets/field_validation.h"
+#include "model/session.h"
 #include "platform/dospath.h"
 #include "platform/keys.h"
 #include "returns/return_directory.h"
@@ -36,9 +36,9 @@ std::string trimmed(std::string text) {
   return text;
 }
 
-const std::string& entry_name(const forms::Forms& f, size_t i) { return f.directory.entries[i].name; }
+const std::string& entry_name(const model::Session& f, size_t i) { return f.directory.entries[i].name; }
 
-void show_progress(forms::Forms& f, bool move, const std::string& from, const std::string& to) {
+void show_progress(model::Session& f, bool move, const std::string& from, const std::string& to) {
   screen::Ui& ui = f.ui;
   ui.attr = ui.colours.menu;
   screen::clear_window(ui, 0, 13, 29, 14, 60);
@@ -49,7 +49,7 @@ void show_progress(forms::Forms& f, bool move, const std::string& from, const st
 }
 
 // 1 copied, 0 after the message.
-int copy_file(forms::Forms& f, const std::string& from, const std::string& to) {
+int copy_file(model::Session& f, const std::string& from, const std::string& to) {
   platform::Drives& drives = f.machine.drives;
   std::FILE* in = drives.open(from, "rb");
   if (!in) {
@@ -75,7 +75,7 @@ int copy_file(forms::Forms& f, const std::string& from, const std::string& to) {
 
 // The page's first two fields bound to a source and a target directory.
 struct DirectoryPair {
-  DirectoryPair(forms::Forms& fr, int page) : f(fr) {
+  DirectoryPair(model::Session& fr, int page) : f(fr) {
     const screen::PageRange r = screen::page_range(f.screen, 0, page);
     auto& fields = f.screen.store.menus.fields;
     if (r.end_field - r.first_field < 2 || r.first_field + 1 >= static_cast<int>(fields.size())) return;
@@ -91,7 +91,7 @@ struct DirectoryPair {
   DirectoryPair(const DirectoryPair&) = delete;
   DirectoryPair& operator=(const DirectoryPair&) = delete;
 
-  forms::Forms& f;
+  model::Session& f;
   screen::FieldDesc* from = nullptr;
   screen::FieldDesc* to = nullptr;
   std::array<uint8_t, 130> from_text{};
@@ -100,7 +100,7 @@ struct DirectoryPair {
 
 }  // namespace
 
-int transfer_returns(forms::Forms& f, const std::string& from_dir, const std::string& to_dir,
+int transfer_returns(model::Session& f, const std::string& from_dir, const std::string& to_dir,
                      const std::string& marks, bool move) {
   screen::double_box(f.ui, 12, 15, 15, 64);
   for (size_t i = 0; i < marks.size() && i < f.directory.entries.size(); ++i) {
@@ -115,12 +115,12 @@ int transfer_returns(forms::Forms& f, const std::string& from_dir, const std::st
   return 1;
 }
 
-void copy_or_move_returns(forms::Forms& f, bool move) {
+void copy_or_move_returns(model::Session& f, bool move) {
   screen::Ui& ui = f.ui;
   DirectoryPair pair(f, kCopyPage);
   if (!pair.from) return;
-  forms::store_text(*pair.from, f.options.data_dir.substr(0, std::min<size_t>(f.options.data_dir.size(), pair.from->width)));
-  forms::store_text(*pair.to, "");
+  widgets::store_text(*pair.from, f.options.data_dir.substr(0, std::min<size_t>(f.options.data_dir.size(), pair.from->width)));
+  widgets::store_text(*pair.to, "");
   screen::reset_keys(ui);
   screen::set_label(ui, 10, screen::kLabelReturn);
   screen::add_exit_key(ui, keys::kEsc);
@@ -130,17 +130,17 @@ void copy_or_move_returns(forms::Forms& f, bool move) {
   screen::draw_key_bar(ui);
   screen::select_form(f.screen, 0);
   screen::draw_page(f.screen, 0, kCopyPage, true);
-  const int key = forms::dialog_entry(f, kCopyPage);
+  const int key = widgets::dialog_entry(f, kCopyPage);
   if (key == keys::kEsc || key == keys::kF10) return;
-  std::string from_dir = trimmed(forms::stored_text(*pair.from));
-  const std::string to_dir = trimmed(forms::stored_text(*pair.to));
+  std::string from_dir = trimmed(widgets::stored_text(*pair.from));
+  const std::string to_dir = trimmed(widgets::stored_text(*pair.to));
   std::string marks;
   const int picked = pick_return(f, kPickCopy, from_dir, kReturnExt, marks);
   f.directory.reread = true;
   if (picked == kPickDone) transfer_returns(f, from_dir, to_dir, marks, move);
 }
 
-void delete_returns(forms::Forms& f) {
+void delete_returns(model::Session& f) {
   std::string dir = f.options.data_dir;
   std::string marks;
   const int picked = pick_return(f, kPickDelete, dir, kReturnExt, marks);
@@ -155,7 +155,7 @@ void delete_returns(forms::Forms& f) {
   }
 }
 
-void restore_backups(forms::Forms& f) {
+void restore_backups(model::Session& f) {
   f.directory.reread = true;
   std::string dir = f.options.data_dir;
   std::string marks;
@@ -171,7 +171,7 @@ void restore_backups(forms::Forms& f) {
   }
 }
 
-void file_utilities(forms::Forms& f) {
+void file_utilities(model::Session& f) {
   screen::Ui& ui = f.ui;
   screen::Screen& s = f.screen;
   for (;;) {

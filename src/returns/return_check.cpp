@@ -1,7 +1,7 @@
 #include <string>
 
-#include "forms/copies.h"
-#include "forms/copy_list.h"
+#include "model/copies.h"
+#include "model/copy_list.h"
 #include "returns/return_file.h"
 #include "returns/return_records.h"
 #include "screen/formtable.h"
@@ -66,14 +66,14 @@ WalkResult walk_records(const std::vector<uint8_t>& bytes, const ShapeSource& sh
         if (r.content_size < kDateSize + kTimeSize + kDescriptionSize) return refuse(start, "header record too short");
         break;
       case kRecordCopy: {
-        if (r.content_size < forms::kCopyEntrySize) return refuse(start, "copy record too short");
-        if (copies >= forms::kMaxCopies) return refuse(start, "more copies than a return holds");
-        const forms::CopyEntry e = forms::CopyEntry::from_bytes(r.content);
+        if (r.content_size < model::kCopyEntrySize) return refuse(start, "copy record too short");
+        if (copies >= model::kMaxCopies) return refuse(start, "more copies than a return holds");
+        const model::CopyEntry e = model::CopyEntry::from_bytes(r.content);
         if (e.form < 1 || e.form >= screen::kFormCount) return refuse(start, "form " + std::to_string(e.form) + " does not exist");
         if (copies == 0 && !is_main_form(e.form)) return refuse(start, "the first copy is not a main form");
         if (copies > 0 && is_main_form(e.form)) return refuse(start, "a second main form");
-        if (e.next_copy > forms::kMaxCopyIndex || e.parent_copy > forms::kMaxCopyIndex) {
-          return refuse(start, "copy index beyond " + std::to_string(forms::kMaxCopyIndex));
+        if (e.next_copy > model::kMaxCopyIndex || e.parent_copy > model::kMaxCopyIndex) {
+          return refuse(start, "copy index beyond " + std::to_string(model::kMaxCopyIndex));
         }
         if (e.parent_form >= screen::kFormCount) return refuse(start, "parent form " + std::to_string(e.parent_form) + " does not exist");
         fields = shapes(e.form);

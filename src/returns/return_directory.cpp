@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "forms/forms.h"
+#include "model/session.h"
 #include "platform/dospath.h"
 #include "screen/menu.h"
 #include "screen/text.h"
@@ -14,7 +14,7 @@ namespace ny94::returns {
 
 namespace {
 
-using Entry = forms::ReturnDirectory::Entry;
+using Entry = model::ReturnDirectory::Entry;
 
 constexpr int kDriveError = 10;
 constexpr int kNoReturns = 13;
@@ -50,8 +50,8 @@ std::string two_digits(unsigned n) {
 
 }  // namespace
 
-int read_return_directory(forms::Forms& f, std::string_view dir, std::string_view ext) {
-  forms::ReturnDirectory& table = f.directory;
+int read_return_directory(model::Session& f, std::string_view dir, std::string_view ext) {
+  model::ReturnDirectory& table = f.directory;
   platform::Drives& drives = f.machine.drives;
   if (!table.reread && !table.entries.empty() &&
       drives.exists(screen::build_path(dir, table.entries.front().name, ext))) {
@@ -86,7 +86,7 @@ int read_return_directory(forms::Forms& f, std::string_view dir, std::string_vie
   return count;
 }
 
-std::string return_description(forms::Forms& f, std::string_view path) {
+std::string return_description(model::Session& f, std::string_view path) {
   std::string description(kDescriptionWidth, ' ');
   std::FILE* file = f.machine.drives.open(path, "rb");
   if (!file) return description;
@@ -121,7 +121,7 @@ bool valid_return_name(std::string_view name) {
   return name.size() <= 8 && name.find('.') == std::string_view::npos && platform::dos_name_valid(name);
 }
 
-int check_return_name(forms::Forms& f, std::string_view name) {
+int check_return_name(model::Session& f, std::string_view name) {
   if (valid_return_name(name)) return 1;
   screen::show_message(f.ui, kInvalidFilename);
   return 0;

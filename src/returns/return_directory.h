@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-namespace ny94::forms {
-struct Forms;
+namespace ny94::model {
+struct Session;
 }
 
 namespace ny94::returns {
@@ -34,18 +34,18 @@ constexpr int kPickNothingListed = 0;
 // sort option) unless the listing in hand is still good; shows message 13
 // when there are none, 26 when the table is full, 10 after a drive error.
 // Returns the entry count.
-int read_return_directory(forms::Forms& f, std::string_view dir, std::string_view ext);
+int read_return_directory(model::Session& f, std::string_view dir, std::string_view ext);
 
 // Lists dir + "*" + ext in the pick list.  `dir` may be changed with F3;
 // when the new drive/path lists nothing the one the picker started with is
 // put back.  1: done, `marks` holds one character per directory entry (the
 // check mark for a chosen entry, blank otherwise; possibly none marked);
 // 0: nothing listed; 27: cancelled.
-int pick_return(forms::Forms& f, int mode, std::string& dir, std::string_view ext, std::string& marks);
+int pick_return(model::Session& f, int mode, std::string& dir, std::string_view ext, std::string& marks);
 
 // The return description from a return file's header record; blank when
 // the file cannot be read or does not begin with one.
-std::string return_description(forms::Forms& f, std::string_view path);
+std::string return_description(model::Session& f, std::string_view path);
 
 // DOS date and time as the listing shows them: "MM-DD-YY" and "HH:MM".
 std::string listing_date(uint16_t dos_date);
@@ -57,6 +57,6 @@ std::string listing_time(uint16_t dos_time);
 bool valid_return_name(std::string_view name);
 // The same check for a name about to become a path: 1 good, 0 after
 // message 6.
-int check_return_name(forms::Forms& f, std::string_view name);
+int check_return_name(model::Session& f, std::string_view name);
 
 }  // namespace ny94::returns

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-namespace ny94::forms {
-struct Forms;
+namespace ny94::model {
+struct Session;
 }
 
 namespace ny94::returns {
@@ -47,28 +47,28 @@ struct ReturnFileTuning {
 
 // Writes the whole return to the file (created or truncated).  1 written,
 // 0 failed with its message shown.
-int write_return(forms::Forms& f, const std::string& dos_path, const ReturnFileTuning& tuning = {});
+int write_return(model::Session& f, const std::string& dos_path, const ReturnFileTuning& tuning = {});
 
 // Saves as dir + name + ".NY4" through name + ".$$$", asking on page 5 of
 // the menu screens when the file exists (answer "1" keeps the old one as
 // name + ".BNY").  1 saved, 0 cancelled or failed (message shown).  Any
 // failure leaves the previous ".NY4" as it was.
-int save_return(forms::Forms& f, const std::string& dir, const std::string& name,
+int save_return(model::Session& f, const std::string& dir, const std::string& name,
                 const ReturnFileTuning& tuning = {});
 
 // The save screen (page 4 of the menu screens).  1 saved, 0 cancelled or
 // failed.  Saving under another name marks the return directory for
 // re-reading.
-int save_dialog(forms::Forms& f);
+int save_dialog(model::Session& f);
 
 // Reads dir + name + ".NY4" into the cleared return in memory (recalculated
 // when the file asks for it).  1 loaded, 0 failed with message 10, 19 or
 // 28 shown; after a failure the copy list is marked empty.
-int read_return(forms::Forms& f, const std::string& dir, const std::string& name);
+int read_return(model::Session& f, const std::string& dir, const std::string& name);
 
 // Picks a return of the data directory and reads it.  1 loaded, 27
 // cancelled or failed.
-int load_return(forms::Forms& f);
+int load_return(model::Session& f);
 
 // Field layout of a form as the checker needs it: type byte and width.
 struct FieldShape {

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "forms/dialog.h"
-#include "forms/field_input.h"
-#include "forms/field_validation.h"
-#include "forms/forms.h"
-#include "forms/picklist.h"
+#include "widgets/dialog.h"
+#include "widgets/field_input.h"
+#include "widgets/field_validation.h"
+#include "model/session.h"
+#include "widgets/picklist.h"
 #include "platform/keys.h"
 #include "returns/return_directory.h"
 #include "screen/menu.h"
@@ -51,10 +51,10 @@ std::string trimmed(std::string text) {
 // as the binding lives.
 class BoundDirectory {
  public:
-  BoundDirectory(forms::Forms& f, int page, const std::string& dir) : field_(first_field(f, page)) {
+  BoundDirectory(model::Session& f, int page, const std::string& dir) : field_(first_field(f, page)) {
     if (!field_) return;
     field_->value = storage_.data();
-    forms::store_text(*field_, dir.substr(0, std::min<size_t>(dir.size(), field_->width)));
+    widgets::store_text(*field_, dir.substr(0, std::min<size_t>(dir.size(), field_->width)));
   }
   ~BoundDirectory() {
     if (field_) field_->value = nullptr;
@@ -63,13 +63,13 @@ class BoundDirectory {
   BoundDirectory& operator=(const BoundDirectory&) = delete;
 
   bool bound() const { return field_ != nullptr; }
-  int index(const forms::Forms& f) const {
+  int index(const model::Session& f) const {
     return static_cast<int>(field_ - f.screen.store.menus.fields.data());
   }
-  std::string text() const { return field_ ? trimmed(forms::stored_text(*field_)) : std::string(); }
+  std::string text() const { return field_ ? trimmed(widgets::stored_text(*field_)) : std::string(); }
 
  private:
-  static screen::FieldDesc* first_field(forms::Forms& f, int page) {
+  static screen::FieldDesc* first_field(model::Session& f, int page) {
     const screen::PageRange r = screen::page_range(f.screen, 0, page);
     auto& fields = f.screen.store.menus.fields;
     if (r.first_field >= r.end_field || r.first_field >= static_cast<int>(fields.size())) return nullptr;
@@ -81,9 +81,9 @@ class BoundDirectory {
   std::array<uint8_t, 130> storage_{};
 };
 
-void set_up_list(forms::PickList& p, int mode, const forms::ReturnDirectory& table) {
+void set_up_list(widgets::PickList& p, int mode, const model::ReturnDirectory& table) {
   const int count = static_cast<int>(table.entries.size());
-  p = forms::PickList{};
+  p = widgets::PickList{};
   p.digit_marks = false;
   p.multi_mark = !single_choice(mode);
   p.search = true;
@@ -109,12 +109,12 @@ void set_up_list(forms::PickList& p, int mode, const forms::ReturnDirectory& tab
   p.last_row = static_cast<int16_t>(count - 1);
   p.top = 0;
   p.cursor = 0;
-  p.rows.assign(static_cast<size_t>(count), forms::PickRow{});
+  p.rows.assign(static_cast<size_t>(count), widgets::PickRow{});
   // Every name is there from the start: the search looks beyond the window.
   for (int i = 0; i < count; ++i) p.rows[static_cast<size_t>(i)].set_text(0, table.entries[static_cast<size_t>(i)].name);
 }
 
-void draw_directory(forms::Forms& f, int mode, const std::string& dir) {
+void draw_directory(model::Session& f, int mode, const std::string& dir) {
   screen::Ui& ui = f.ui;
   ui.attr = ui.colours.message_line;
   screen::select_form(f.screen, 0);
@@ -127,14 +127,14 @@ void draw_directory(forms::Forms& f, int mode, const std::string& dir) {
 }
 
 // Names, dates, times and descriptions of the rows in the window.
-void fill_rows(forms::Forms& f, forms::PickList& p, const std::string& dir, std::string_view ext) {
+void fill_rows(model::Session& f, widgets::PickList& p, const std::string& dir, std::string_view ext) {
   platform::Drives& drives = f.machine.drives;
   drives.last_critical_error = platform::kNoCriticalError;
   const auto& entries = f.directory.entries;
   const int end = std::min(static_cast<int>(entries.size()), p.top + kVisibleRows);
   for (int i = p.top; i < end; ++i) {
-    const forms::ReturnDirectory::Entry& e = entries[static_cast<size_t>(i)];
-    forms::PickRow& row = p.rows[static_cast<size_t>(i)];
+    const model::ReturnDirectory::Entry& e = entries[static_cast<size_t>(i)];
+    widgets::PickRow& row = p.rows[static_cast<size_t>(i)];
     row.set_text(1, listing_date(e.date));
     row.set_text(2, listing_time(e.time));
     row.set_text(3, f.options.show_descriptions == 'Y' ? return_description(f, screen::build_path(dir, e.name, ext))
@@ -144,7 +144,7 @@ void fill_rows(forms::Forms& f, forms::PickList& p, const std::string& dir, std:
 }
 
 // F3: another drive and path.  Esc and F10 keep the one listed.
-void change_directory(forms::Forms& f, std::string& dir) {
+void change_directory(model::Session& f, std::string& dir) {
   screen::Ui& ui = f.ui;
   screen::reset_keys(ui);
   screen::set_label(ui, 2, screen::kLabelGo);
@@ -159,19 +159,19 @@ void change_directory(forms::Forms& f, std::string& dir) {
   screen::draw_page(f.screen, 0, kChangeDirectoryPage, true);
   const int field = bound.index(f);
   for (;;) {
-    const int key = std::abs(forms::field_input(f, field));
+    const int key = std::abs(widgets::field_input(f, field));
     if (key == keys::kEsc || key == keys::kF10) return;
-    if (forms::check_dialog_field(f, field)) break;
+    if (widgets::check_dialog_field(f, field)) break;
   }
   dir = bound.text();
 }
 
 }  // namespace
 
-int pick_return(forms::Forms& f, int mode, std::string& dir, std::string_view ext, std::string& marks) {
+int pick_return(model::Session& f, int mode, std::string& dir, std::string_view ext, std::string& marks) {
   const std::string started_with = dir;
   bool changed = false;
-  forms::PickList p;
+  widgets::PickList p;
   for (;;) {
     const int count = read_return_directory(f, dir, ext);
     if (count == 0) {
@@ -185,17 +185,17 @@ int pick_return(forms::Forms& f, int mode, std::string& dir, std::string_view ex
     draw_directory(f, mode, dir);
     for (;;) {
       fill_rows(f, p, dir, ext);
-      const int r = forms::run_pick_list(f, p);
+      const int r = widgets::run_pick_list(f, p);
       // A search typed before the window scrolled goes on afterwards.
       p.clear_search = false;
-      if (r == forms::kPickEscape) {
+      if (r == widgets::kPickEscape) {
         screen::set_cursor_hidden(f.ui, true);
         return 27;
       }
       // Rows 183 and 203 of a long listing share their numbers with F3 and
       // the scroll return: the key that ended the list tells them apart.
       if (p.last_key != keys::kEnter) {
-        if (r == forms::kPickChangeDir) break;
+        if (r == widgets::kPickChangeDir) break;
         continue;
       }
       if (r < 0 || r >= count) continue;

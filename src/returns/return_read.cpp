@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "forms/copies.h"
-#include "forms/forms.h"
-#include "forms/temp_store.h"
+#include "model/copies.h"
+#include "model/session.h"
+#include "model/temp_store.h"
 #include "platform/drives.h"
 #include "recalc/recalc.h"
 #include "returns/return_directory.h"
@@ -33,7 +33,7 @@ bool read_all(std::FILE* file, std::vector<uint8_t>& bytes) {
   }
 }
 
-void reset_copy_bookkeeping(forms::Forms& f) {
+void reset_copy_bookkeeping(model::Session& f) {
   for (int form = 1; form < screen::kFormCount; ++form) {
     screen::FormEntry& e = f.screen.forms[static_cast<size_t>(form)];
     e.copies = e.first_copy = e.last_copy = e.loaded_copy = 0;
@@ -45,7 +45,7 @@ void reset_copy_bookkeeping(forms::Forms& f) {
 // Builds the return in memory record by record.
 class Loader {
  public:
-  explicit Loader(forms::Forms& f) : f_(f), s_(f.screen) {}
+  explicit Loader(model::Session& f) : f_(f), s_(f.screen) {}
 
   const std::vector<FieldShape>* shapes(int form) {
     if (!screen::load_screen(s_, form)) return nullptr;
@@ -82,7 +82,7 @@ class Loader {
 
  private:
   int copy(const Record& r) {
-    forms::CopyEntry entry = forms::CopyEntry::from_bytes(r.content);
+    model::CopyEntry entry = model::CopyEntry::from_bytes(r.content);
     entry.temp_position = -1;
     const int index = r.copy_index;
     f_.ret.copies.entries[static_cast<size_t>(index)] = entry;
@@ -94,7 +94,7 @@ class Loader {
     if (form > 3) ++e.copies;
     if (form <= 3 || e.copies == 1) {
       e.first_copy = static_cast<uint8_t>(index);
-    } else if (!forms::temp_store(f_, e.loaded_copy)) {
+    } else if (!model::temp_store(f_, e.loaded_copy)) {
       return kMsgTempStorage;
     }
     screen::blank_record(s_, form);
@@ -119,13 +119,13 @@ class Loader {
     return 0;
   }
 
-  forms::Forms& f_;
+  model::Session& f_;
   screen::Screen& s_;
   std::vector<FieldShape> shape_;
   bool recalculate_ = false;
 };
 
-int fail(forms::Forms& f, int message) {
+int fail(model::Session& f, int message) {
   f.ret.copies.count = 0;
   f.ret.copies.empty = true;
   screen::show_message(f.ui, message);
@@ -134,7 +134,7 @@ int fail(forms::Forms& f, int message) {
 
 }  // namespace
 
-int read_return(forms::Forms& f, const std::string& dir, const std::string& name) {
+int read_return(model::Session& f, const std::string& dir, const std::string& name) {
   const std::string path = screen::build_path(dir, name, ".NY4");
   reset_copy_bookkeeping(f);
   // The file alone says whether the letters exist and what the fee is.
@@ -156,7 +156,7 @@ int read_return(forms::Forms& f, const std::string& dir, const std::string& name
   return 1;
 }
 
-int load_return(forms::Forms& f) {
+int load_return(model::Session& f) {
   std::string dir = f.options.data_dir;
   std::string marks;
   if (pick_return(f, kPickLoad, dir, ".NY4", marks) != kPickDone) return 27;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/copies.h"
-#include "forms/forms.h"
+#include "model/copies.h"
+#include "model/session.h"
 #include "platform/drives.h"
 #include "platform/keys.h"
 #include "returns/return_file.h"
@@ -75,7 +75,7 @@ void put_field(Bytes& out, int index, const screen::FieldDesc& d, uint8_t flag) 
   if (size > 0 && !d.value) out.insert(out.end(), static_cast<size_t>(size), 0);
 }
 
-void put_header(Bytes& out, forms::Forms& f) {
+void put_header(Bytes& out, model::Session& f) {
   const platform::DateTime now = f.machine.clock.now();
   char stamp[40];
   std::snprintf(stamp, sizeof stamp, "%02d/%02d/%02d%02d:%02d", now.month % 100, now.day % 100, now.year % 100,
@@ -87,17 +87,17 @@ void put_header(Bytes& out, forms::Forms& f) {
 }
 
 // Every copy, its record brought into memory in turn.  0 or the message.
-int put_copies(Bytes& out, forms::Forms& f) {
+int put_copies(Bytes& out, model::Session& f) {
   screen::Screen& s = f.screen;
-  for (int i = 0; i <= f.ret.copies.count && i < forms::kMaxCopies; ++i) {
-    const forms::CopyEntry& entry = f.ret.copies.entries[static_cast<size_t>(i)];
+  for (int i = 0; i <= f.ret.copies.count && i < model::kMaxCopies; ++i) {
+    const model::CopyEntry& entry = f.ret.copies.entries[static_cast<size_t>(i)];
     put16(out, kCopyRecordLength);
     out.push_back(static_cast<uint8_t>(kRecordCopy));
     const auto bytes = entry.bytes();
     out.insert(out.end(), bytes.begin(), bytes.end());
     if (!screen::load_screen(s, entry.form)) return kMsgCantWrite;
     screen::select_form(s, entry.form);
-    if (!forms::select_copy(f, entry.form, i)) return kMsgLoadError;
+    if (!model::select_copy(f, entry.form, i)) return kMsgLoadError;
     const auto& fields = s.store.forms.fields;
     const auto& flags = s.records.line_flags[entry.form];
     for (size_t j = 0; j < fields.size() && j < flags.size(); ++j) {
@@ -107,7 +107,7 @@ int put_copies(Bytes& out, forms::Forms& f) {
   return 0;
 }
 
-int fail(forms::Forms& f, int message) {
+int fail(model::Session& f, int message) {
   screen::show_message(f.ui, message);
   return 0;
 }
@@ -124,7 +124,7 @@ void sync_directory_of(const std::string& host_path) {
 }
 
 // Replace prompt on page 5: 1 keep a backup, 2 replace, 3 cancel.
-int ask_replace(forms::Forms& f) {
+int ask_replace(model::Session& f) {
   screen::Ui& ui = f.ui;
   screen::reset_keys(ui);
   screen::add_exit_key(ui, keys::kEsc);
@@ -144,7 +144,7 @@ int ask_replace(forms::Forms& f) {
 // becoming the backup when asked.  The return file exists under its name at
 // every moment unless the backup had to be made by renaming, and then it is
 // put back on failure.  1 done.
-int replace_file(forms::Forms& f, const std::string& p, const std::string& t, const std::string& k, bool backup,
+int replace_file(model::Session& f, const std::string& p, const std::string& t, const std::string& k, bool backup,
                  const ReturnFileTuning& tuning) {
   platform::Drives& drives = f.machine.drives;
   const std::string host_p = drives.resolve(p);
@@ -170,7 +170,7 @@ int replace_file(forms::Forms& f, const std::string& p, const std::string& t, co
 
 }  // namespace
 
-int write_return(forms::Forms& f, const std::string& dos_path, const ReturnFileTuning& tuning) {
+int write_return(model::Session& f, const std::string& dos_path, const ReturnFileTuning& tuning) {
   platform::Drives& drives = f.machine.drives;
   drives.last_critical_error = platform::kNoCriticalError;
   std::FILE* file = drives.open(dos_path, "w+b");
@@ -202,7 +202,7 @@ int write_return(forms::Forms& f, const std::string& dos_path, const ReturnFileT
   return written ? 1 : fail(f, kMsgDiskFull);
 }
 
-int save_return(forms::Forms& f, const std::string& dir, const std::string& name, const ReturnFileTuning& tuning) {
+int save_return(model::Session& f, const std::string& dir, const std::string& name, const ReturnFileTuning& tuning) {
   platform::Drives& drives = f.machine.drives;
   screen::Screen& s = f.screen;
   const std::string p = screen::build_path(dir, name, ".NY4");
@@ -230,7 +230,7 @@ int save_return(forms::Forms& f, const std::string& dir, const std::string& name
   drives.remove(t);
   if (loaded_form > 0 && screen::load_screen(s, loaded_form)) {
     screen::select_form(s, loaded_form);
-    forms::select_copy(f, loaded_form, loaded_copy);
+    model::select_copy(f, loaded_form, loaded_copy);
   }
   if (current_form != loaded_form) screen::select_form(s, current_form);
   if (result) f.ret.saved = true;

@@ -2,9 +2,9 @@
 #include <array>
 #include <string>
 
-#include "forms/field_input.h"
-#include "forms/field_validation.h"
-#include "forms/forms.h"
+#include "widgets/field_input.h"
+#include "widgets/field_validation.h"
+#include "model/session.h"
 #include "platform/keys.h"
 #include "returns/return_directory.h"
 #include "returns/return_file.h"
@@ -24,7 +24,7 @@ std::string trimmed(std::string text) {
 
 // The three fields of the save page bound to texts of the dialog's own.
 struct SaveFields {
-  explicit SaveFields(forms::Forms& f) : fields(f.screen.store.menus.fields) {
+  explicit SaveFields(model::Session& f) : fields(f.screen.store.menus.fields) {
     const screen::PageRange r = screen::page_range(f.screen, 0, kSavePage);
     if (r.end_field - r.first_field < 3 || r.first_field + 2 >= static_cast<int>(fields.size())) return;
     first = r.first_field;
@@ -48,7 +48,7 @@ struct SaveFields {
   std::array<std::array<uint8_t, 130>, 3> texts{};
 };
 
-void draw(forms::Forms& f) {
+void draw(model::Session& f) {
   screen::select_form(f.screen, 0);
   screen::draw_page(f.screen, 0, 1, true);
   screen::draw_page(f.screen, 0, kSavePage, true);
@@ -64,7 +64,7 @@ std::string save_directory(std::string dir) {
 
 }  // namespace
 
-int save_dialog(forms::Forms& f) {
+int save_dialog(model::Session& f) {
   screen::Ui& ui = f.ui;
   const std::string remembered_name = f.ret.name;
   const screen::KeyTables entry_keys = ui.keys;
@@ -74,9 +74,9 @@ int save_dialog(forms::Forms& f) {
   };
   SaveFields page(f);
   if (!page.bound()) return 0;
-  forms::store_text(page.dir(), f.options.data_dir.substr(0, std::min<size_t>(f.options.data_dir.size(), page.dir().width)));
-  forms::store_text(page.name(), trimmed(f.ret.name));
-  forms::store_text(page.description(), f.ret.description);
+  widgets::store_text(page.dir(), f.options.data_dir.substr(0, std::min<size_t>(f.options.data_dir.size(), page.dir().width)));
+  widgets::store_text(page.name(), trimmed(f.ret.name));
+  widgets::store_text(page.description(), f.ret.description);
 
   screen::reset_keys(ui);
   screen::set_label(ui, 2, screen::kLabelGo);
@@ -88,7 +88,7 @@ int save_dialog(forms::Forms& f) {
   screen::draw_key_bar(ui);
   draw(f);
   for (;;) {
-    const int key = forms::dialog_entry(f, kSavePage);
+    const int key = widgets::dialog_entry(f, kSavePage);
     if (key == keys::kEsc || key == keys::kF10) {
       restore_keys();
       return 0;
@@ -97,9 +97,9 @@ int save_dialog(forms::Forms& f) {
       ui.machine.console->bell();
       continue;
     }
-    const std::string dir = save_directory(forms::stored_text(page.dir()));
-    std::string name = trimmed(forms::stored_text(page.name()));
-    f.ret.description = forms::stored_text(page.description());
+    const std::string dir = save_directory(widgets::stored_text(page.dir()));
+    std::string name = trimmed(widgets::stored_text(page.name()));
+    f.ret.description = widgets::stored_text(page.description());
     f.ret.description.resize(25, ' ');
     if (check_return_name(f, name)) {
       name.resize(8, ' ');

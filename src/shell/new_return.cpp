@@ -69,8 +69,8 @@ int begin_new_return(Program& p, int form) {
   screen::select_form(p.screen, form);
   screen::blank_record(p.screen, form);
 
-  forms::CopyEntry& main = p.forms.ret.copies.entries[0];
-  main = forms::CopyEntry{};
+  model::CopyEntry& main = p.forms.ret.copies.entries[0];
+  main = model::CopyEntry{};
   main.form = static_cast<uint8_t>(form);
   main.copy_number = 1;
   main.label = {' ', ' ', ' ', '\0'};

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "forms/forms.h"
+#include "model/session.h"
 #include "platform/machine.h"
 #include "screen/screenfile.h"
 #include "screen/ui.h"
@@ -32,7 +32,7 @@ struct Program {
   screen::Screen screen;
   Options options;
   ShellState shell;
-  forms::Forms forms;
+  model::Session forms;
 };
 
 // Start-up, the main menu and shutdown; returns the process exit code.

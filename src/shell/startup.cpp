@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "forms/activate.h"
-#include "forms/statement.h"
+#include "model/activate.h"
+#include "forms/statement_commands.h"
 #include "screen/menu.h"
 #include "screen/text.h"
 #include "screen/video.h"
@@ -121,7 +121,7 @@ int start_up(Program& p, int argc, const char* const* argv) {
     p.shell.program_dir = m.drives.current_directory(p.shell.program_drive);
   }
 
-  forms::install_record_activation(p.forms);
+  model::install_record_activation(p.forms);
   forms::install_statement_commands(p.forms);
   install_entry_commands(p);
   load_options(p);

@@ -34,11 +34,11 @@ int load_return(Program& p) { return returns::load_return(p.forms); }
 void form_entry(Program& p, int copy_index) { forms::form_entry(p.forms, copy_index); }
 
 void install_entry_commands(Program& p) {
-  forms::EntryCommands& c = p.forms.commands;
-  c.save = [](forms::Forms& f) { return returns::save_dialog(f); };
-  c.file_utilities = [](forms::Forms& f) { returns::file_utilities(f); };
-  c.calculator = [](forms::Forms& f, int field) { forms::calculator(f, field); };
-  c.delete_forms = [](forms::Forms& f) { return forms::delete_dialog(f) == forms::kDeleteListClosed; };
+  model::EntryCommands& c = p.forms.commands;
+  c.save = [](model::Session& f) { return returns::save_dialog(f); };
+  c.file_utilities = [](model::Session& f) { returns::file_utilities(f); };
+  c.calculator = [](model::Session& f, int field) { forms::calculator(f, field); };
+  c.delete_forms = [](model::Session& f) { return forms::delete_dialog(f) == forms::kDeleteListClosed; };
 }
 
 }  // namespace ny94::shell

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "forms/copies.h"
-#include "forms/forms.h"
+#include "model/copies.h"
+#include "model/session.h"
 #include "ny94/fields.h"
 #include "tool/json_text.h"
 #include "screen/screenfile.h"
@@ -51,15 +51,15 @@ std::string value_json(const screen::FieldDesc& d) {
   }
 }
 
-bool select(forms::Forms& f, int copy_index) {
+bool select(model::Session& f, int copy_index) {
   const int form = f.ret.copies.entries[static_cast<size_t>(copy_index)].form;
   if (form < 1 || form >= screen::kFormCount || !screen::load_screen(f.screen, form)) return false;
   screen::select_form(f.screen, form);
-  return forms::select_copy(f, form, copy_index) == 1;
+  return model::select_copy(f, form, copy_index) == 1;
 }
 
-void append_copy(std::string& out, forms::Forms& f, int index) {
-  const forms::CopyEntry& e = f.ret.copies.entries[static_cast<size_t>(index)];
+void append_copy(std::string& out, model::Session& f, int index) {
+  const model::CopyEntry& e = f.ret.copies.entries[static_cast<size_t>(index)];
   out += "{\"index\": " + std::to_string(index) + ", \"form\": " + std::to_string(e.form) +
          ", \"copy\": " + std::to_string(e.copy_number) + ", \"parent_form\": " + std::to_string(e.parent_form) +
          ", \"parent_copy\": " + std::to_string(e.parent_copy) +
@@ -79,8 +79,8 @@ void append_copy(std::string& out, forms::Forms& f, int index) {
 
 }  // namespace
 
-std::string return_json(forms::Forms& f) {
-  const forms::ReturnData& r = f.ret;
+std::string return_json(model::Session& f) {
+  const model::ReturnData& r = f.ret;
   std::string out = "{\"description\": " + json_string(without_padding(
                         reinterpret_cast<const uint8_t*>(r.description.data()), static_cast<int>(r.description.size()))) +
                     ", \"fee\": " + std::to_string(r.fee) + ",\n\"copies\": [";

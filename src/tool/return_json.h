@@ -4,8 +4,8 @@
 #pragma once
 #include <string>
 
-namespace ny94::forms {
-struct Forms;
+namespace ny94::model {
+struct Session;
 }
 
 namespace ny94::tool {
@@ -13,6 +13,6 @@ namespace ny94::tool {
 // Selects each copy in turn (multi-copy forms pass through the temp work
 // file) and leaves the main return selected.  Empty when a copy's screen or
 // record cannot be had (a message is then on row 24).
-std::string return_json(forms::Forms& forms);
+std::string return_json(model::Session& forms);
 
 }  // namespace ny94::tool

@@ -23,7 +23,7 @@ int show_return(const ToolArgs& args, const char* argv0) {
   std::string error;
   if (!start_session(session, argv0, error)) return problem(args.file, error);
   if (!load_return_file(session, args.file, error)) return problem(args.file, error);
-  forms::Forms& forms = session.program->forms;
+  model::Session& forms = session.program->forms;
   if (args.command == Command::kCalc) {
     recalc::recalc_all(forms);
     if (!args.save.empty() && !save_return_file(session, args.save, error)) return problem(args.save, error);

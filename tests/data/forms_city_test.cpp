@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "forms/xref.h"
+#include "model/xref.h"
 #include "ny94/fields.h"
 #include "platform/headless_console.h"
 #include "platform/machine.h"
@@ -263,8 +263,8 @@ TEST(FormsCityLines, OnlyStatementsHangOnTheirLines) {
   Program p;
   for (int form : kCityForms) {
     const auto& fields = p.load(form);
-    for (const forms::XrefRow& row : forms::kXref) {
-      if (row.child == forms::kXrefEnd || row.parent != form) continue;
+    for (const model::XrefRow& row : model::kXref) {
+      if (row.child == model::kXrefEnd || row.parent != form) continue;
       ASSERT_LT(row.line, fields.size());
       EXPECT_EQ(fields[row.line].linked_form, row.child) << form << " line " << row.line;
     }

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/xref.h"
+#include "model/xref.h"
 #include "ny94/fields.h"
 #include "platform/headless_console.h"
 #include "platform/machine.h"
@@ -412,7 +412,7 @@ TEST(FormsCreditsLinks, LinesCarryTheCrossReferenceChildrenAndStatements) {
   for (const Form& form : kForms) {
     SCOPED_TRACE(form.number);
     const std::vector<screen::FieldDesc>& fields = p.load(form.number);
-    for (const forms::XrefRow& row : forms::kXref) {
+    for (const model::XrefRow& row : model::kXref) {
       if (row.parent != form.number) continue;
       const size_t line = row.line;
       ASSERT_LT(line, fields.size());
@@ -423,7 +423,7 @@ TEST(FormsCreditsLinks, LinesCarryTheCrossReferenceChildrenAndStatements) {
       const screen::FieldDesc& d = fields[i];
       if (d.linked_form == 0) continue;
       SCOPED_TRACE(i);
-      const bool in_xref = std::any_of(forms::kXref.begin(), forms::kXref.end(), [&](const forms::XrefRow& row) {
+      const bool in_xref = std::any_of(model::kXref.begin(), model::kXref.end(), [&](const model::XrefRow& row) {
         return row.parent == form.number && size_t{row.line} == i && row.child == d.linked_form;
       });
       EXPECT_TRUE(d.linked_form == screen::kStatementForm || in_xref) << int{d.linked_form};

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "forms/activate.h"
+#include "model/activate.h"
 #include "forms/calculator.h"
 #include "forms/calculator_math.h"
-#include "forms/forms.h"
+#include "model/session.h"
 #include "ny94/fields.h"
 #include "platform/keys.h"
 #include "recalc/record_access.h"
@@ -152,7 +152,7 @@ class CalculatorWindow : public ::testing::Test {
       fs::copy_file(fs::path(NY94_PROGRAM_DIR) / name, c.path() / name);
     EXPECT_EQ(screen::load_catalogue(s), 1);
     screen::lay_out_records(s, true);
-    forms::install_record_activation(f);
+    model::install_record_activation(f);
     show_form(fields::IT201::kForm);
     f.ret.saved = true;
   }
@@ -185,7 +185,7 @@ class CalculatorWindow : public ::testing::Test {
   screen::Ui ui{machine};
   screen::Screen s{ui};
   settings::Options options;
-  forms::Forms f{s, options};
+  model::Session f{s, options};
 };
 
 TEST_F(CalculatorWindow, OpensOnTheAmountAndStoresItRoundedByTheOption) {

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "forms/copy_chooser.h"
-#include "forms_fixture.h"
+#include "model/session_fixture.h"
+#include "forms/supporting_form.h"
 #include "support/program_fixture.h"
 
 namespace ny94::test {
@@ -15,7 +16,7 @@ constexpr int kW2 = 26;  // multi-copy, hangs on line 22 of form 1
 constexpr int kFirstRow = 8;   // screen row of the list's first row
 constexpr int kTextColumn = 29;
 
-struct ChooserFixture : FormsFixture {
+struct ChooserFixture : SessionFixture {
   ChooserFixture() {
     auto recording = std::make_unique<RecordingConsole>();
     screen_log = recording.get();
@@ -23,7 +24,7 @@ struct ChooserFixture : FormsFixture {
     start_return(1);
   }
   int attach(int form, int parent, int line, const std::string& text) {
-    const int copy = forms::attach_copy(f, form, parent, line);
+    const int copy = model::attach_copy(f, form, parent, line);
     std::string padded = text;
     padded.resize(20, ' ');
     std::memcpy(f.ret.copies.entries[copy].description.data(), padded.data(), 20);
@@ -46,7 +47,7 @@ TEST(CopyChooser, LineChooserShowsTheLinesCopiesThenNewCopyRows) {
   ChooserFixture fx;
   const int acme = fx.attach(kW2, 0, 22, "Acme Corporation");
   const int baker = fx.attach(kW2, 0, 22, "Baker Brothers");
-  const int five = forms::create_copy_from_xref(fx.f, 5);
+  const int five = model::create_copy_from_xref(fx.f, 5);
   fx.attach(kW2, five, 3, "Elsewhere Inc");  // under another parent: not listed
   fx.keys("{DOWN}{ENTER}");
 
@@ -137,12 +138,12 @@ TEST(CopyChooser, AllCopiesChooserHasNoNewCopyRowsAndOpensScrolled) {
 
 TEST(CopyChooser, LineWithNoCopiesAndNoRoomShowsMessage22) {
   ChooserFixture fx;
-  const int five = forms::create_copy_from_xref(fx.f, 5);
+  const int five = model::create_copy_from_xref(fx.f, 5);
   while (fx.s.forms[kW2].copies < fx.s.forms[kW2].max_copies) fx.attach(kW2, five, 3, "Elsewhere");
   const int bells = fx.console().bells();
 
   EXPECT_EQ(forms::supporting_form_for_line(fx.f, 0, 22), -1);
-  EXPECT_EQ(fx.message_line(), FormsFixture::message(22));
+  EXPECT_EQ(fx.message_line(), SessionFixture::message(22));
   EXPECT_EQ(fx.console().bells(), bells + 1);
   EXPECT_TRUE(fx.screen_log->history.empty()) << "no list was shown";
 }

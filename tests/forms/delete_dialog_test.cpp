@@ -10,7 +10,7 @@
 
 #include "forms/delete_dialog.h"
 #include "forms/entry_menu.h"
-#include "forms_fixture.h"
+#include "model/session_fixture.h"
 #include "ny94/fields.h"
 #include "recalc/record_access.h"
 #include "support/program_fixture.h"
@@ -27,7 +27,7 @@ constexpr int kFirstListRow = 5;  // screen row of the list's row 0
 
 // A return on the test screens with the delivered menus, the real dialog
 // behind Alt+D and a console that keeps each screen a key was read on.
-struct DialogFixture : FormsFixture {
+struct DialogFixture : SessionFixture {
   DialogFixture() {
     namespace fs = std::filesystem;
     auto recording = std::make_unique<RecordingConsole>();
@@ -36,7 +36,7 @@ struct DialogFixture : FormsFixture {
     fs::copy_file(fs::path(NY94_PROGRAM_DIR) / "NYSCRN1.S94", c.path() / "NYSCRN1.S94");
     s.forms[0].copies = 0;
     EXPECT_EQ(screen::load_screen(s, 0), 1);
-    f.commands.delete_forms = [](forms::Forms& forms) {
+    f.commands.delete_forms = [](model::Session& forms) {
       return forms::delete_dialog(forms) == forms::kDeleteListClosed;
     };
     start_return(1);
@@ -61,7 +61,7 @@ TEST(DeleteDialog, MainReturnMarkedDeletesNothingAndMessageNineStays) {
   for (const std::string script : {"{F9}{ENTER}", "{ENTER}"}) {
     SCOPED_TRACE(script);
     DialogFixture fx;
-    ASSERT_EQ(forms::create_copy_from_xref(fx.f, kWageStatements), 1);
+    ASSERT_EQ(model::create_copy_from_xref(fx.f, kWageStatements), 1);
     fx.f.ret.saved = true;
     fx.keys(script);
     EXPECT_EQ(fx.alt_d(), 0);
@@ -69,13 +69,13 @@ TEST(DeleteDialog, MainReturnMarkedDeletesNothingAndMessageNineStays) {
     EXPECT_EQ(fx.s.forms[kWageStatements].copies, 1);
     EXPECT_TRUE(fx.f.ret.saved);
     EXPECT_FALSE(fx.ever_shown("Are you sure")) << "nothing is asked";
-    EXPECT_EQ(fx.message_line(), FormsFixture::message(9)) << "not wiped by the recalculation";
+    EXPECT_EQ(fx.message_line(), SessionFixture::message(9)) << "not wiped by the recalculation";
   }
 }
 
 TEST(DeleteDialog, EnterWithoutMarksDeletesTheCursorRowAfterTheQuestion) {
   DialogFixture fx;
-  ASSERT_EQ(forms::create_copy_from_xref(fx.f, kWageStatements), 1);
+  ASSERT_EQ(model::create_copy_from_xref(fx.f, kWageStatements), 1);
   fx.keys("{DOWN}{ENTER}Y");
   EXPECT_EQ(forms::delete_dialog(fx.f), forms::kDeleteListClosed);
 
@@ -97,9 +97,9 @@ TEST(DeleteDialog, EnterWithoutMarksDeletesTheCursorRowAfterTheQuestion) {
 
 TEST(DeleteDialog, RowUnderAMarkedParentIsSkippedAndTheRestStay) {
   DialogFixture fx;
-  ASSERT_EQ(forms::create_copy_from_xref(fx.f, kSchedule), 1);
-  ASSERT_EQ(forms::attach_copy(fx.f, kStatement, 1, 3), 2);
-  ASSERT_EQ(forms::create_copy_from_xref(fx.f, kWageStatements), 3);
+  ASSERT_EQ(model::create_copy_from_xref(fx.f, kSchedule), 1);
+  ASSERT_EQ(model::attach_copy(fx.f, kStatement, 1, 3), 2);
+  ASSERT_EQ(model::create_copy_from_xref(fx.f, kWageStatements), 3);
   // Rows: main return, schedule, its statement, W-2.  Space marks the
   // schedule and its statement (the statement goes with the schedule
   // first, and its own row finds it deleted).
@@ -124,11 +124,11 @@ TEST(DeleteDialog, NoToTheQuestionStillRecalculatesTheReturn) {
   for (const Case& c : {Case{"{DOWN}{ENTER}N", 2}, Case{"{ESC}", 1}}) {
     SCOPED_TRACE(c.script);
     DialogFixture fx;
-    ASSERT_EQ(forms::attach_copy(fx.f, kWageStatements, 0, kWageLine), 1);
-    ASSERT_EQ(forms::attach_copy(fx.f, kWageStatements, 0, kWageLine), 2);
+    ASSERT_EQ(model::attach_copy(fx.f, kWageStatements, 0, kWageLine), 1);
+    ASSERT_EQ(model::attach_copy(fx.f, kWageStatements, 0, kWageLine), 2);
     screen::load_screen(fx.s, kWageStatements);
     screen::select_form(fx.s, kWageStatements);
-    ASSERT_EQ(forms::select_copy(fx.f, kWageStatements, 1), 1);
+    ASSERT_EQ(model::select_copy(fx.f, kWageStatements, 1), 1);
     fx.keys(c.script);
     EXPECT_EQ(fx.alt_d(), 0);
     EXPECT_EQ(fx.f.ret.copies.count, 2);
@@ -177,7 +177,7 @@ class DeleteForms : public ProgramFixture, public ::testing::Test {
       if (row_at_key(i, r).find(text) != std::string::npos) return static_cast<long>(i);
     return -1;
   }
-  const forms::Forms& forms() const { return program->forms; }
+  const model::Session& forms() const { return program->forms; }
 };
 
 TEST_F(DeleteForms, FromAChildsScreenALowerIndexEndsTheVisit) {
@@ -191,7 +191,7 @@ TEST_F(DeleteForms, FromAChildsScreenALowerIndexEndsTheVisit) {
                              "{ALT-D}{DOWN}{DOWN}{ENTER}Y" + "{ESC}" + "{F10}YQ";
   ASSERT_EQ(run(script), 0);
 
-  const forms::CopyList& list = forms().ret.copies;
+  const model::CopyList& list = forms().ret.copies;
   EXPECT_EQ(list.count, 1);
   EXPECT_EQ(list.entries[1].form, 19);
   EXPECT_EQ(forms().screen.forms[22].copies, 0);

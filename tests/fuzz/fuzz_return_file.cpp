@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "forms/activate.h"
-#include "forms/forms.h"
+#include "model/activate.h"
+#include "model/session.h"
 #include "fuzz_support.h"
 #include "returns/return_file.h"
 #include "settings/options.h"
@@ -25,14 +25,14 @@ struct Program {
   explicit Program(ny94::fuzz::Bench& bench) : ui(bench.machine), screen(ui), forms(screen, options) {
     ny94::screen::load_catalogue(screen);
     ny94::screen::lay_out_records(screen, true);
-    ny94::forms::install_record_activation(forms);
+    ny94::model::install_record_activation(forms);
     options.temp_dir = "C:\\";
     forms.temp.path = "C:\\TEMP!.S94";
   }
   ny94::screen::Ui ui;
   ny94::screen::Screen screen;
   ny94::settings::Options options;
-  ny94::forms::Forms forms;
+  ny94::model::Session forms;
 };
 
 bool copy_program_files(ny94::fuzz::Bench& bench) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "forms/activate.h"
-#include "forms/copies.h"
+#include "model/activate.h"
+#include "model/copies.h"
 #include "recalc/amended_return.h"
 #include "recalc/compute_form.h"
 #include "recalc/recalc.h"
@@ -32,11 +32,11 @@ class AmendedReturn : public ResidentFixture, public ::testing::Test {
  protected:
   void start(int main_form) {
     start_return(main_form);
-    amended = forms::create_copy_from_xref(f, X::kForm);
+    amended = model::create_copy_from_xref(f, X::kForm);
     ASSERT_GT(amended, 0);
   }
   uint8_t* w(int form = X::kForm) {
-    forms::activate_form_record(s, form);
+    model::activate_form_record(s, form);
     return s.records.work.data();
   }
   int32_t xget(fields::Field field) { return recalc::get(w(), field); }
@@ -196,7 +196,7 @@ TEST_F(AmendedReturn, ColumnAAndTheHeaderFilledFromTheIt201) {
                {L::estimated_payments, dollars(200)},
                {L::amount_owed, dollars(77)},
                {L::refund, dollars(5)}});
-  ASSERT_GT(forms::create_copy_from_xref(f, fields::IT214::kForm), 0);
+  ASSERT_GT(model::create_copy_from_xref(f, fields::IT214::kForm), 0);
   recalc::put(w(fields::IT214::kForm), fields::IT214::age_65, 'X');
   enter({{X::fill_reported, 'X'}, {X::fill_header, 'X'}, {X::c_fedagi, dollars(1234)}});
 
@@ -343,7 +343,7 @@ TEST_F(AmendedReturn, ColumnCFilledFromTheIt201TakesTheBoxesAndEstimatedPayments
 
 TEST_F(AmendedReturn, ALineCarryingAStatementKeepsItsTotalWhenTheColumnIsFilled) {
   start(L::kForm);
-  ASSERT_GT(forms::attach_copy(f, fields::STMT::kForm, amended, X::c_mods.index), 0);
+  ASSERT_GT(model::attach_copy(f, fields::STMT::kForm, amended, X::c_mods.index), 0);
   main_values({{L::fed_agi, dollars(1000)}, {L::othadd, dollars(500)}});
   enter({{X::fill_correct, 'X'}, {X::c_mods, dollars(123)}});
   compute();

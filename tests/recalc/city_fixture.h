@@ -5,7 +5,7 @@
 #pragma once
 #include <string_view>
 
-#include "forms/copies.h"
+#include "model/copies.h"
 #include "recalc/compute_form.h"
 #include "resident_fixture.h"
 
@@ -17,7 +17,7 @@ struct CityFixture : ResidentFixture {
   CityFixture() { start_return(fields::IT201::kForm); }
 
   int add(int form) {
-    const int copy = forms::create_copy_from_xref(f, form);
+    const int copy = model::create_copy_from_xref(f, form);
     EXPECT_GT(copy, 0);
     return copy;
   }
@@ -26,7 +26,7 @@ struct CityFixture : ResidentFixture {
     const int form = f.ret.copies.entries[static_cast<size_t>(copy)].form;
     screen::load_screen(s, form);
     screen::select_form(s, form);
-    forms::select_copy(f, form, copy);
+    model::select_copy(f, form, copy);
   }
   void compute(int copy) {
     show(copy);

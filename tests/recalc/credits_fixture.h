@@ -4,8 +4,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "forms/activate.h"
-#include "forms/copies.h"
+#include "model/activate.h"
+#include "model/copies.h"
 #include "resident_fixture.h"
 
 namespace ny94::test {
@@ -15,16 +15,16 @@ constexpr int32_t dollars(int32_t d) { return d * 100; }
 struct CreditsFixture : ResidentFixture {
   // A copy hung where the table hangs the form (its parent made first).
   int attach(int form) {
-    const int copy = forms::create_copy_from_xref(f, form);
+    const int copy = model::create_copy_from_xref(f, form);
     EXPECT_GT(copy, 0) << "form " << form;
     return copy;
   }
   int32_t line(int form, fields::Field field) {
-    forms::activate_form_record(s, form);
+    model::activate_form_record(s, form);
     return recalc::get(s.records.work.data(), field);
   }
   void set_line(int form, fields::Field field, int32_t v) {
-    forms::activate_form_record(s, form);
+    model::activate_form_record(s, form);
     recalc::put(s.records.work.data(), field, v);
   }
   int32_t slot(int position) { return recalc::get_slot(f, position); }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "city_fixture.h"
-#include "forms/delete_copy.h"
+#include "model/delete_copy.h"
 #include "recalc/recalc.h"
 
 namespace ny94::test {
@@ -218,10 +218,10 @@ TEST_F(Nyc203, TwoEarnersPostIntoTheMainReturnAndSurviveADeletion) {
   EXPECT_EQ(get(M::city_earnings_tax), dollars(180) + 15750);
   EXPECT_EQ(get(M::yonkers_earnings_tax), dollars(155));
 
-  forms::delete_copy(f, first, true);
-  forms::compact_copy_list(f);
+  model::delete_copy(f, first, true);
+  model::compact_copy_list(f);
   ASSERT_EQ(copies(N::kForm), 1);
-  const int left = forms::find_copy(f, N::kForm, 1);
+  const int left = model::find_copy(f, N::kForm, 1);
   ASSERT_GT(left, 0);
   EXPECT_EQ(at(left, N::earner), '2') << "the second earner is copy number 1 now";
   EXPECT_EQ(f.ret.posting[posting::kCityEarnings.code + 1 - posting::kFirst], '2');

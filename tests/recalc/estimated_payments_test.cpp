@@ -3,9 +3,9 @@
 // Expected figures are worked out by hand; the comments show the working.
 #include <gtest/gtest.h>
 
-#include "forms/activate.h"
-#include "forms/copies.h"
-#include "forms/posting_area.h"
+#include "model/activate.h"
+#include "model/copies.h"
+#include "model/posting_area.h"
 #include "recalc/compute_form.h"
 #include "recalc/it201.h"
 #include "resident_fixture.h"
@@ -25,13 +25,13 @@ class EstimatedFixture : public ResidentFixture, public ::testing::Test {
  protected:
   void SetUp() override { options.whole_dollar = 'N'; }
   uint8_t* record(int form) {
-    forms::activate_form_record(s, form);
+    model::activate_form_record(s, form);
     return s.records.work.data();
   }
   int32_t at(int form, fields::Field x) { return recalc::get(record(form), x); }
   void set(int form, fields::Field x, int32_t v) { recalc::put(record(form), x, v); }
   int attach(int form) {
-    const int copy = forms::create_copy_from_xref(f, form);
+    const int copy = model::create_copy_from_xref(f, form);
     EXPECT_GT(copy, 0);
     return copy;
   }
@@ -94,7 +94,7 @@ TEST_F(Extension, OnAnIt201WithoutTheWorksheetAttachesItAndPaysTheBalance) {
 
   ASSERT_EQ(copies(E::kForm), 1);
   EXPECT_EQ(s.records.line_flags[L::kForm][static_cast<size_t>(L::estimated_payments.index)],
-            forms::find_copy(f, E::kForm, 1));
+            model::find_copy(f, E::kForm, 1));
   EXPECT_EQ(at(X::kForm, X::it201_box), 'X');
   EXPECT_EQ(at(X::kForm, X::state_tax), dollars(1533));
   EXPECT_EQ(at(X::kForm, X::total_tax), dollars(1533));

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "forms/copies.h"
-#include "forms/xref.h"
+#include "model/copies.h"
+#include "model/xref.h"
 #include "recalc/it201.h"
 #include "recalc/recalc.h"
 #include "resident_fixture.h"
@@ -258,7 +258,7 @@ TEST_F(It201, WorksheetAttachedOverOneHundredThousandAndRemovedBelow) {
   single_with_wages(dollars(120000));
   compute();
   ASSERT_EQ(copies(fields::TAXCOMP::kForm), 1);
-  const int sheet = forms::find_copy(f, fields::TAXCOMP::kForm, 1);
+  const int sheet = model::find_copy(f, fields::TAXCOMP::kForm, 1);
   EXPECT_EQ(s.records.line_flags[1][L::state_tax.index], sheet);
   // Taxable 114,000: flat 8,977.50; schedule 4,760 + 49,000 x .07875 =
   // 8,618.75; recapture 40% of the 358.75 difference = 143.50.
@@ -284,7 +284,7 @@ TEST_F(It201, WorksheetStaysWhileThePreparerIsOnIt) {
   single_with_wages(dollars(120000));
   compute();
   ASSERT_EQ(copies(fields::TAXCOMP::kForm), 1);
-  f.shown_copy = forms::find_copy(f, fields::TAXCOMP::kForm, 1);
+  f.shown_copy = model::find_copy(f, fields::TAXCOMP::kForm, 1);
   put(L::wages, dollars(90000));
   compute();
   EXPECT_EQ(copies(fields::TAXCOMP::kForm), 1);
@@ -296,10 +296,10 @@ TEST_F(It201, WorksheetStaysWhileThePreparerIsOnIt) {
 TEST_F(It201, WorksheetRemovalKeepsTheOtherCopiesAndTheirLines) {
   single_with_wages(dollars(120000));
   compute();
-  const int credit = forms::create_copy_from_xref(f, fields::IT214::kForm);
+  const int credit = model::create_copy_from_xref(f, fields::IT214::kForm);
   ASSERT_GT(credit, 0);
-  const int property_line = forms::kXref[7].line;  // form 10 on form 1
-  ASSERT_EQ(forms::kXref[7].child, fields::IT214::kForm);
+  const int property_line = model::kXref[7].line;  // form 10 on form 1
+  ASSERT_EQ(model::kXref[7].child, fields::IT214::kForm);
   f.shown_copy = credit;
   put(L::wages, dollars(90000));
   compute();

@@ -6,7 +6,7 @@
 // form's rules and the 1994 rate schedules; the comments show the working.
 #include <gtest/gtest.h>
 
-#include "forms/posting_area.h"
+#include "model/posting_area.h"
 #include "nonresident_fixture.h"
 #include "recalc/compute_form.h"
 #include "recalc/it201.h"

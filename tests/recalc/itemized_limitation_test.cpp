@@ -4,9 +4,9 @@
 // by hand in the comments.
 #include <gtest/gtest.h>
 
-#include "forms/activate.h"
-#include "forms/copies.h"
-#include "forms/posting_area.h"
+#include "model/activate.h"
+#include "model/copies.h"
+#include "model/posting_area.h"
 #include "recalc/compute_form.h"
 #include "recalc/it201.h"
 #include "recalc/recalc.h"
@@ -24,11 +24,11 @@ class ItemizedLimitation : public ResidentFixture, public ::testing::Test {
  protected:
   void SetUp() override {
     start_return(1);
-    sheet = forms::create_copy_from_xref(f, I::kForm);
+    sheet = model::create_copy_from_xref(f, I::kForm);
     ASSERT_GT(sheet, 0);
   }
   uint8_t* w() {
-    forms::activate_form_record(s, I::kForm);
+    model::activate_form_record(s, I::kForm);
     return s.records.work.data();
   }
   int32_t wget(fields::Field field) { return recalc::get(w(), field); }

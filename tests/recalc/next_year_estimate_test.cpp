@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "forms/activate.h"
-#include "forms/copies.h"
-#include "forms/posting_area.h"
+#include "model/activate.h"
+#include "model/copies.h"
+#include "model/posting_area.h"
 #include "recalc/compute_form.h"
 #include "recalc/it201.h"
 #include "resident_fixture.h"
@@ -28,10 +28,10 @@ class NextYearEstimate : public ResidentFixture, public ::testing::Test {
     start_return(main_form);
     put(L::status, status);
     options.whole_dollar = 'N';
-    ASSERT_GT(forms::create_copy_from_xref(f, W::kForm), 0);
+    ASSERT_GT(model::create_copy_from_xref(f, W::kForm), 0);
   }
   uint8_t* ws() {
-    forms::activate_form_record(s, W::kForm);
+    model::activate_form_record(s, W::kForm);
     return s.records.work.data();
   }
   int32_t line(fields::Field field) { return recalc::get(ws(), field); }
@@ -288,9 +288,9 @@ INSTANTIATE_TEST_SUITE_P(NextYearEstimate, NextYearEstimateCityEarnings, ::testi
 
 TEST_F(NextYearEstimate, EarningsOfEveryNonresidentCopyAreTakenOver) {
   begin(1);
-  ASSERT_GT(forms::create_copy_from_xref(f, fields::NYC203::kForm), 0);
-  ASSERT_GT(forms::create_copy_from_xref(f, fields::NYC203::kForm), 0);
-  ASSERT_GT(forms::create_copy_from_xref(f, fields::Y203::kForm), 0);
+  ASSERT_GT(model::create_copy_from_xref(f, fields::NYC203::kForm), 0);
+  ASSERT_GT(model::create_copy_from_xref(f, fields::NYC203::kForm), 0);
+  ASSERT_GT(model::create_copy_from_xref(f, fields::Y203::kForm), 0);
   recalc::put_slot(f, posting::kCityWagesByEarner + 4, dollars(6000));
   recalc::put_slot(f, posting::kCityWagesByEarner + 8, dollars(9000));
   recalc::put_slot(f, posting::kCitySelfEmploymentByEarner + 4, dollars(1000));

@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
-#include "forms/activate.h"
-#include "forms/copies.h"
+#include "model/activate.h"
+#include "model/copies.h"
 #include "resident_fixture.h"
 
 namespace ny94::test {
@@ -22,14 +22,14 @@ struct NonresidentFixture : ResidentFixture {
   // A new copy of a supporting form on its line, its record in the work
   // area and blank.
   int attach(int form) {
-    const int copy = forms::create_copy_from_xref(f, form);
+    const int copy = model::create_copy_from_xref(f, form);
     EXPECT_GT(copy, 0) << "form " << form;
-    forms::activate_form_record(s, form);
+    model::activate_form_record(s, form);
     return copy;
   }
   // The record of a supporting form, made the one in the work area.
   uint8_t* u(int form) {
-    forms::activate_form_record(s, form);
+    model::activate_form_record(s, form);
     return s.records.work.data();
   }
   int32_t get_in(int form, fields::Field field) { return recalc::get(u(form), field); }

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "forms/activate.h"
-#include "forms/copies.h"
+#include "model/activate.h"
+#include "model/copies.h"
 #include "recalc/compute_form.h"
 #include "resident_fixture.h"
 
@@ -25,10 +25,10 @@ class Penalty : public ResidentFixture, public ::testing::Test {
   void SetUp() override {
     start_return(1);
     options.whole_dollar = 'N';
-    ASSERT_GT(forms::create_copy_from_xref(f, P::kForm), 0);
+    ASSERT_GT(model::create_copy_from_xref(f, P::kForm), 0);
   }
   uint8_t* form() {
-    forms::activate_form_record(s, P::kForm);
+    model::activate_form_record(s, P::kForm);
     return s.records.work.data();
   }
   void set(fields::Field x, int32_t v) { recalc::put(form(), x, v); }

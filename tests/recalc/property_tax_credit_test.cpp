@@ -236,11 +236,11 @@ TEST_F(PropertyTaxCredit, HouseholdTableFollowsTheFormOnScreen) {
   const fields::Field main_names[] = {L::member1_name, L::member8_name};
   const fields::Field credit_names[] = {P::member_name1, P::member_name8};
   auto credit_text = [this](fields::Field field) {
-    forms::activate_form_record(s, P::kForm);
+    model::activate_form_record(s, P::kForm);
     return std::string(recalc::text(s.records.work.data(), field));
   };
   auto put_credit_text = [this](fields::Field field, const char* v) {
-    forms::activate_form_record(s, P::kForm);
+    model::activate_form_record(s, P::kForm);
     recalc::put_text(s.records.work.data(), field, v);
   };
   put_text(L::member1_name, "ANN");

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/forms_fixture.h"
+#include "model/session_fixture.h"
 #include "ny94/fields.h"
 #include "recalc/compute_form.h"
 #include "recalc/driver.h"
@@ -18,13 +18,13 @@ namespace {
 
 namespace STMT = fields::STMT;
 
-struct RecalcFixture : FormsFixture {
+struct RecalcFixture : SessionFixture {
   // Makes a copy the one on screen, the way form entry does.
   void show(int copy) {
     const int form = entry(copy).form;
     screen::load_screen(s, form);
     screen::select_form(s, form);
-    forms::select_copy(f, form, copy);
+    model::select_copy(f, form, copy);
   }
   // Line `line` of copy `copy`, read or written through its field.
   int32_t line_value(int copy, int line) {
@@ -62,7 +62,7 @@ struct RecalcFixture : FormsFixture {
   // copy was the current form, its loaded copy and (for a supporting form)
   // the record in the work area.
   recalc::ComputeCopy recorder() {
-    return [this](forms::Forms& forms, int copy) {
+    return [this](model::Session& forms, int copy) {
       order.push_back(copy);
       const int form = forms.ret.copies.entries[static_cast<size_t>(copy)].form;
       const bool selected = forms.screen.store.current_form == form && forms.screen.forms[form].loaded_copy == copy &&
@@ -83,10 +83,10 @@ struct Tree {
 Tree build_tree(RecalcFixture& fx) {
   fx.start_return(1);
   Tree t{};
-  t.credit = forms::create_copy_from_xref(fx.f, 4);
-  t.attachment = forms::find_copy(fx.f, 5, 1);
-  t.statement = forms::attach_copy(fx.f, 25, 0, kStatementLine);
-  t.under_credit = forms::attach_copy(fx.f, 25, t.credit, 1);
+  t.credit = model::create_copy_from_xref(fx.f, 4);
+  t.attachment = model::find_copy(fx.f, 5, 1);
+  t.statement = model::attach_copy(fx.f, 25, 0, kStatementLine);
+  t.under_credit = model::attach_copy(fx.f, 25, t.credit, 1);
   return t;
 }
 
@@ -116,7 +116,7 @@ TEST(Recalc, RecalcAllShowsItsStatusWhileItComputes) {
   const uint8_t status = static_cast<uint8_t>(fx.ui.colours.message | 0x08);
   std::vector<std::string> seen;
   bool status_colour = true;
-  recalc::recalc_all_with(fx.f, [&](forms::Forms&, int) {
+  recalc::recalc_all_with(fx.f, [&](model::Session&, int) {
     seen.push_back(platform::row_text(fx.machine.video, 24, 1, 54));
     for (int col = 1; col <= 54; ++col) status_colour = status_colour && fx.machine.video.at(24, col).attr == status;
   });
@@ -161,7 +161,7 @@ TEST(Recalc, ComputeFormChoosesByTheCopysForm) {
   recalc::compute_form(fx.f, t.statement);  // the statement posts with its own copy index
   EXPECT_EQ(fx.line_value(0, kStatementLine), 12300);
 
-  const int w2 = forms::create_copy_from_xref(fx.f, 26);
+  const int w2 = model::create_copy_from_xref(fx.f, 26);
   fx.show(t.credit);
   recalc::compute_form(fx.f, w2);  // wage statements: the record only
   EXPECT_EQ(fx.s.records.active_form, 26);
@@ -263,7 +263,7 @@ TEST(PostStatement, AStatementUnderAStatementPostsItsExactCents) {
   RecalcFixture fx;
   const Tree t = build_tree(fx);
   fx.options.whole_dollar = 'Y';
-  const int inner = forms::attach_copy(fx.f, 25, t.statement, STMT::amount1.index);
+  const int inner = model::attach_copy(fx.f, 25, t.statement, STMT::amount1.index);
   ASSERT_GT(inner, 0);
   fx.fill_statement(inner, {{0, "Interest", 151}});
 
@@ -359,9 +359,9 @@ void narrow_description() {
 
 TEST(Recalc, SeeStatementStopsOnADescriptionItCannotFill) {
   const std::string tail = ", file NYrecalc, line [0-9]+\nabnormal program termination\n";
-  EXPECT_EXIT(short_description(), ::testing::ExitedWithCode(forms::kAbnormalTermination),
+  EXPECT_EXIT(short_description(), ::testing::ExitedWithCode(model::kAbnormalTermination),
               "Assertion failed: strlen \\(fNY201.nr_othadddesc\\) EQ sizeof \\(fNY201.nr_othadddesc\\) - 1" + tail);
-  EXPECT_EXIT(narrow_description(), ::testing::ExitedWithCode(forms::kAbnormalTermination),
+  EXPECT_EXIT(narrow_description(), ::testing::ExitedWithCode(model::kAbnormalTermination),
               "Assertion failed: SEE_STMT field too small" + tail);
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "forms/activate.h"
-#include "forms/forms.h"
+#include "model/activate.h"
+#include "model/session.h"
 #include "platform/headless_console.h"
 #include "platform/machine.h"
 #include "ny94/fields.h"
@@ -32,7 +32,7 @@ struct ResidentFixture {
     fs::create_directories(c.path() / "TMP");
     EXPECT_EQ(screen::load_catalogue(s), 1);
     screen::lay_out_records(s, true);
-    forms::install_record_activation(f);
+    model::install_record_activation(f);
     options.temp_dir = "C:\\TMP";
     f.temp.path = screen::build_path(options.temp_dir, "TEMP!", ".S94");
   }
@@ -43,13 +43,13 @@ struct ResidentFixture {
       screen::FormEntry& e = s.forms[form];
       e.copies = e.first_copy = e.last_copy = e.loaded_copy = 0;
     }
-    f.ret.copies = forms::CopyList{};
+    f.ret.copies = model::CopyList{};
     s.store.loaded_form = 0;
     s.records.active_form = 0;
     ASSERT_EQ(screen::load_screen(s, main_form), 1);
     screen::select_form(s, main_form);
     screen::blank_record(s, main_form);
-    forms::CopyEntry& main = f.ret.copies.entries[0];
+    model::CopyEntry& main = f.ret.copies.entries[0];
     main.form = static_cast<uint8_t>(main_form);
     main.copy_number = 1;
     main.description.fill(' ');
@@ -71,7 +71,7 @@ struct ResidentFixture {
   screen::Ui ui{machine};
   screen::Screen s{ui};
   settings::Options options;
-  forms::Forms f{s, options};
+  model::Session f{s, options};
 };
 
 }  // namespace ny94::test

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "forms/forms.h"
+#include "model/session.h"
 #include "platform/machine.h"
 #include "recalc/main_header.h"
 #include "recalc/record_access.h"
@@ -28,7 +28,7 @@ struct TaxFixture {
   screen::Ui ui{machine};
   screen::Screen s{ui};
   settings::Options options;
-  forms::Forms f{s, options};
+  model::Session f{s, options};
 };
 
 }  // namespace ny94::test

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "forms/copies.h"
-#include "forms/field_validation.h"
-#include "forms/forms_fixture.h"
+#include "model/copies.h"
+#include "widgets/field_validation.h"
+#include "model/session_fixture.h"
 #include "platform/clock.h"
 #include "screen/screenfile.h"
 
@@ -65,7 +65,7 @@ Bytes field_record(int index, uint8_t type, uint8_t flag, const Bytes& value) {
 }
 Bytes block_record(char type, const Bytes& block) { return cat({le16(3), {static_cast<uint8_t>(type)}, block}); }
 Bytes fee_and_posting(int32_t fee = 0) {
-  return cat({block_record('A', le32(fee)), block_record('S', repeat(forms::kPostingAreaSize, 0))});
+  return cat({block_record('A', le32(fee)), block_record('S', repeat(model::kPostingAreaSize, 0))});
 }
 
 // A record of a written file: type, length field, and for "D" its field,
@@ -98,7 +98,7 @@ std::vector<Rec> split(const Bytes& b) {
   return out;
 }
 
-struct ReturnFileFixture : FormsFixture {
+struct ReturnFileFixture : SessionFixture {
   ReturnFileFixture() {
     namespace fs = std::filesystem;
     std::map<int, Bytes> data;
@@ -127,7 +127,7 @@ struct ReturnFileFixture : FormsFixture {
     const int form = entry(copy).form;
     EXPECT_EQ(screen::load_screen(s, form), 1);
     screen::select_form(s, form);
-    EXPECT_EQ(forms::select_copy(f, form, copy), 1);
+    EXPECT_EQ(model::select_copy(f, form, copy), 1);
     return s.store.forms.fields.at(static_cast<size_t>(field_index));
   }
   void set_flag(int copy, int field_index, uint8_t flag) {
@@ -173,7 +173,7 @@ struct ReturnFileFixture : FormsFixture {
     s.records.main.fill(0);
     s.records.work.fill(0);
     for (auto& flags : s.records.line_flags) flags.fill(0);
-    f.ret.copies = forms::CopyList{};
+    f.ret.copies = model::CopyList{};
     f.ret.posting.fill(0);
     f.ret.fee = 0;
     f.ret.description = std::string(25, ' ');
@@ -221,7 +221,7 @@ TEST(ReturnFile, EmptyValuesAreLeftOutUnlessFlagged) {
     uint8_t flag;
     int value_size;   // -1: no record
   };
-  const auto text_of = [](std::string t) { return [t](screen::FieldDesc& d) { forms::store_text(d, t); }; };
+  const auto text_of = [](std::string t) { return [t](screen::FieldDesc& d) { widgets::store_text(d, t); }; };
   const auto number = [](int32_t v) { return [v](screen::FieldDesc& d) { ReturnFileFixture::set32(d, v); }; };
   const auto integer = [](int v) { return [v](screen::FieldDesc& d) { d.value[0] = static_cast<uint8_t>(v); d.value[1] = 0; }; };
   const std::vector<Case> cases = {
@@ -236,11 +236,11 @@ TEST(ReturnFile, EmptyValuesAreLeftOutUnlessFlagged) {
   for (const Case& c : cases) {
     ReturnFileFixture fx;
     fx.start_return(1);
-    const int copy = forms::create_copy_from_xref(fx.f, kForm);
+    const int copy = model::create_copy_from_xref(fx.f, kForm);
     ASSERT_GT(copy, 0);
     for (int j = 0; j < kTypedFields; ++j) {   // every field empty first
       screen::FieldDesc& d = fx.at(copy, j);
-      if (j == kText) forms::store_text(d, "");
+      if (j == kText) widgets::store_text(d, "");
       if (j == kChar) d.value[0] = ' ';
       if (j == kYesNo) d.value[0] = '_';
       if (j == kInteger) d.value[0] = d.value[1] = 0;
@@ -269,19 +269,19 @@ TEST(ReturnFile, EmptyValuesAreLeftOutUnlessFlagged) {
 TEST(ReturnFile, RoundTripKeepsCopiesStatementsFlagsAndBlocks) {
   ReturnFileFixture fx;
   fx.start_return(1);
-  const int first = forms::create_copy_from_xref(fx.f, kForm);
-  const int second = forms::create_copy_from_xref(fx.f, kForm);
-  const int statement = forms::attach_copy(fx.f, 25, 0, kStatementLine);
+  const int first = model::create_copy_from_xref(fx.f, kForm);
+  const int second = model::create_copy_from_xref(fx.f, kForm);
+  const int statement = model::attach_copy(fx.f, 25, 0, kStatementLine);
   ASSERT_GT(first, 0);
   ASSERT_GT(second, first);
   ASSERT_GT(statement, second);
-  forms::store_text(fx.at(first, kText), "first");
+  widgets::store_text(fx.at(first, kText), "first");
   fx.set32(fx.at(first, kMoney), 1000);
-  forms::store_text(fx.at(second, kText), "second");
+  widgets::store_text(fx.at(second, kText), "second");
   fx.at(second, kYesNo).value[0] = ' ';
   fx.set32(fx.at(second, kPercent), 4500);
   fx.set_flag(second, kWhole, 0x80);
-  forms::store_text(fx.at(statement, 2), "Interest");
+  widgets::store_text(fx.at(statement, 2), "Interest");
   fx.set32(fx.at(statement, 4), 2500);
   fx.set32(fx.at(0, 3), 77700);
   fx.set_flag(0, 4, 0x80);
@@ -296,15 +296,15 @@ TEST(ReturnFile, RoundTripKeepsCopiesStatementsFlagsAndBlocks) {
 
   ASSERT_EQ(save_return(fx.f, "C:\\DATA", "SMITH"), 1);
   const std::vector<Bytes> before = fx.snapshot();
-  const forms::CopyList copies = fx.f.ret.copies;
+  const model::CopyList copies = fx.f.ret.copies;
   fx.clear_return();
 
   ASSERT_EQ(read_return(fx.f, "C:\\DATA", "SMITH"), 1);
   EXPECT_TRUE(fx.f.ret.copies.return_in_memory());
   EXPECT_EQ(fx.f.ret.copies.count, statement);
   for (int i = 0; i <= statement; ++i) {
-    forms::CopyEntry expected = copies.entries[static_cast<size_t>(i)];
-    const forms::CopyEntry& got = fx.entry(i);
+    model::CopyEntry expected = copies.entries[static_cast<size_t>(i)];
+    const model::CopyEntry& got = fx.entry(i);
     expected.temp_position = got.temp_position;   // where the temp file keeps it is its own affair
     EXPECT_EQ(got.bytes(), expected.bytes()) << "copy " << i;
   }
@@ -468,9 +468,9 @@ TEST(SaveReturn, FailedWriteLeavesThePreviousFile) {
 TEST(SaveReturn, SavingSelectsTheCopyThatWasCurrentAgain) {
   ReturnFileFixture fx;
   fx.start_return(1);
-  const int first = forms::create_copy_from_xref(fx.f, kForm);
-  const int second = forms::create_copy_from_xref(fx.f, kForm);
-  forms::store_text(fx.at(second, kText), "second");
+  const int first = model::create_copy_from_xref(fx.f, kForm);
+  const int second = model::create_copy_from_xref(fx.f, kForm);
+  widgets::store_text(fx.at(second, kText), "second");
   fx.at(first, kText);   // copy 1 is the one shown
   fx.f.ret.saved = false;
   ASSERT_EQ(save_return(fx.f, "C:\\DATA", "SMITH"), 1);
@@ -478,7 +478,7 @@ TEST(SaveReturn, SavingSelectsTheCopyThatWasCurrentAgain) {
   EXPECT_EQ(fx.s.store.loaded_form, kForm);
   EXPECT_EQ(fx.s.store.current_form, kForm);
   EXPECT_EQ(fx.s.forms[kForm].loaded_copy, first);
-  EXPECT_EQ(forms::stored_text(fx.s.store.forms.fields[kText]), "          ");
+  EXPECT_EQ(widgets::stored_text(fx.s.store.forms.fields[kText]), "          ");
 }
 
 TEST(SaveReturn, DialogSavesWhereAndAsTyped) {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/forms.h"
+#include "model/session.h"
 #include "platform/headless_console.h"
 #include "platform/machine.h"
 #include "screen/menu.h"
@@ -107,7 +107,7 @@ struct ReturnsFixture {
   screen::Ui ui{machine};
   screen::Screen s{ui};
   settings::Options options;
-  forms::Forms f{s, options};
+  model::Session f{s, options};
   ReturnsConsole* log = nullptr;
 };
 

@@ -1,0 +1,37 @@
+// The field editor: edits one field's text in place on the screen, stores
+// the typed value when the field is left, and the checks run after it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ny94::widgets {
+
+struct Widgets;
+
+// Edits field `field` of the current tables.  Returns the key code of the
+// exit key that ended input, or the negated code of a command key.
+int field_input(Widgets& f, int field);
+
+// 1 = accepted, 0 = rejected (its message has been shown).
+int validate_field(Widgets& f, int form, int field);
+
+// Converts typed amount text to the stored 32-bit value for field kind
+// `kind` (type code 0 .. 15).
+int32_t amount_text_to_value(std::string_view text, int kind);
+
+// Runs the dialog on menu page `page`: returns the command key that ended
+// it, or editor.dialog_exit_code when Tab/Enter wraps round.
+int dialog_entry(Widgets& f, int page);
+
+// What a key means to the field being edited.
+enum class KeyClass { kCommand, kDigit, kLetter, kSpace, kPunctuation, kExit, kEdit };
+KeyClass classify_key(const Widgets& f, int field_width, int key);
+
+// Brings the text of an amount field (its full width) to the shape it is
+// stored from: right-justified with exactly two decimals, or ending in a
+// bare "." for whole-dollar fields; rounded to whole dollars when asked (kinds
+// "$" and "Z" only).  Text that does not fit becomes a row of "*".
+void normalise_amount_text(std::string& text, int kind, bool whole_dollar);
+
+}  // namespace ny94::widgets
