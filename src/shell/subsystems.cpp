@@ -26,8 +26,6 @@ int print_returns(Program& p, char) {
   return 0;
 }
 
-void system_configuration(Program& p) { show_pending(p, "System configuration"); }
-void companion_programs(Program& p) { show_pending(p, "Starting other programs"); }
 
 void file_utilities(Program& p) { returns::file_utilities(p.forms); }
 int load_return(Program& p) { return returns::load_return(p.forms); }
@@ -37,6 +35,7 @@ void install_entry_commands(Program& p) {
   model::EntryCommands& c = p.forms.commands;
   c.save = [](model::Session& f) { return returns::save_dialog(f); };
   c.file_utilities = [](model::Session& f) { returns::file_utilities(f); };
+  c.system_configuration = [&p](model::Session&) { system_configuration(p); };
   c.calculator = [](model::Session& f, int field) { forms::calculator(f, field); };
   c.delete_forms = [](model::Session& f) { return forms::delete_dialog(f) == forms::kDeleteListClosed; };
 }
