@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "ny94/fields.h"
@@ -19,16 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The value of the options file's record `key`.
 std::string option_record(const fs::path& file, char key) {
-  std::istringstream lines(read_file(file));
+  std::ifstream lines(file);
   std::string line, value;
   while (std::getline(lines, line))
     if (!line.empty() && line[0] == key) value = line.substr(1);
