@@ -168,6 +168,19 @@ std::string text_value(const FieldDesc& f, bool as_template) {
   return text;
 }
 
+// Two menu pages hold text fields that are never shown as templates.
+bool templates_shown(const Ui& ui, int form, int page) {
+  if (form != 0) return true;
+  auto is = [&](std::string_view name) {
+    return ui.menu_file.size() == name.size() &&
+           std::equal(name.begin(), name.end(), ui.menu_file.begin(),
+                      [](char a, char b) { return a == std::toupper(static_cast<unsigned char>(b)); });
+  };
+  return !((page == 9 && is("NYSCRN4.S94")) || (page == 12 && is("NYSCRN1.S94")));
+}
+
+}  // namespace
+
 std::string field_text(const FieldDesc& f, bool templates) {
   const int w = f.width;
   switch (type_letter(f.type)) {
@@ -187,19 +200,6 @@ std::string field_text(const FieldDesc& f, bool templates) {
     default: return format_amount(read_i32(f.value), w, 0);
   }
 }
-
-// Two menu pages hold text fields that are never shown as templates.
-bool templates_shown(const Ui& ui, int form, int page) {
-  if (form != 0) return true;
-  auto is = [&](std::string_view name) {
-    return ui.menu_file.size() == name.size() &&
-           std::equal(name.begin(), name.end(), ui.menu_file.begin(),
-                      [](char a, char b) { return a == std::toupper(static_cast<unsigned char>(b)); });
-  };
-  return !((page == 9 && is("NYSCRN4.S94")) || (page == 12 && is("NYSCRN1.S94")));
-}
-
-}  // namespace
 
 void draw_page_fields(Screen& s, int form, int page) {
   Ui& ui = s.ui;
