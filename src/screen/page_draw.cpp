@@ -181,7 +181,7 @@ bool templates_shown(const Ui& ui, int form, int page) {
 
 }  // namespace
 
-std::string field_text(const FieldDesc& f, bool templates) {
+std::string shown_field_text(const FieldDesc& f, bool templates) {
   const int w = f.width;
   switch (type_letter(f.type)) {
     case 'A': return text_value(f, templates);
@@ -216,7 +216,7 @@ void draw_page_fields(Screen& s, int form, int page) {
       put_char(ui, f.row, f.column - 3, (flag & 0x80) ? 'O' : '*');
     }
     ui.attr = f.highlighted() ? ui.colours.hot : ui.colours.field;
-    put_text(ui, f.row, f.column, field_text(f, templates));
+    put_text(ui, f.row, f.column, shown_field_text(f, templates));
   }
 }
 

@@ -116,7 +116,7 @@ class Editor {
                   f.screen.store.line_flags[field] >= 1 && f.screen.store.line_flags[field] <= 127) {
     for (int i = 0; i < width_; ++i) buffer_.push_back(static_cast<char>(f.machine.video.at(d.row, d.column + i).ch));
     // Whether the page shows this field as a "_" template (most pages do).
-    templated_ = kind_ == screen::kTypeText && d.value != nullptr && buffer_ == screen::field_text(d, true);
+    templated_ = kind_ == screen::kTypeText && d.value != nullptr && buffer_ == screen::shown_field_text(d, true);
   }
 
   int run() {
@@ -295,7 +295,7 @@ class Editor {
     if (changed_) store();
     ui_.attr = colour_;
     // A text cleared or shortened gets its template back, as the page draws it.
-    screen::put_text(ui_, d_.row, d_.column, templated_ ? screen::field_text(d_, true) : buffer_);
+    screen::put_text(ui_, d_.row, d_.column, templated_ ? screen::shown_field_text(d_, true) : buffer_);
     screen::set_cursor_hidden(ui_, true);
     return key;
   }
