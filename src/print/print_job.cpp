@@ -77,8 +77,11 @@ int print_return(Job& job, const PrintHooks& hooks) {
   const int passes = choice == '2' ? 9 : together ? 1 : copies;
   clear_message_line(f.ui);
   job.rows.clear();
+  // A copies option outside 1 to 9 prints one copy: the counters start at
+  // the copies the job makes, never at "0".
+  const char counter = static_cast<char>('0' + copies);
   for (int copy_index : model::copies_in_display_order(f))
-    job.rows.push_back(CopyRow{copy_index, choice == '1' ? p.copies : ' ', false});
+    job.rows.push_back(CopyRow{copy_index, choice == '1' ? counter : ' ', false});
   if (choice == '2' && (!hooks.choose_forms || !hooks.choose_forms(f, job.rows))) return kCancelled;
   if (!job.out.is_open() && !job.out.open(job.return_name)) return kCancelled;
   for (int pass = 0; pass < passes && choice != '3'; ++pass) {
