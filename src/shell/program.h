@@ -7,6 +7,7 @@
 #include "model/session.h"
 #include "platform/exec.h"
 #include "platform/machine.h"
+#include "print/print_job.h"
 #include "screen/screenfile.h"
 #include "screen/ui.h"
 #include "shell/options.h"
@@ -26,6 +27,9 @@ struct ShellState {
   // Starts a companion program in place of this one (returns only when the
   // start failed); tests put a recorder here.
   std::function<platform::ExecError(const std::string& host_path)> start_program = platform::exec_replace;
+  // After a fatal stop at start-up: the same fault in the host's terms, for
+  // the program to print on stderr once the terminal is back (empty = none).
+  std::string fatal_detail;
 };
 
 struct Program {
@@ -39,6 +43,9 @@ struct Program {
   Options options;
   ShellState shell;
   model::Session forms;
+  // What print jobs reach beyond printing (the client letter and invoice,
+  // filled in by correspondence at start-up; unset, jobs print neither).
+  print::PrintHooks print_hooks;
 };
 
 // Start-up, the main menu and shutdown; returns the process exit code.
