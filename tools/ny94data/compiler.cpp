@@ -10,6 +10,7 @@
 
 #include "catalogue.h"
 #include "fields_header.h"
+#include "help_source.h"
 #include "keylists.h"
 #include "screen/screenfile.h"
 #include "screen_source.h"
@@ -45,6 +46,7 @@ struct Build {
   std::map<int, const ScreenSource*> menus;
   std::set<int> broken_forms;
   std::set<int> broken_menus;
+  std::vector<const SourceFile*> help_sources;
 
   int catalogue_line(int form) const {
     for (const CatalogueEntry& e : catalogue) {
@@ -90,12 +92,14 @@ struct Build {
         }
         catalogue_file = &f;
         parse_catalogue(f.text, f.shown, catalogue, d);
+      } else if (area == "help") {
+        help_sources.push_back(&f);
       } else if (area == "keylists" && has_extension(f.path, ".key")) {
         parse_key_lists(f.text, f.shown, lists, d);
         if (lists_file.empty()) lists_file = f.shown;
       } else {
         d.error(f.shown, 1, "no data file is built from this source (screens/*.scr, menus/*.scr, catalogue/*.cat, "
-                            "keylists/*.key)");
+                            "keylists/*.key, help/*.hlp, help/*.msg)");
       }
     }
   }
@@ -147,6 +151,14 @@ struct Build {
     }
   }
 
+  std::map<int, std::vector<int>> screen_pages() const {
+    std::map<int, std::vector<int>> pages;
+    for (const auto& [form, s] : forms) {
+      for (const auto& page : s->pages) pages[form].push_back(page.number);
+    }
+    return pages;
+  }
+
   void emit() {
     std::string vo94(kHeaderOffsets * 4, '\0');
     std::string data;
@@ -174,6 +186,9 @@ struct Build {
     check_list_fields();
     if (d.list.size() != errors_before) return false;
     emit();
+    // Help is built when its sources are there (the program says plainly
+    // when a help file is missing).
+    if (!help_sources.empty() && !compile_help(help_sources, screen_pages(), out.files, d)) return false;
     return true;
   }
 };
