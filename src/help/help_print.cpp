@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "help/print_channel.h"
-#include "model/record_access.h"
+#include "print/output.h"
+#include "print/print_data.h"
 #include "screen/packed.h"
 #include "screen/text.h"
 
@@ -14,21 +14,6 @@ namespace {
 constexpr size_t kLineWidth = 80;
 
 bool printable(uint8_t c) { return c == ' ' || (c < 128 && std::isgraph(c)); }
-
-std::string trimmed(std::string_view text) {
-  std::string s(text);
-  screen::trim_right(s);
-  const size_t first = s.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : s.substr(first);
-}
-
-// The part of a last name before its first comma, or lacking one its first
-// blank.
-std::string_view family_part(std::string_view last) {
-  size_t cut = last.find(',');
-  if (cut == std::string_view::npos) cut = last.find(' ');
-  return last.substr(0, cut);
-}
 
 }  // namespace
 
@@ -78,30 +63,16 @@ std::string printout(const HelpText& text, std::string_view heading) {
   return out;
 }
 
-std::string name_line(const model::Session& f) {
-  namespace F = fields::IT201;
-  const uint8_t* m = f.screen.records.main.data();
-  const std::string last = trimmed(model::text(m, F::lname));
-  std::string line = last + ", " + trimmed(model::text(m, F::yname));
-  const std::string spouse = trimmed(model::text(m, F::sname));
-  if (!spouse.empty()) {
-    line += " & " + spouse;
-    const std::string spouse_last = trimmed(model::text(m, F::slname));
-    if (!spouse_last.empty() && family_part(spouse_last) != family_part(last)) line += " " + spouse_last;
-  }
-  return line.substr(0, 52);
-}
-
 std::string print_heading(const model::Session& f, const HelpText& text) {
-  if (text.kind == 'A') return "(1994) KELVOR AUDIT       " + name_line(f);
+  if (text.kind == 'A') return "(1994) KELVOR AUDIT       " + print::build_name_texts(f).name_line;
   return "(1994) KELVOR HELP";
 }
 
 void print_text(model::Session& f, const HelpText& text) {
-  PrintChannel channel(f);
-  if (!channel.open()) return;
-  channel.send(printout(text, print_heading(f, text)));
-  channel.close();
+  print::Output out(f);
+  if (!out.ready_check() || !out.open(f.ret.name)) return;
+  out.bytes(printout(text, print_heading(f, text)));
+  out.close();
 }
 
 }  // namespace ny94::help

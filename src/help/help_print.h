@@ -25,12 +25,8 @@ std::string printout(const HelpText& text, std::string_view heading);
 // taxpayer's name line.
 std::string print_heading(const model::Session& f, const HelpText& text);
 
-// The taxpayer's name line: last name, ", ", first name and, for a spouse,
-// " & " the spouse's first name (and last name when it differs).
-std::string name_line(const model::Session& f);
-
-// Prints the loaded text through the print channel; nothing when the
-// printer is refused or the print file cannot be made.
+// Prints the loaded text through the output channel (printer, print file or
+// PDF); nothing when the printer is refused or the file cannot be made.
 void print_text(model::Session& f, const HelpText& text);
 
 }  // namespace ny94::help

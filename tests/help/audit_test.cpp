@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -300,6 +302,24 @@ TEST_F(AuditTest, ShownInTheViewerAndDeletedAfterwards) {
   help::audit_report(f.forms());
   EXPECT_EQ(f.console().history.size(), keys_read) << "no viewer waited for a key";
   EXPECT_FALSE(f.forms().ui.message_shown);
+}
+
+TEST_F(AuditTest, F2PrintsTheReportWithTheAuditHeading) {
+  start(1);
+  text(F1::yssn, "");
+  text(F1::sname, "BO");
+  text(F1::slname, "LEE");
+  f.forms().ret.name = "PARK    ";
+  f.forms().options.print.output_to_printer = 'N';
+  f.forms().options.print.print_path = f.machine.drives.dos_path_of(f.dir.str());
+  f.keys("{F2}{ESC}");
+  help::audit_report(f.forms());
+  std::ifstream in(f.dir.path() / "PARK.LDT", std::ios::binary);
+  const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(printed.starts_with("(1994) KELVOR AUDIT       PARK, ANN & BO LEE\r\n\r\n\r\n001 A spouse's name"))
+      << printed;
+  EXPECT_NE(printed.find("\r\n\r\n014 The taxpayer's"), std::string::npos) << "a blank line between messages";
+  EXPECT_TRUE(printed.ends_with("\r\n\f\r\n"));
 }
 
 }  // namespace
