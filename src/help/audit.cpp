@@ -5,7 +5,6 @@
 #include "help/help_text.h"
 #include "help/message_file.h"
 #include "help/viewer.h"
-#include "model/copies.h"
 #include "recalc/recalc.h"
 #include "screen/screenfile.h"
 
@@ -41,7 +40,6 @@ int build_report(model::Session& f) {
 
 void audit_report(model::Session& f) {
   switch_menus(f, "NYSCRN3.S94");
-  const int shown = f.shown_copy;
   recalc::recalc_all(f);
   if (build_report(f)) {
     HelpText text;
@@ -49,9 +47,6 @@ void audit_report(model::Session& f) {
   }
   switch_menus(f, "NYSCRN1.S94");
   f.machine.drives.remove(std::string(kAuditReportFile));
-  // The copy on screen is loaded again for form entry's redraw.
-  const model::CopyEntry& e = f.ret.copies.entries[static_cast<size_t>(shown)];
-  if (e.form > 3) model::select_copy(f, e.form, shown);
 }
 
 }  // namespace ny94::help

@@ -2,7 +2,9 @@
 
 #include "help/audit.h"
 #include "help/viewer.h"
+#include "model/copies.h"
 #include "screen/menu.h"
+#include "screen/screenfile.h"
 
 namespace ny94::help {
 
@@ -25,6 +27,12 @@ void help_menu(model::Session& f, int form, int page) {
       default: return false;
     }
   });
+  // The menus and the audit's recalculation used the screen tables and the
+  // loaded copies: form entry's form and copy are made current again.
+  if (form >= 1 && screen::load_screen(f.screen, form)) {
+    screen::select_form(f.screen, form);
+    if (form > 3) model::select_copy(f, form, f.shown_copy);
+  }
 }
 
 void install_help_commands(model::EntryCommands& c) {
