@@ -2,6 +2,7 @@
 #include "forms/calculator.h"
 #include "forms/delete_dialog.h"
 #include "forms/form_entry.h"
+#include "help/help_menu.h"
 #include "returns/file_utilities.h"
 #include "returns/return_file.h"
 #include "shell/program.h"
@@ -20,6 +21,7 @@ void install_entry_commands(Program& p) {
   c.system_configuration = [&p](model::Session&) { system_configuration(p); };
   c.calculator = [](model::Session& f, int field) { forms::calculator(f, field); };
   c.delete_forms = [](model::Session& f) { return forms::delete_dialog(f) == forms::kDeleteListClosed; };
+  help::install_help_commands(c);
   install_print_commands(p);
 }
 
