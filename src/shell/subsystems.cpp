@@ -7,6 +7,7 @@
 #include "forms/calculator.h"
 #include "forms/delete_dialog.h"
 #include "forms/form_entry.h"
+#include "import/federal_import.h"
 #include "returns/file_utilities.h"
 #include "returns/return_file.h"
 #include "screen/notice.h"
@@ -37,6 +38,7 @@ void install_entry_commands(Program& p) {
   model::EntryCommands& c = p.forms.commands;
   c.save = [](model::Session& f) { return returns::save_dialog(f); };
   c.file_utilities = [](model::Session& f) { returns::file_utilities(f); };
+  c.federal_import = [](model::Session& f) { import::federal_import(f); };
   c.calculator = [](model::Session& f, int field) { forms::calculator(f, field); };
   c.delete_forms = [](model::Session& f) { return forms::delete_dialog(f) == forms::kDeleteListClosed; };
 }
