@@ -162,15 +162,17 @@ constexpr void dependent_rows(Table& t) {
   }
 }
 
-// The paid preparer block lies at the same places on all three forms.
-constexpr void preparer_rows(Table& t, int ny_form) {
-  t.field(fed::kPreparer, 0, a::kYesNo, ny_form, L::preparer_marker);
-  t.field(fed::kPreparer, 1, a::kChar, ny_form, L::preparer_code);
-  constexpr std::array<Field, 9> texts = {L::firm_name,      L::firm_ein,    L::preparer_name,
-                                          L::preparer_addr,  L::preparer_city, L::preparer_state,
-                                          L::preparer_zip,   L::preparer_ssn,  L::preparer_phone};
-  for (size_t i = 0; i < texts.size(); ++i) t.field(fed::kPreparer, static_cast<int>(2 + i), a::kText, ny_form, texts[i]);
+// The paid preparer block: its answer, its code and nine texts, eleven
+// fields in a row on every main form.
+constexpr void preparer_rows(Table& t, int ny_form, Field marker) {
+  for (int i = 0; i < 11; ++i) {
+    const Field f{static_cast<int16_t>(marker.index + i), 0, i == 0 ? 'Y' : i == 1 ? 'B' : 'A', 0};
+    t.field(fed::kPreparer, i, i == 0 ? a::kYesNo : i == 1 ? a::kChar : a::kText, ny_form, f);
+  }
 }
+static_assert(L::preparer_phone.index == L::preparer_marker.index + 10);
+static_assert(fields::IT200::preparer_phone.index == fields::IT200::preparer_marker.index + 10);
+static_assert(fields::IT203::preparer_phone.index == fields::IT203::preparer_marker.index + 10);
 
 constexpr Table it201_table() {
   Table t;
@@ -189,7 +191,7 @@ constexpr Table it201_table() {
   limitation_rows(t);
   workspace_rows(t);
   dependent_rows(t);
-  preparer_rows(t, f);
+  preparer_rows(t, f, L::preparer_marker);
   return t;
 }
 
@@ -214,7 +216,7 @@ constexpr Table it200_table() {
   eic_rows(t);
   workspace_rows(t);
   dependent_rows(t);
-  preparer_rows(t, f);
+  preparer_rows(t, f, S::preparer_marker);
   return t;
 }
 
@@ -236,7 +238,7 @@ constexpr Table it203_table() {
   minimum_tax_rows(t);
   limitation_rows(t);
   workspace_rows(t);
-  preparer_rows(t, f);
+  preparer_rows(t, f, N::preparer_marker);
   return t;
 }
 

@@ -134,12 +134,21 @@ std::string federal_file_from_json(const std::string& text, std::string& error) 
       error = where + " (" + name + "): \"fields\" needs an object of field names and values";
       return {};
     }
+    // Written in field order, so the owner code (field 0) comes before the
+    // amounts it decides.
+    std::map<int, std::pair<const import::FederalField*, const json*>> ordered;
     for (const auto& [field_name, value] : entry["fields"].items()) {
       const import::FederalField* field = import::federal_field(*form, field_name);
       if (!field) {
         error = where + " (" + name + "): unknown field \"" + field_name + "\"";
         return {};
       }
+      ordered[field->number] = {field, &value};
+    }
+    for (const auto& [number, entry_value] : ordered) {
+      const auto [field, value_ptr] = entry_value;
+      const json& value = *value_ptr;
+      const std::string field_name(field->name);
       std::string why;
       if (!write_field(w, *field, value, why)) {
         error = where + " (" + name + "): field \"" + field_name + "\" " + why;
