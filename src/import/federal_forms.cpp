@@ -6,8 +6,19 @@
 namespace ny94::import {
 namespace {
 
+template <size_t... N>
+constexpr std::array<FederalField, (N + ...)> join(const std::array<FederalField, N>&... parts) {
+  std::array<FederalField, (N + ...)> out{};
+  size_t at = 0;
+  ((std::copy(parts.begin(), parts.end(), out.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
+  return out;
+}
+
 // clang-format off
-constexpr std::array<FederalField, 60> k1040Fields = {{
+// The identification block of the three federal main forms: the
+// taxpayer at the same numbers on all three, the spouse and the address
+// where each form keeps them.
+constexpr std::array<FederalField, 7> kTaxpayerFields = {{
     {0, "first_name", Kind::kText, "Your first name and initial"},
     {1, "last_name", Kind::kText, "Your last name"},
     {2, "ssn", Kind::kText, "Your social security number"},
@@ -15,17 +26,30 @@ constexpr std::array<FederalField, 60> k1040Fields = {{
     {4, "phone", Kind::kText, "Daytime telephone number"},
     {5, "birth_date", Kind::kText, "Your date of birth (MM-DD-YY)"},
     {7, "dependent_of_another", Kind::kYesNo, "Another person can claim you as a dependent (Y or N)"},
-    {9, "spouse_first_name", Kind::kText, "Spouse's first name and initial"},
-    {10, "spouse_last_name", Kind::kText, "Spouse's last name"},
-    {11, "spouse_ssn", Kind::kText, "Spouse's social security number"},
-    {12, "spouse_occupation", Kind::kText, "Spouse's occupation"},
-    {13, "spouse_phone", Kind::kText, "Spouse's daytime telephone number"},
-    {14, "spouse_birth_date", Kind::kText, "Spouse's date of birth (MM-DD-YY)"},
-    {18, "address", Kind::kText, "Home address (number and street)"},
-    {19, "city", Kind::kText, "City, town or post office"},
-    {20, "state", Kind::kText, "State"},
-    {21, "zip", Kind::kText, "ZIP code"},
-    {23, "filing_status", Kind::kChar, "Filing status, 1 to 5 (lines 1 to 5)"},
+}};
+
+constexpr std::array<FederalField, 6> spouse_fields(uint16_t first) {
+  return {{
+      {static_cast<uint16_t>(first + 0), "spouse_first_name", Kind::kText, "Spouse's first name and initial"},
+      {static_cast<uint16_t>(first + 1), "spouse_last_name", Kind::kText, "Spouse's last name"},
+      {static_cast<uint16_t>(first + 2), "spouse_ssn", Kind::kText, "Spouse's social security number"},
+      {static_cast<uint16_t>(first + 3), "spouse_occupation", Kind::kText, "Spouse's occupation"},
+      {static_cast<uint16_t>(first + 4), "spouse_phone", Kind::kText, "Spouse's daytime telephone number"},
+      {static_cast<uint16_t>(first + 5), "spouse_birth_date", Kind::kText, "Spouse's date of birth (MM-DD-YY)"},
+  }};
+}
+
+constexpr std::array<FederalField, 4> address_fields(uint16_t first) {
+  return {{
+      {static_cast<uint16_t>(first + 0), "address", Kind::kText, "Home address (number and street)"},
+      {static_cast<uint16_t>(first + 1), "city", Kind::kText, "City, town or post office"},
+      {static_cast<uint16_t>(first + 2), "state", Kind::kText, "State"},
+      {static_cast<uint16_t>(first + 3), "zip", Kind::kText, "ZIP code"},
+  }};
+}
+
+// Dependents 1 to 4 of the 1040 and the 1040A.
+constexpr std::array<FederalField, 16> kMainDependentFields = {{
     {40, "dependent1_relationship", Kind::kChar, "Dependent 1: 1 child living with you, 2 child not living with you, 3 other dependent"},
     {41, "dependent1_name", Kind::kText, "Dependent 1: first and last name"},
     {42, "dependent1_months", Kind::kCount, "Dependent 1: months lived in your home"},
@@ -42,6 +66,10 @@ constexpr std::array<FederalField, 60> k1040Fields = {{
     {53, "dependent4_name", Kind::kText, "Dependent 4: first and last name"},
     {54, "dependent4_months", Kind::kCount, "Dependent 4: months lived in your home"},
     {55, "dependent4_ssn", Kind::kText, "Dependent 4: social security number"},
+}};
+
+constexpr std::array<FederalField, 27> k1040Own = {{
+    {23, "filing_status", Kind::kChar, "Filing status, 1 to 5 (lines 1 to 5)"},
     {80, "children_at_home", Kind::kCount, "Line 6c: children who lived with you"},
     {81, "children_away", Kind::kCount, "Line 6c: children who didn't live with you"},
     {82, "other_dependents", Kind::kCount, "Line 6c: other dependents"},
@@ -70,41 +98,8 @@ constexpr std::array<FederalField, 60> k1040Fields = {{
     {188, "child_care_credit", Kind::kAmount, "Line 41: credit for child and dependent care expenses"},
 }};
 
-constexpr std::array<FederalField, 49> k1040AFields = {{
-    {0, "first_name", Kind::kText, "Your first name and initial"},
-    {1, "last_name", Kind::kText, "Your last name"},
-    {2, "ssn", Kind::kText, "Your social security number"},
-    {3, "occupation", Kind::kText, "Your occupation"},
-    {4, "phone", Kind::kText, "Daytime telephone number"},
-    {5, "birth_date", Kind::kText, "Your date of birth (MM-DD-YY)"},
-    {7, "dependent_of_another", Kind::kYesNo, "Another person can claim you as a dependent (Y or N)"},
-    {8, "spouse_first_name", Kind::kText, "Spouse's first name and initial"},
-    {9, "spouse_last_name", Kind::kText, "Spouse's last name"},
-    {10, "spouse_ssn", Kind::kText, "Spouse's social security number"},
-    {11, "spouse_occupation", Kind::kText, "Spouse's occupation"},
-    {12, "spouse_phone", Kind::kText, "Spouse's daytime telephone number"},
-    {13, "spouse_birth_date", Kind::kText, "Spouse's date of birth (MM-DD-YY)"},
-    {16, "address", Kind::kText, "Home address (number and street)"},
-    {17, "city", Kind::kText, "City, town or post office"},
-    {18, "state", Kind::kText, "State"},
-    {19, "zip", Kind::kText, "ZIP code"},
+constexpr std::array<FederalField, 16> k1040AOwn = {{
     {21, "filing_status", Kind::kChar, "Filing status, 1 to 5 (lines 1 to 5)"},
-    {40, "dependent1_relationship", Kind::kChar, "Dependent 1: 1 child living with you, 2 child not living with you, 3 other dependent"},
-    {41, "dependent1_name", Kind::kText, "Dependent 1: first and last name"},
-    {42, "dependent1_months", Kind::kCount, "Dependent 1: months lived in your home"},
-    {43, "dependent1_ssn", Kind::kText, "Dependent 1: social security number"},
-    {44, "dependent2_relationship", Kind::kChar, "Dependent 2: 1 child living with you, 2 child not living with you, 3 other dependent"},
-    {45, "dependent2_name", Kind::kText, "Dependent 2: first and last name"},
-    {46, "dependent2_months", Kind::kCount, "Dependent 2: months lived in your home"},
-    {47, "dependent2_ssn", Kind::kText, "Dependent 2: social security number"},
-    {48, "dependent3_relationship", Kind::kChar, "Dependent 3: 1 child living with you, 2 child not living with you, 3 other dependent"},
-    {49, "dependent3_name", Kind::kText, "Dependent 3: first and last name"},
-    {50, "dependent3_months", Kind::kCount, "Dependent 3: months lived in your home"},
-    {51, "dependent3_ssn", Kind::kText, "Dependent 3: social security number"},
-    {52, "dependent4_relationship", Kind::kChar, "Dependent 4: 1 child living with you, 2 child not living with you, 3 other dependent"},
-    {53, "dependent4_name", Kind::kText, "Dependent 4: first and last name"},
-    {54, "dependent4_months", Kind::kCount, "Dependent 4: months lived in your home"},
-    {55, "dependent4_ssn", Kind::kText, "Dependent 4: social security number"},
     {78, "children_at_home", Kind::kCount, "Line 6c: children who lived with you"},
     {79, "children_away", Kind::kCount, "Line 6c: children who didn't live with you"},
     {80, "other_dependents", Kind::kCount, "Line 6c: other dependents"},
@@ -121,6 +116,56 @@ constexpr std::array<FederalField, 49> k1040AFields = {{
     {117, "adjustments", Kind::kAmount, "Line 15c: total adjustments"},
     {135, "child_care_credit", Kind::kAmount, "Line 24a: credit for child and dependent care expenses (Schedule 2)"},
 }};
+
+constexpr std::array<FederalField, 3> k1040EZOwn = {{
+    {21, "filing_status", Kind::kChar, "Filing status: 1 single, 2 married filing jointly (no dependents)"},
+    {27, "wages", Kind::kAmount, "Line 1: wages, salaries, tips"},
+    {28, "taxable_interest", Kind::kAmount, "Line 2: taxable interest income"},
+}};
+
+constexpr auto k1040Fields = join(kTaxpayerFields, spouse_fields(9), address_fields(18), kMainDependentFields, k1040Own);
+constexpr auto k1040AFields = join(kTaxpayerFields, spouse_fields(8), address_fields(16), kMainDependentFields, k1040AOwn);
+constexpr auto k1040EZFields = join(kTaxpayerFields, spouse_fields(8), address_fields(16), k1040EZOwn);
+
+// What the three wage statements share.
+constexpr std::array<FederalField, 10> kStatementFields = {{
+    {0, "owner", Kind::kChar, "Whose form: 1 taxpayer, 2 spouse, 3 both"},
+    {2, "ein", Kind::kText, "Payer's identification number"},
+    {4, "federal_withheld", Kind::kAmount, "Federal income tax withheld"},
+    {5, "state", Kind::kText, "State code (two letters; XX several states)"},
+    {6, "state_id", Kind::kText, "Payer's state identification number"},
+    {7, "state_amount", Kind::kAmount, "State wages or distribution"},
+    {8, "state_tax", Kind::kAmount, "State income tax withheld"},
+    {9, "locality", Kind::kText, "Name of locality"},
+    {10, "local_amount", Kind::kAmount, "Local wages or distribution"},
+    {11, "local_tax", Kind::kAmount, "Local income tax withheld"},
+}};
+
+constexpr std::array<FederalField, 9> kW2Own = {{
+    {1, "employer", Kind::kText, "Employer's name"},
+    {3, "amount", Kind::kAmount, "Box 10: wages, tips, other compensation"},
+    {12, "locality2", Kind::kText, "Name of second locality"},
+    {13, "local_amount2", Kind::kAmount, "Second local wages"},
+    {14, "local_tax2", Kind::kAmount, "Second local income tax withheld"},
+    {15, "box_description1", Kind::kText, "First other box: description (for example 414(h))"},
+    {16, "box_amount1", Kind::kAmount, "First other box: amount"},
+    {17, "box_description2", Kind::kText, "Second other box: description"},
+    {18, "box_amount2", Kind::kAmount, "Second other box: amount"},
+}};
+
+constexpr std::array<FederalField, 2> kW2GOwn = {{
+    {1, "payer", Kind::kText, "Payer's name"},
+    {3, "amount", Kind::kAmount, "Box 1: gross winnings"},
+}};
+
+constexpr std::array<FederalField, 2> k1099ROwn = {{
+    {1, "payer", Kind::kText, "Payer's name"},
+    {3, "amount", Kind::kAmount, "Box 2a: taxable amount"},
+}};
+
+constexpr auto kW2Fields = join(kStatementFields, kW2Own);
+constexpr auto kW2GFields = join(kStatementFields, kW2GOwn);
+constexpr auto k1099RFields = join(kStatementFields, k1099ROwn);
 
 constexpr std::array<FederalField, 10> kScheduleAFields = {{
     {5, "medical", Kind::kAmount, "Line 4: deductible medical and dental expenses"},
@@ -190,58 +235,6 @@ constexpr std::array<FederalField, 16> kDependentsFields = {{
     {15, "dependent8_ssn", Kind::kText, "Dependent 8: social security number"},
 }};
 
-constexpr std::array<FederalField, 19> kW2Fields = {{
-    {0, "owner", Kind::kChar, "Whose form: 1 taxpayer, 2 spouse, 3 both"},
-    {1, "employer", Kind::kText, "Employer's name"},
-    {2, "ein", Kind::kText, "Payer's identification number"},
-    {3, "amount", Kind::kAmount, "Box 10: wages, tips, other compensation"},
-    {4, "federal_withheld", Kind::kAmount, "Federal income tax withheld"},
-    {5, "state", Kind::kText, "State code (two letters; XX several states)"},
-    {6, "state_id", Kind::kText, "Payer's state identification number"},
-    {7, "state_amount", Kind::kAmount, "State wages or distribution"},
-    {8, "state_tax", Kind::kAmount, "State income tax withheld"},
-    {9, "locality", Kind::kText, "Name of locality"},
-    {10, "local_amount", Kind::kAmount, "Local wages or distribution"},
-    {11, "local_tax", Kind::kAmount, "Local income tax withheld"},
-    {12, "locality2", Kind::kText, "Name of second locality"},
-    {13, "local_amount2", Kind::kAmount, "Second local wages"},
-    {14, "local_tax2", Kind::kAmount, "Second local income tax withheld"},
-    {15, "box_description1", Kind::kText, "First other box: description (for example 414(h))"},
-    {16, "box_amount1", Kind::kAmount, "First other box: amount"},
-    {17, "box_description2", Kind::kText, "Second other box: description"},
-    {18, "box_amount2", Kind::kAmount, "Second other box: amount"},
-}};
-
-constexpr std::array<FederalField, 12> kW2GFields = {{
-    {0, "owner", Kind::kChar, "Whose form: 1 taxpayer, 2 spouse, 3 both"},
-    {1, "payer", Kind::kText, "Payer's name"},
-    {2, "ein", Kind::kText, "Payer's identification number"},
-    {3, "amount", Kind::kAmount, "Box 1: gross winnings"},
-    {4, "federal_withheld", Kind::kAmount, "Federal income tax withheld"},
-    {5, "state", Kind::kText, "State code (two letters; XX several states)"},
-    {6, "state_id", Kind::kText, "Payer's state identification number"},
-    {7, "state_amount", Kind::kAmount, "State wages or distribution"},
-    {8, "state_tax", Kind::kAmount, "State income tax withheld"},
-    {9, "locality", Kind::kText, "Name of locality"},
-    {10, "local_amount", Kind::kAmount, "Local wages or distribution"},
-    {11, "local_tax", Kind::kAmount, "Local income tax withheld"},
-}};
-
-constexpr std::array<FederalField, 12> k1099RFields = {{
-    {0, "owner", Kind::kChar, "Whose form: 1 taxpayer, 2 spouse, 3 both"},
-    {1, "payer", Kind::kText, "Payer's name"},
-    {2, "ein", Kind::kText, "Payer's identification number"},
-    {3, "amount", Kind::kAmount, "Box 2a: taxable amount"},
-    {4, "federal_withheld", Kind::kAmount, "Federal income tax withheld"},
-    {5, "state", Kind::kText, "State code (two letters; XX several states)"},
-    {6, "state_id", Kind::kText, "Payer's state identification number"},
-    {7, "state_amount", Kind::kAmount, "State wages or distribution"},
-    {8, "state_tax", Kind::kAmount, "State income tax withheld"},
-    {9, "locality", Kind::kText, "Name of locality"},
-    {10, "local_amount", Kind::kAmount, "Local wages or distribution"},
-    {11, "local_tax", Kind::kAmount, "Local income tax withheld"},
-}};
-
 constexpr std::array<FederalField, 2> kItemizedWorksheetFields = {{
     {2, "itemized_before_limit", Kind::kAmount, "Line 1: itemized deductions before the limitation"},
     {8, "limitation", Kind::kAmount, "Line 9: the amount the deductions are reduced by"},
@@ -271,29 +264,6 @@ constexpr std::array<FederalField, 3> kPrivatePensionFields = {{
     {0, "owner", Kind::kChar, "Whose form: 1 taxpayer, 2 spouse, 3 both"},
     {1, "payer", Kind::kText, "Payer's name"},
     {3, "amount", Kind::kAmount, "Taxable private pension or annuity that qualifies for the exclusion"},
-}};
-
-constexpr std::array<FederalField, 20> k1040EZFields = {{
-    {0, "first_name", Kind::kText, "Your first name and initial"},
-    {1, "last_name", Kind::kText, "Your last name"},
-    {2, "ssn", Kind::kText, "Your social security number"},
-    {3, "occupation", Kind::kText, "Your occupation"},
-    {4, "phone", Kind::kText, "Daytime telephone number"},
-    {5, "birth_date", Kind::kText, "Your date of birth (MM-DD-YY)"},
-    {7, "dependent_of_another", Kind::kYesNo, "Another person can claim you as a dependent (Y or N)"},
-    {8, "spouse_first_name", Kind::kText, "Spouse's first name and initial"},
-    {9, "spouse_last_name", Kind::kText, "Spouse's last name"},
-    {10, "spouse_ssn", Kind::kText, "Spouse's social security number"},
-    {11, "spouse_occupation", Kind::kText, "Spouse's occupation"},
-    {12, "spouse_phone", Kind::kText, "Spouse's daytime telephone number"},
-    {13, "spouse_birth_date", Kind::kText, "Spouse's date of birth (MM-DD-YY)"},
-    {16, "address", Kind::kText, "Home address (number and street)"},
-    {17, "city", Kind::kText, "City, town or post office"},
-    {18, "state", Kind::kText, "State"},
-    {19, "zip", Kind::kText, "ZIP code"},
-    {21, "filing_status", Kind::kChar, "Filing status: 1 single, 2 married filing jointly (no dependents)"},
-    {27, "wages", Kind::kAmount, "Line 1: wages, salaries, tips"},
-    {28, "taxable_interest", Kind::kAmount, "Line 2: taxable interest income"},
 }};
 
 constexpr std::array<FederalField, 3> kScheduleCEZFields = {{
