@@ -2,76 +2,48 @@
 // program files are at hand (NY94_PROGRAM_DIR), the import itself into a new
 // IT-201 in memory: a file the reader refuses must leave the return
 // untouched, and no file may write outside the return's records.
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include "fuzz_support.h"
+#include "fuzz_program.h"
 #include "import/federal_file.h"
 #include "import/federal_import.h"
-#include "model/activate.h"
-#include "model/session.h"
-#include "settings/options.h"
 
 namespace {
 
-struct Program {
-  explicit Program(ny94::fuzz::Bench& bench) : ui(bench.machine), screen(ui), forms(screen, options) {
-    ny94::screen::load_catalogue(screen);
-    ny94::screen::lay_out_records(screen, true);
-    ny94::model::install_record_activation(forms);
-    options.temp_dir = "C:\\";
-    forms.temp.path = "C:\\TEMP!.S94";
+// A new, empty IT-201.
+void new_return(ny94::fuzz::Program& p) {
+  for (int form = 1; form < ny94::screen::kFormCount; ++form) {
+    ny94::screen::FormEntry& e = p.screen.forms[static_cast<size_t>(form)];
+    e.copies = e.first_copy = e.last_copy = e.loaded_copy = 0;
   }
-  // A new, empty IT-201.
-  void new_return() {
-    for (int form = 1; form < ny94::screen::kFormCount; ++form) {
-      ny94::screen::FormEntry& e = screen.forms[static_cast<size_t>(form)];
-      e.copies = e.first_copy = e.last_copy = e.loaded_copy = 0;
-    }
-    forms.ret.copies = ny94::model::CopyList{};
-    screen.store.loaded_form = 0;
-    screen.records.active_form = 0;
-    ny94::screen::load_screen(screen, 1);
-    ny94::screen::select_form(screen, 1);
-    ny94::screen::blank_record(screen, 1);
-    ny94::model::CopyEntry& main = forms.ret.copies.entries[0];
-    main.form = 1;
-    main.copy_number = 1;
-    forms.ret.copies.empty = false;
-    for (auto& flags : screen.records.line_flags) flags.fill(0);
-  }
-  ny94::screen::Ui ui;
-  ny94::screen::Screen screen;
-  ny94::settings::Options options;
-  ny94::model::Session forms;
-};
-
-bool copy_program_files(ny94::fuzz::Bench& bench) {
-  const char* from = std::getenv("NY94_PROGRAM_DIR");
-  if (!from) return false;
-  std::error_code error;
-  for (const char* name : {"NYFORMS.S94", "VO94.S94"}) {
-    std::filesystem::copy_file(std::filesystem::path(from) / name, bench.dir / name,
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (error) return false;
-  }
-  return true;
+  p.forms.ret.copies = ny94::model::CopyList{};
+  p.screen.store.loaded_form = 0;
+  p.screen.records.active_form = 0;
+  ny94::screen::load_screen(p.screen, 1);
+  ny94::screen::select_form(p.screen, 1);
+  ny94::screen::blank_record(p.screen, 1);
+  ny94::model::CopyEntry& main = p.forms.ret.copies.entries[0];
+  main.form = 1;
+  main.copy_number = 1;
+  p.forms.ret.copies.empty = false;
+  for (auto& flags : p.screen.records.line_flags) flags.fill(0);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static ny94::fuzz::Bench bench;
-  static const bool with_program = copy_program_files(bench);
+  static const bool with_program = ny94::fuzz::copy_program_files(bench);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const ny94::import::FederalFile file = ny94::import::read_federal_file(bytes);
   if (with_program) {
-    static auto program = std::make_unique<Program>(bench);
-    program->new_return();
+    static auto program = std::make_unique<ny94::fuzz::Program>(bench);
+    new_return(*program);
     bench.write("FUZZ.R94", data, size);
     std::filesystem::remove(bench.dir / "TEMP!.S94");
     const std::vector<uint8_t> before(program->screen.records.main.begin(), program->screen.records.main.end());
