@@ -357,15 +357,4 @@ const FederalField* federal_field(const FederalForm& form, std::string_view name
   return nullptr;
 }
 
-char kind_letter(Kind kind) {
-  switch (kind) {
-    case Kind::kText: return 'A';
-    case Kind::kChar: return 'B';
-    case Kind::kYesNo: return 'Y';
-    case Kind::kCount: return 'I';
-    case Kind::kAmount: return '$';
-  }
-  return '?';
-}
-
 }  // namespace ny94::import

@@ -58,7 +58,5 @@ const FederalForm* federal_form(int code);
 const FederalForm* federal_form(std::string_view name);
 const FederalField* federal_field(const FederalForm& form, int number);
 const FederalField* federal_field(const FederalForm& form, std::string_view name);
-// The kind's letter as the screens write it: "A", "B", "Y", "I", "$".
-char kind_letter(Kind kind);
 
 }  // namespace ny94::import

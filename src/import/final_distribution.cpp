@@ -93,7 +93,10 @@ void earned_income_form(model::Session& f, const ImportVars& v) {
   answer_boxes(u, E::advance_yes, E::advance_no, checked(v.advance_payments));
   answer_boxes(u, E::qchild_yes, E::qchild_no, checked(v.qualifying_child));
   answer_boxes(u, E::claimed_yes, E::claimed_no, model::get(u, E::fed_eic) != 0);
-  if (!v.business_name.empty()) {
+  // One business by its name; several cannot be named on the one line.
+  if (v.business_forms > 1) {
+    model::put_text(u, E::business, "SEVERAL");
+  } else if (!v.business_name.empty()) {
     model::put_text(u, E::business, v.business_name);
   } else if (v.statutory_employee) {
     model::put_text(u, E::business, "STATUTORY EMPLOYEE");

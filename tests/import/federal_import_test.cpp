@@ -257,3 +257,26 @@ TEST(FederalImport, ALossOnTheEarnedIncomeFormIsMarkedAsALoss) {
 
 }  // namespace
 }  // namespace ny94::test
+
+namespace ny94::test {
+namespace {
+
+// Without the worksheet's line 4 the business schedules' net profit stands
+// in for the self-employment earnings; two schedules cannot both be named.
+TEST(FederalImport, SeveralBusinessSchedulesOnTheEarnedIncomeForm) {
+  namespace E = fields::IT215;
+  ImportFixture fx;
+  fx.start_return(1);
+  FederalBuilder b;
+  b.form(import::fed::kScheduleC).ch(0, '1').text(1, "SMITH PLUMBING").amount(31, 400000);
+  b.form(import::fed::kScheduleF).ch(0, '2').text(1, "APPLES").amount(37, -100000);
+  b.form(import::fed::kEICWorksheet).amount(13, 900000);
+  ASSERT_EQ(fx.import_bytes(b.bytes()), 1);
+  EXPECT_EQ(fx.support_text(E::kForm, E::business), "SEVERAL");
+  EXPECT_EQ(fx.support(E::kForm, E::se_earnings), 300000);
+  EXPECT_EQ(fx.support(E::kForm, E::profit), 'X');
+  EXPECT_EQ(fx.support(E::kForm, E::loss), ' ');
+}
+
+}  // namespace
+}  // namespace ny94::test
