@@ -19,6 +19,9 @@ const char* tool_usage() {
          "  calc FILE.NY4 [--save OUT.NY4]  recalculate the return and print it as JSON\n"
          "  dump FILE.NY4                   print the return as JSON as it was saved\n"
          "  check FILE.NY4                  list every problem of the return file\n"
+         "  federal IN.json OUT.R94         write a federal return file from federal figures\n"
+         "  import RETURN.NY4 FED.R94 [--save OUT.NY4] [--form it201|it200|it203]\n"
+         "                                  import a federal return file and print the return\n"
          "  version                         print the program's version label\n";
 }
 

@@ -9,6 +9,7 @@
 
 #include "import/federal_file.h"
 #include "import/federal_forms.h"
+#include "platform/cp437.h"
 #include "tool/federal_commands.h"
 #include "tool/tool.h"
 
@@ -32,27 +33,46 @@ std::string kind_wanted(Kind kind) {
   return "a value";
 }
 
+// The text in the return's character set (code page 437); false for a
+// character the return cannot hold or a control character.
+bool to_code_page(const std::string& utf8, std::string& out) {
+  std::string_view rest = utf8;
+  while (!rest.empty()) {
+    const platform::Utf8Char c = platform::decode_utf8(rest);
+    if (!c.valid || c.length == 0 || c.code_point < 32) return false;
+    const uint8_t byte = platform::unicode_to_cp437(c.code_point);
+    if (byte == 0) return false;
+    out.push_back(static_cast<char>(byte));
+    rest.remove_prefix(c.length);
+  }
+  return true;
+}
+
 // Writes one field; false with `error` set when the value is of the wrong kind.
 bool write_field(import::FederalWriter& w, const import::FederalField& field, const json& value, std::string& error) {
   const std::string wanted = "needs " + kind_wanted(field.kind);
   switch (field.kind) {
     case Kind::kText:
+    case Kind::kChar:
+    case Kind::kYesNo: {
       if (!value.is_string()) break;
-      if (value.get<std::string>().size() > 80) {
+      std::string text;
+      if (!to_code_page(value.get<std::string>(), text)) {
+        error = "has a character the return cannot hold";
+        return false;
+      }
+      if (field.kind != Kind::kText && text.size() != 1) break;
+      if (text.size() > 80) {
         error = "is longer than 80 characters";
         return false;
       }
-      w.text(field.number, 0, value.get<std::string>());
-      return true;
-    case Kind::kChar:
-    case Kind::kYesNo:
-      if (!value.is_string() || value.get<std::string>().size() != 1) break;
-      if (field.kind == Kind::kYesNo && value != "Y" && value != "N") {
+      if (field.kind == Kind::kYesNo && text != "Y" && text != "N") {
         error = "needs \"Y\" or \"N\"";
         return false;
       }
-      w.text(field.number, static_cast<uint8_t>(field.kind), value.get<std::string>());
+      w.text(field.number, static_cast<uint8_t>(field.kind), text);
       return true;
+    }
     case Kind::kCount:
       if (!value.is_number_integer() || value.get<int64_t>() < -32768 || value.get<int64_t>() > 32767) break;
       w.count(field.number, static_cast<int16_t>(value.get<int64_t>()));

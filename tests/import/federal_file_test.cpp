@@ -74,7 +74,7 @@ TEST(FederalFile, ShortValuesReadAsZeroPadded) {
 TEST(FederalJson, WritesTheNamedFormsAndFields) {
   std::string error;
   const std::string bytes = tool::federal_file_from_json(R"({"name": "ANN SMITH", "forms": [
-      {"form": "1040", "fields": {"address": "12 ELM ST", "filing_status": "2", "children_at_home": 2, "wages": 52000.25}},
+      {"form": "1040", "fields": {"address": "12 ÉLM ST", "filing_status": "2", "children_at_home": 2, "wages": 52000.25}},
       {"form": "W2", "fields": {"amount": -10.5}},
       {"form": "W2"}]})",
                                                          error);
@@ -87,7 +87,7 @@ TEST(FederalJson, WritesTheNamedFormsAndFields) {
   const FederalRecord& address = file.records[2];
   EXPECT_EQ(address.field, 18);
   EXPECT_EQ(address.type_byte & 0x0F, 0);
-  EXPECT_EQ(address.bytes, "12 ELM ST");
+  EXPECT_EQ(address.bytes, "12 \x90LM ST") << "in code page 437";
   // In field order: the filing status (23) before the children (80).
   EXPECT_EQ(file.records[3].bytes, "2");
   EXPECT_EQ(file.records[3].type_byte, 1);
@@ -123,6 +123,10 @@ TEST(FederalJson, RefusesUnknownNamesAndWrongKinds) {
        "form 1 (1040): field \"children_at_home\" needs a whole number"},
       {R"({"forms": [{"form": "SCHA", "fields": {"total": 1e9}}]})",
        "form 1 (SCHA): field \"total\" is larger than any amount the return holds"},
+      {R"({"forms": [{"form": "W2", "fields": {"employer": "ACME\u0007"}}]})",
+       "form 1 (W2): field \"employer\" has a character the return cannot hold"},
+      {R"({"forms": [{"form": "W2", "fields": {"employer": "ACME \u20ac"}}]})",
+       "form 1 (W2): field \"employer\" has a character the return cannot hold"},
       {R"({"forms": [{"form": "SCHA", "copy": 2}]})",
        "form 1 (SCHA): unknown key \"copy\" (a form has \"form\" and \"fields\")"},
   };
