@@ -22,11 +22,6 @@ void show_pending(Program& p, std::string_view what) { screen::show_unavailable(
 
 }  // namespace
 
-int print_returns(Program& p, char) {
-  show_pending(p, "Printing");
-  return 0;
-}
-
 void system_configuration(Program& p) { show_pending(p, "System configuration"); }
 void companion_programs(Program& p) { show_pending(p, "Starting other programs"); }
 
@@ -41,6 +36,7 @@ void install_entry_commands(Program& p) {
   c.federal_import = [](model::Session& f) { import::federal_import(f); };
   c.calculator = [](model::Session& f, int field) { forms::calculator(f, field); };
   c.delete_forms = [](model::Session& f) { return forms::delete_dialog(f) == forms::kDeleteListClosed; };
+  install_print_commands(p);
 }
 
 }  // namespace ny94::shell
