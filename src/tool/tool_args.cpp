@@ -20,6 +20,9 @@ const char* tool_usage() {
          "  dump FILE.NY4                   print the return as JSON as it was saved\n"
          "  check FILE.NY4                  list every problem of the return file\n"
          "  audit FILE.NY4 [--json]         the audit report of the return (exit 1 when it reports)\n"
+         "  federal IN.json OUT.R94         write a federal return file from federal figures\n"
+         "  import RETURN.NY4 FED.R94 [--save OUT.NY4] [--form it201|it200|it203]\n"
+         "                                  import a federal return file and print the return\n"
          "  version                         print the program's version label\n";
 }
 

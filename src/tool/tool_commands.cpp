@@ -2,6 +2,7 @@
 #include <string>
 
 #include "recalc/recalc.h"
+#include "tool/federal_commands.h"
 #include "tool/return_json.h"
 #include "tool/tool.h"
 #include "tool/tool_args.h"
@@ -40,6 +41,7 @@ int show_return(const ToolArgs& args, const char* argv0) {
 
 int run_tool(int argc, const char* const* argv, const char* build_date) {
   if (argc > 1 && std::string(argv[1]) == "print") return print_command(argc, argv);
+  if (argc > 1 && is_federal_command(argv[1])) return run_federal_command(argc, argv);
   const ToolArgs args = parse_tool_args(argc, argv);
   const char* argv0 = argc > 0 ? argv[0] : nullptr;
   switch (args.command) {
