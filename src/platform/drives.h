@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host_lookup.h"
+
 namespace ny94::platform {
 
 // Critical error codes (low 4 bits of the DOS device error code).
@@ -118,6 +120,7 @@ class Drives {
   void remember_opened(std::string key, std::string host);
   void forget_opened() { opened_.clear(); }
   std::vector<Opened> opened_;
+  HostLookup lookup_;
   // Mapped and its mount directory there; records "not ready" otherwise.
   bool ready(int drive);
 
