@@ -10,9 +10,14 @@ struct Session;
 
 namespace ny94::tool {
 
-// Selects each copy in turn (multi-copy forms pass through the temp work
-// file) and leaves the main return selected.  Empty when a copy's screen or
-// record cannot be had (a message is then on row 24).
+// Appends the members of the return's object (without its braces), on one
+// line or, for reading, a copy a line and a field a line.  Selects each copy
+// in turn (multi-copy forms pass through the temp work file) and leaves the
+// main return selected.  False when a copy's screen or record cannot be had
+// (a message is then on row 24).
+bool append_return_members(std::string& out, model::Session& forms, bool one_line);
+
+// The whole object, laid out for reading, with a line end; empty on failure.
 std::string return_json(model::Session& forms);
 
 }  // namespace ny94::tool

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "recalc/recalc.h"
+#include "tool/batch.h"
 #include "tool/return_json.h"
 #include "tool/tool.h"
 #include "tool/tool_args.h"
@@ -34,6 +35,18 @@ int show_return(const ToolArgs& args, const char* argv0) {
   return std::fflush(stdout) == 0 ? kExitOk : kExitProblems;
 }
 
+int batch(const ToolArgs& args, const char* argv0) {
+  const BatchCommand* command = find_batch_command(args.name);
+  if (!command) return kExitUsage;
+  BatchOptions options;
+  options.files = args.files;
+  options.dir = args.dir;
+  options.summary = args.summary;
+  options.jobs = args.jobs;
+  options.argv0 = argv0;
+  return run_batch(*command, options);
+}
+
 }  // namespace
 
 int run_tool(int argc, const char* const* argv, const char* build_date) {
@@ -47,9 +60,11 @@ int run_tool(int argc, const char* const* argv, const char* build_date) {
       std::printf("%s\n", shell::version_label(build_date).c_str());
       return kExitOk;
     case Command::kCheck:
+      if (args.batch) return batch(args, argv0);
       return check_return_file(args.file, argv0);
     case Command::kCalc:
     case Command::kDump:
+      if (args.batch) return batch(args, argv0);
       return show_return(args, argv0);
   }
   return kExitUsage;
