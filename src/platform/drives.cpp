@@ -262,28 +262,45 @@ int Drives::change_directory(std::string_view dos_path) {
   return 1;
 }
 
-std::string Drives::dos_path_of(std::string_view host_path) const {
-  if (host_path.empty()) return "";
-  auto best_of = [this](const std::string& host, bool canonical) -> std::string {
-    int best = -1;
-    size_t best_length = 0;
-    std::vector<std::string> components;
+Drives::Below Drives::below_mount(std::string_view host_path) const {
+  Below found;
+  if (host_path.empty()) return found;
+  auto best_of = [this, &found](const std::string& host, bool canonical) {
     for (int d = 0; d < 26; ++d) {
       if (mounts_[d].empty()) continue;
       const std::string mount = canonical ? canonical_or_same(mounts_[d]) : mounts_[d];
       auto inside = below(mount, host);
-      if (inside && (best < 0 || mount.size() > best_length)) {
-        best = d;
-        best_length = mount.size();
-        components = std::move(*inside);
+      if (inside && (found.drive < 0 || mount.size() > found.mount.size())) {
+        found.drive = d;
+        found.mount = mount;
+        found.components = std::move(*inside);
       }
     }
-    if (best < 0) return "";
-    return std::string(1, static_cast<char>('A' + best)) + ":\\" + dos_upper(joined(components, '\\'));
+    return found.drive >= 0;
   };
   const std::string host = normal_host(host_path);
-  std::string dos = best_of(host, false);
-  return dos.empty() ? best_of(canonical_or_same(host), true) : dos;
+  if (!best_of(host, false)) best_of(canonical_or_same(host), true);
+  return found;
+}
+
+std::string Drives::dos_text(const Below& b) {
+  if (b.drive < 0) return "";
+  return std::string(1, static_cast<char>('A' + b.drive)) + ":\\" + dos_upper(joined(b.components, '\\'));
+}
+
+std::string Drives::dos_path_of(std::string_view host_path) const { return dos_text(below_mount(host_path)); }
+
+std::string Drives::dos_path_of_known(std::string_view host_path) {
+  const Below b = below_mount(host_path);
+  if (b.drive < 0) return "";
+  std::string key(1, static_cast<char>('A' + b.drive));
+  std::string host = b.mount;
+  for (size_t i = 0; i + 1 < b.components.size(); ++i) {
+    key += "\\" + dos_upper(b.components[i]);
+    host = join(host, b.components[i]);
+    lookup_.remember_directory(key, host);
+  }
+  return dos_text(b);
 }
 
 std::string Drives::resolve(std::string_view dos_path) {

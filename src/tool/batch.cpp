@@ -89,21 +89,23 @@ void start(Worker& w, const BatchOptions& options) {
   if (!start_session(w.session, options.argv0, error)) w.start_error = error.empty() ? "cannot start" : error;
 }
 
-// Standard output, written in pieces of a useful size.
+// The lines, written in pieces of a useful size.
 class Output {
  public:
+  explicit Output(std::FILE* file) : file_(file) {}
   void add(const std::string& line) {
     buffer_ += line;
     if (buffer_.size() >= 1 << 16) flush();
   }
   bool flush() {
-    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) failed_ = true;
+    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) failed_ = true;
     buffer_.clear();
     return !failed_;
   }
-  bool finish() { return flush() && std::fflush(stdout) == 0 && !failed_; }
+  bool finish() { return flush() && std::fflush(file_) == 0 && !failed_; }
 
  private:
+  std::FILE* file_;
   std::string buffer_;
   bool failed_ = false;
 };
@@ -120,7 +122,7 @@ int run_batch(const BatchCommand& command, const BatchOptions& options) {
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const size_t jobs = std::min<size_t>(options.jobs > 0 ? static_cast<size_t>(options.jobs) : cores,
                                        std::max<size_t>(count, 1));
-  Output out;
+  Output out(options.out);
   bool all_ok = true;
 
   if (jobs <= 1) {

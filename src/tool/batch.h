@@ -21,6 +21,7 @@
 // any file failed.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,9 +56,10 @@ struct BatchOptions {
   bool summary = false;
   int jobs = 0;                    // 0 = one per core
   const char* argv0 = nullptr;
+  std::FILE* out = stdout;         // where the lines go
 };
 
-// Runs the batch, writing its lines to standard output; the exit code.
+// Runs the batch, writing its lines to `options.out`; the exit code.
 int run_batch(const BatchCommand& command, const BatchOptions& options);
 
 }  // namespace ny94::tool
