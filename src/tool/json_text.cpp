@@ -11,7 +11,20 @@ namespace ny94::tool {
 void append_json_string(std::string& out, std::string_view cp437) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
-  for (const char c : cp437) {
+  for (size_t i = 0; i < cp437.size(); ++i) {
+    // Plain characters go out a run at a time.
+    size_t plain = i;
+    while (plain < cp437.size()) {
+      const auto b = static_cast<uint8_t>(cp437[plain]);
+      if (b < 0x20 || b >= 0x7F || b == '"' || b == '\\') break;
+      ++plain;
+    }
+    if (plain > i) {
+      out.append(cp437.data() + i, plain - i);
+      i = plain;
+      if (i == cp437.size()) break;
+    }
+    const char c = cp437[i];
     const auto byte = static_cast<uint8_t>(c);
     switch (byte) {
       case '"': out += "\\\""; break;

@@ -1,5 +1,6 @@
 #include "tool/return_json.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -12,14 +13,10 @@
 namespace ny94::tool {
 namespace {
 
-const char* field_name(int form, size_t index) {
-  if (form < 1 || form >= screen::kFormCount) return "";
-  const char* const* names = fields::kFieldNames[form];
-  if (!names) return "";
-  for (size_t i = 0; names[i]; ++i) {
-    if (i == index) return names[i];
-  }
-  return "";
+// The names of a form's fields in field order, ended by a null; null when
+// the form has none.
+const char* const* field_names(int form) {
+  return form >= 1 && form < screen::kFormCount ? fields::kFieldNames[form] : nullptr;
 }
 
 std::string_view without_padding(const uint8_t* text, size_t size) {
@@ -69,7 +66,30 @@ void append_member(std::string& out, const char* name, int64_t value) {
   append_json_int(out, value);
 }
 
-void append_copy(std::string& out, model::Session& f, int index, bool one_line) {
+// Per form, the text of each field's object up to its value:
+// {"index": 30, "name": "wages", "type": "$", "value": 
+using FieldHeads = std::array<std::vector<std::string>, screen::kFormCount>;
+
+const std::vector<std::string>& heads_of(FieldHeads& heads, int form, const std::vector<screen::FieldDesc>& fields) {
+  std::vector<std::string>& h = heads[static_cast<size_t>(form)];
+  if (h.size() == fields.size()) return h;
+  h.clear();
+  const char* const* names = field_names(form);
+  for (size_t j = 0; j < fields.size(); ++j) {
+    std::string head;
+    append_member(head, "{\"index\": ", static_cast<int64_t>(j));
+    head += ", \"name\": ";
+    append_json_string(head, names && *names ? *names++ : "");
+    head += ", \"type\": ";
+    const char type = screen::type_letter(fields[j].type);
+    append_json_string(head, std::string_view(&type, 1));
+    head += ", \"value\": ";
+    h.push_back(std::move(head));
+  }
+  return h;
+}
+
+void append_copy(std::string& out, model::Session& f, int index, bool one_line, FieldHeads& heads) {
   const model::CopyEntry& e = f.ret.copies.entries[static_cast<size_t>(index)];
   append_member(out, "{\"index\": ", index);
   append_member(out, ", \"form\": ", e.form);
@@ -80,17 +100,12 @@ void append_copy(std::string& out, model::Session& f, int index, bool one_line) 
   out += ", \"fields\": [";
   const std::vector<screen::FieldDesc>& fields = f.screen.store.forms.fields;
   const uint8_t* flags = f.screen.store.line_flags;
+  const std::vector<std::string>& head = heads_of(heads, e.form, fields);
   for (size_t j = 0; j < fields.size(); ++j) {
     const screen::FieldDesc& d = fields[j];
     if (j) out += one_line ? ", " : ",\n    ";
     else if (!one_line) out += "\n    ";
-    append_member(out, "{\"index\": ", static_cast<int64_t>(j));
-    out += ", \"name\": ";
-    append_json_string(out, field_name(e.form, j));
-    out += ", \"type\": ";
-    const char type = screen::type_letter(d.type);
-    append_json_string(out, std::string_view(&type, 1));
-    out += ", \"value\": ";
+    out += head[j];
     append_value(out, d);
     append_member(out, ", \"flag\": ", flags ? flags[j] : 0);
     out += '}';
@@ -106,11 +121,14 @@ bool append_return_members(std::string& out, model::Session& f, bool one_line) {
   append_json_string(out, without_padding(reinterpret_cast<const uint8_t*>(r.description.data()), r.description.size()));
   append_member(out, ", \"fee\": ", r.fee);
   out += one_line ? ", \"copies\": [" : ",\n\"copies\": [";
+  FieldHeads heads;
+  // About what a copy takes, so that the text is seldom moved as it grows.
+  out.reserve(out.size() + static_cast<size_t>(r.copies.count + 1) * 8192);
   for (int i = 0; i <= r.copies.count; ++i) {
     if (!select(f, i)) return false;
     if (i) out += ",";
     out += one_line ? (i ? " " : "") : "\n  ";
-    append_copy(out, f, i, one_line);
+    append_copy(out, f, i, one_line, heads);
   }
   if (!select(f, 0)) return false;
   out += one_line ? "], \"posting\": [" : "],\n\"posting\": [";
