@@ -115,7 +115,23 @@ void append_copy(std::string& out, model::Session& f, int index, bool one_line, 
 
 }  // namespace
 
-bool append_return_members(std::string& out, model::Session& f, bool one_line) {
+namespace {
+
+// What the members are written with: the text, and where it goes once it
+// has grown past a useful size (null: it all stays in the text).
+struct Sink {
+  std::string& out;
+  std::FILE* stream;
+  bool failed = false;
+  void drain() {
+    if (!stream || out.size() < (1u << 16)) return;
+    failed = failed || std::fwrite(out.data(), 1, out.size(), stream) != out.size();
+    out.clear();
+  }
+};
+
+bool append_members(Sink& sink, model::Session& f, bool one_line) {
+  std::string& out = sink.out;
   const model::ReturnData& r = f.ret;
   out += "\"description\": ";
   append_json_string(out, without_padding(reinterpret_cast<const uint8_t*>(r.description.data()), r.description.size()));
@@ -123,12 +139,13 @@ bool append_return_members(std::string& out, model::Session& f, bool one_line) {
   out += one_line ? ", \"copies\": [" : ",\n\"copies\": [";
   FieldHeads heads;
   // About what a copy takes, so that the text is seldom moved as it grows.
-  out.reserve(out.size() + static_cast<size_t>(r.copies.count + 1) * 8192);
+  if (!sink.stream) out.reserve(out.size() + static_cast<size_t>(r.copies.count + 1) * 8192);
   for (int i = 0; i <= r.copies.count; ++i) {
     if (!select(f, i)) return false;
     if (i) out += ",";
     out += one_line ? (i ? " " : "") : "\n  ";
     append_copy(out, f, i, one_line, heads);
+    sink.drain();
   }
   if (!select(f, 0)) return false;
   out += one_line ? "], \"posting\": [" : "],\n\"posting\": [";
@@ -140,12 +157,20 @@ bool append_return_members(std::string& out, model::Session& f, bool one_line) {
   return true;
 }
 
-std::string return_json(model::Session& f) {
+}  // namespace
+
+bool append_return_members(std::string& out, model::Session& f, bool one_line) {
+  Sink sink{out, nullptr};
+  return append_members(sink, f, one_line);
+}
+
+bool write_return_json(std::FILE* stream, model::Session& f) {
   std::string out = "{";
-  out.reserve(16384);
-  if (!append_return_members(out, f, false)) return std::string();
+  out.reserve(1u << 17);
+  Sink sink{out, stream};
+  if (!append_members(sink, f, false)) return false;
   out += "}\n";
-  return out;
+  return !sink.failed && std::fwrite(out.data(), 1, out.size(), stream) == out.size();
 }
 
 }  // namespace ny94::tool

@@ -29,9 +29,10 @@ int show_return(const ToolArgs& args, const char* argv0) {
     recalc::recalc_all(forms);
     if (!args.save.empty() && !save_return_file(session, args.save, error)) return problem(args.save, error);
   }
-  const std::string json = return_json(forms);
-  if (json.empty()) return problem(args.file, message_line(session));
-  std::fputs(json.c_str(), stdout);
+  if (!write_return_json(stdout, forms)) {
+    const std::string message = message_line(session);
+    return problem(args.file, message.empty() ? "cannot write the output" : message);
+  }
   return std::fflush(stdout) == 0 ? kExitOk : kExitProblems;
 }
 
