@@ -111,6 +111,19 @@ TEST(Drives, LookupKeptForTheRunFollowsChangesOnTheDisk) {
   EXPECT_EQ(d.last_critical_error, kNoCriticalError);
 }
 
+// The program's own directory is where its file lies, even beside a
+// directory whose name is its DOS name exactly.
+TEST(Drives, AKnownHostPathIsTheDirectoryItsDosNameMeans) {
+  TempDir tmp;
+  fs::create_directories(tmp.path() / "Prog");
+  fs::create_directories(tmp.path() / "PROG");
+  write_file(tmp.path() / "Prog" / "vo94.opt", "own");
+  Drives d("C=" + tmp.str());
+  EXPECT_EQ(d.resolve("C:\\PROG\\VO94.OPT"), (tmp.path() / "PROG" / "VO94.OPT").string());
+  EXPECT_EQ(d.dos_path_of_known((tmp.path() / "Prog" / "ny94").string()), "C:\\PROG\\NY94");
+  EXPECT_EQ(d.resolve("C:\\PROG\\VO94.OPT"), (tmp.path() / "Prog" / "vo94.opt").string());
+}
+
 TEST(Drives, ExactSpellingWinsAmongCaseVariants) {
   TempDir tmp;
   write_file(tmp.path() / "vo94.opt", "lower");
