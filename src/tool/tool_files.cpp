@@ -83,17 +83,16 @@ bool place_file(const std::string& dir, const std::string& target, const std::ve
   }
   bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
   if (!ok) error = system_error("cannot write the file");
-  if (ok && unnamed) {
-    // Straight to its name when there is no file to replace; otherwise
-    // under the temporary name for the moment of the rename.
-    if (!link_unnamed(fd, target)) {
-      ok = link_unnamed(fd, partial);
-      if (!ok) error = system_error("cannot name the file");
-    } else {
-      ::close(fd);
-      sync_directory(dir);
-      return true;
-    }
+  if (ok && unnamed && link_unnamed(fd, target)) {
+    // There was no file to replace: the new one is in place, whole.
+    ::close(fd);
+    sync_directory(dir);
+    return true;
+  }
+  // Otherwise it takes the temporary name for the moment of the rename.
+  if (ok && unnamed && !link_unnamed(fd, partial)) {
+    error = system_error("cannot name the file");
+    ok = false;
   }
   ::close(fd);
   if (ok && ::rename(partial.c_str(), target.c_str()) != 0) {
