@@ -146,6 +146,7 @@ int run_batch(const BatchCommand& command, const BatchOptions& options) {
   std::vector<Slot> slots(count);
   std::mutex mutex;
   std::condition_variable ready;
+  size_t wanted = 0;  // the line this thread waits for; only its worker wakes it
   std::atomic<size_t> next{0};
   std::vector<std::thread> threads;
   threads.reserve(jobs);
@@ -156,13 +157,15 @@ int run_batch(const BatchCommand& command, const BatchOptions& options) {
         start(*w, options);
         bool ok = false;
         std::string line = run_one(command, *w, options, files[i], ok);
+        bool wake = false;
         {
           const std::lock_guard<std::mutex> lock(mutex);
           slots[i].line = std::move(line);
           slots[i].ok = ok;
           slots[i].done = true;
+          wake = i == wanted;
         }
-        ready.notify_one();
+        if (wake) ready.notify_one();
       }
     });
   }
@@ -170,6 +173,7 @@ int run_batch(const BatchCommand& command, const BatchOptions& options) {
     std::string line;
     {
       std::unique_lock<std::mutex> lock(mutex);
+      wanted = i;
       ready.wait(lock, [&] { return slots[i].done; });
       line = std::move(slots[i].line);
       all_ok = all_ok && slots[i].ok;
