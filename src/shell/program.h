@@ -20,6 +20,9 @@ struct ShellState {
   char display_type = 'C';
   int prepressed_key = 0;    // first main-menu key from the command line, 0 = none
   bool ignore_options = false;
+  // After a fatal stop at start-up: the same fault in the host's terms, for
+  // the program to print on stderr once the terminal is back (empty = none).
+  std::string fatal_detail;
 };
 
 struct Program {
