@@ -3,6 +3,7 @@
 
 #include "recalc/recalc.h"
 #include "tool/federal_commands.h"
+#include "tool/batch.h"
 #include "tool/return_json.h"
 #include "tool/tool.h"
 #include "tool/tool_args.h"
@@ -31,10 +32,23 @@ int show_return(const ToolArgs& args, const char* argv0) {
     recalc::recalc_all(forms);
     if (!args.save.empty() && !save_return_file(session, args.save, error)) return problem(args.save, error);
   }
-  const std::string json = return_json(forms);
-  if (json.empty()) return problem(args.file, message_line(session));
-  std::fputs(json.c_str(), stdout);
+  if (!write_return_json(stdout, forms)) {
+    const std::string message = message_line(session);
+    return problem(args.file, message.empty() ? "cannot write the output" : message);
+  }
   return std::fflush(stdout) == 0 ? kExitOk : kExitProblems;
+}
+
+int batch(const ToolArgs& args, const char* argv0) {
+  const BatchCommand* command = find_batch_command(args.name);
+  if (!command) return kExitUsage;
+  BatchOptions options;
+  options.files = args.files;
+  options.dir = args.dir;
+  options.summary = args.summary;
+  options.jobs = args.jobs;
+  options.argv0 = argv0;
+  return run_batch(*command, options);
 }
 
 }  // namespace
@@ -52,11 +66,13 @@ int run_tool(int argc, const char* const* argv, const char* build_date) {
       std::printf("%s\n", shell::version_label(build_date).c_str());
       return kExitOk;
     case Command::kCheck:
+      if (args.batch) return batch(args, argv0);
       return check_return_file(args.file, argv0);
     case Command::kAudit:
       return audit_return_file(args.file, args.json, argv0);
     case Command::kCalc:
     case Command::kDump:
+      if (args.batch) return batch(args, argv0);
       return show_return(args, argv0);
   }
   return kExitUsage;

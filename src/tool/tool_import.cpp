@@ -77,9 +77,10 @@ int run_import(const ImportArgs& args, const char* argv0) {
   if (dos.empty()) return problem(args.federal, "cannot name the file");
   if (import::import_federal_file(p.forms, dos) != 1) return problem(args.federal, message_line(session));
   if (!args.save.empty() && !save_return_file(session, args.save, error)) return problem(args.save, error);
-  const std::string json = return_json(p.forms);
-  if (json.empty()) return problem(args.ret, message_line(session));
-  std::fputs(json.c_str(), stdout);
+  if (!write_return_json(stdout, p.forms)) {
+    const std::string message = message_line(session);
+    return problem(args.ret, message.empty() ? "cannot write the output" : message);
+  }
   return std::fflush(stdout) == 0 ? kExitOk : kExitProblems;
 }
 
