@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/dospath.h"
 #include "screen/menu.h"
 #include "screen/text.h"
 #include "screen/video.h"
