@@ -81,5 +81,15 @@ TEST_F(FormEntryHelp, F1OnASupportingFormAndTheProgramsTopics) {
   EXPECT_EQ(row_at_key(viewer + 2, 3, 24, 39), "PRINTING RETURNS");
 }
 
+TEST_F(FormEntryHelp, TheAuditFromTheHelpMenuLeavesTheSupportingFormOnScreen) {
+  // Keys read: 1, 1, Alt+8, F6, F1, 2 (help menu), Esc (report), Esc (help
+  // menu), F4 (the IT-215 again).
+  ASSERT_EQ(run("11{ALT-8}{F6}{F1}2{ESC}{ESC}{F4}{F10}{F10}YQ"), 0);
+  EXPECT_EQ(row_at_key(6, 3, 24, 60).find("005 The mailing address"), 0u) << "the report of a blank return";
+  const std::string title = row_at_key(4, 2, 1, 80);
+  EXPECT_NE(title.find("IT-215"), std::string::npos) << title;
+  EXPECT_EQ(row_at_key(8, 2, 1, 80), title) << "after the help menu the IT-215 is back";
+}
+
 }  // namespace
 }  // namespace ny94::test
