@@ -1,6 +1,7 @@
 #include "tool/tool_files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,9 +65,25 @@ bool link_unnamed(int fd, const std::string& path) {
   return errno != EEXIST && ::linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0;
 }
 
+// A run killed in the moment between naming its new file and renaming it
+// over the old one leaves NY94T<pid>.$$$ behind: the next run in the same
+// directory removes those whose process has ended.
+void remove_leftovers(const std::string& dir) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    unsigned pid = 0;
+    char tail[8] = {};
+    if (std::sscanf(name.c_str(), "NY94T%X.%4s", &pid, tail) != 2 || std::strcmp(tail, "$$$") != 0) continue;
+    if (pid == 0 || (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)) continue;
+    std::filesystem::remove(entry.path(), ec);
+  }
+}
+
 // The finished bytes put in place of `target`, in directory `dir`.
 bool place_file(const std::string& dir, const std::string& target, const std::vector<uint8_t>& bytes,
                 std::string& error) {
+  remove_leftovers(dir);
   char stem[40];
   std::snprintf(stem, sizeof stem, "/NY94T%X.$$$", static_cast<unsigned>(::getpid()));
   const std::string partial = (dir == "/" ? std::string() : dir) + stem;

@@ -123,10 +123,17 @@ TEST_F(ToolFilesTest, AKilledRunLeavesNothingBehind) {
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    const std::set<std::string> left = names_in(dir.path() / "out");
-    EXPECT_TRUE(left.empty() || left == std::set<std::string>{"OUT.NY4"}) << "run " << run << ": " << *left.begin();
+    // A kill between naming the new file and renaming it over OUT.NY4 may
+    // leave that run's NY94T<pid>.$$$; the next run clears it.
+    std::set<std::string> left = names_in(dir.path() / "out");
+    left.erase("OUT.NY4");
+    EXPECT_LE(left.size(), 1u) << "run " << run << ": " << *left.begin();
+    for (const std::string& name : left) EXPECT_EQ(name.rfind("NY94T", 0), 0u) << "run " << run << ": " << name;
     EXPECT_TRUE(fs::is_empty(private_temp())) << "run " << run;
   }
+  // A whole run after the kills leaves only the return.
+  EXPECT_EQ(tool("calc " + file("SAMPLE.NY4") + " --save " + target).status, 0);
+  EXPECT_EQ(names_in(dir.path() / "out"), std::set<std::string>{"OUT.NY4"});
   // The file that is there is whole.
   if (fs::exists(target)) {
     EXPECT_EQ(tool("check " + target).status, 0);
