@@ -108,7 +108,7 @@ class ToolTest : public ::testing::Test {
  protected:
   ToolRun tool(const std::string& arguments, const std::string& binary = std::string(NY94_PROGRAM_DIR) + "/ny94tool") {
     const std::string err_path = dir.str() + "/stderr.txt";
-    const std::string command = binary + " " + arguments + " 2>" + err_path;
+    const std::string command = quoted(binary) + " " + arguments + " 2>" + quoted(err_path);
     ToolRun r;
     if (std::FILE* pipe = popen(command.c_str(), "r")) {
       char buffer[4096];
@@ -124,6 +124,12 @@ class ToolTest : public ::testing::Test {
     return r;
   }
   std::string file(const std::string& name) const { return dir.str() + "/" + name; }
+  // A path as one word of a shell command, whatever the temp directory holds.
+  static std::string quoted(const std::string& path) {
+    std::string out = "'";
+    for (char c : path) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+  }
 
   static constexpr int32_t kWages = 123456;
   static constexpr int32_t kInterest = 500;
@@ -174,7 +180,7 @@ TEST(ToolJsonText, EscapesQuotesBackslashesAndControlBytesAndShowsCodePageGlyphs
 
 TEST_F(ToolTest, DumpShowsEveryCopyWithNamedTypedFieldsAndThePostingArea) {
   sample().write(file("SAMPLE.NY4"));
-  const ToolRun r = tool("dump " + file("SAMPLE.NY4"));
+  const ToolRun r = tool("dump " + quoted(file("SAMPLE.NY4")));
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string& json = r.out;
   EXPECT_NE(json.find("\"description\": \"JOHN \\\"Q\\\" CAF\xC3\xA9\""), std::string::npos) << json.substr(0, 200);
@@ -206,18 +212,18 @@ TEST_F(ToolTest, DumpShowsEveryCopyWithNamedTypedFieldsAndThePostingArea) {
 
 TEST_F(ToolTest, CalcRecomputesAndSaveWritesTheRecomputedReturn) {
   sample().write(file("SAMPLE.NY4"));
-  const ToolRun dump = tool("dump " + file("SAMPLE.NY4"));
-  const ToolRun calc = tool("calc " + file("SAMPLE.NY4") + " --save " + file("OUT.NY4"));
+  const ToolRun dump = tool("dump " + quoted(file("SAMPLE.NY4")));
+  const ToolRun calc = tool("calc " + quoted(file("SAMPLE.NY4")) + " --save " + quoted(file("OUT.NY4")));
   ASSERT_EQ(calc.status, 0) << calc.err;
   const std::string computed = field_json(calc.out, 0, f::IT201::total_income.index);
   EXPECT_NE(computed, field_json(dump.out, 0, f::IT201::total_income.index));
   // Wages and the overridden interest line of the sample.
   EXPECT_NE(computed.find("\"value\": " + std::to_string(kWages + kInterest) + ","), std::string::npos) << computed;
   // The saved file holds what calc showed; the input is left as it was.
-  const ToolRun saved = tool("dump " + file("OUT.NY4"));
+  const ToolRun saved = tool("dump " + quoted(file("OUT.NY4")));
   ASSERT_EQ(saved.status, 0) << saved.err;
   EXPECT_EQ(saved.out, calc.out);
-  EXPECT_EQ(tool("dump " + file("SAMPLE.NY4")).out, dump.out);
+  EXPECT_EQ(tool("dump " + quoted(file("SAMPLE.NY4"))).out, dump.out);
 }
 
 TEST_F(ToolTest, CalcTakesTheFeesFromTheOptionsFileOfItsOwnProgramDirectory) {
@@ -234,7 +240,7 @@ TEST_F(ToolTest, CalcTakesTheFeesFromTheOptionsFileOfItsOwnProgramDirectory) {
   std::ofstream(program / "VO94.OPT") << ny94::shell::options_text(options);
   sample().write(file("SAMPLE.NY4"));
 
-  const ToolRun r = tool("calc " + file("SAMPLE.NY4"), (program / "ny94tool").string());
+  const ToolRun r = tool("calc " + quoted(file("SAMPLE.NY4")), (program / "ny94tool").string());
   ASSERT_EQ(r.status, 0) << r.err;
   // The main return and the two wage statements.
   EXPECT_NE(r.out.find("\"fee\": " + std::to_string(4000 + 2 * 250) + ","), std::string::npos) << r.out.substr(0, 80);
@@ -250,9 +256,9 @@ TEST_F(ToolTest, AReturnThatDoesNotLoadExitsWithOneAndTheProgramsMessage) {
     std::string arguments;
     std::string message;
   } cases[] = {
-      {"dump " + file("MISSING.NY4"), "Disk drive error"},
-      {"calc " + file("BAD.NY4"), "Error loading tax return"},
-      {"dump " + file("RETURN.TXT"), "NAME.NY4"},
+      {"dump " + quoted(file("MISSING.NY4")), "Disk drive error"},
+      {"calc " + quoted(file("BAD.NY4")), "Error loading tax return"},
+      {"dump " + quoted(file("RETURN.TXT")), "NAME.NY4"},
   };
   for (const auto& c : cases) {
     const ToolRun r = tool(c.arguments);
@@ -293,7 +299,7 @@ TEST_F(ToolTest, CheckListsEveryProblemAtItsRecordAndExitsWithOne) {
   b.write(file("BROKEN.NY4"));
   sample().write(file("SAMPLE.NY4"));
 
-  const ToolRun bad = tool("check " + file("BROKEN.NY4"));
+  const ToolRun bad = tool("check " + quoted(file("BROKEN.NY4")));
   EXPECT_EQ(bad.status, 1) << bad.err;
   std::vector<std::string> lines;
   std::stringstream listing(bad.out);
@@ -304,10 +310,10 @@ TEST_F(ToolTest, CheckListsEveryProblemAtItsRecordAndExitsWithOne) {
     EXPECT_EQ(lines[i].rfind(file("BROKEN.NY4") + ": offset " + std::to_string(offsets[i]) + ": ", 0), 0u) << lines[i];
   }
 
-  const ToolRun good = tool("check " + file("SAMPLE.NY4"));
+  const ToolRun good = tool("check " + quoted(file("SAMPLE.NY4")));
   EXPECT_EQ(good.status, 0) << good.out << good.err;
   EXPECT_TRUE(good.out.empty()) << good.out;
-  EXPECT_EQ(tool("check " + file("MISSING.NY4")).status, 1);
+  EXPECT_EQ(tool("check " + quoted(file("MISSING.NY4"))).status, 1);
 }
 
 }  // namespace
