@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ class ProgramFixture {
   int run(const std::string& keys, std::vector<std::string> args = {}, uint32_t memory = 0) {
     auto console = std::make_unique<RecordingConsole>(display);
     console_ = console.get();
+    console->before_key = before_key;
     EXPECT_TRUE(console->push_script(keys));
     machine = std::make_unique<platform::Machine>();
     machine->console = std::move(console);
@@ -75,6 +77,7 @@ class ProgramFixture {
   std::string screen() const { return platform::screen_text(machine->video); }
 
   ProgramDir dir;
+  std::function<void()> before_key;  // handed to the console of each run
   char display = 'C';
   std::string drive_mapping = "C=" + dir.root().str();
   std::unique_ptr<platform::Machine> machine;
