@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -76,6 +77,24 @@ TEST_F(FormEntry, FilingStatusOutOfRangeKeepsTheCursorWithMessageTwo) {
   ASSERT_EQ(run("11" + keys_to(1, status.index) + "7{TAB}1{TAB}{F10}YQ"), 0);
   EXPECT_GE(key_showing(24, "Invalid value"), 0);
   EXPECT_EQ(main_text(status.offset, 1), "1") << "the second answer is kept";
+}
+
+TEST_F(FormEntry, AFormScreenWithoutAFieldIsNotEnteredAndSaysSo) {
+  // The IT-201's screen in the delivered file cut down to one empty page:
+  // there is no field for the cursor, so the form cannot be typed on.
+  const std::filesystem::path file = dir.path() / "VO94.S94";
+  std::fstream screens(file, std::ios::in | std::ios::out | std::ios::binary);
+  uint8_t offset[4];
+  screens.seekg(0);  // the offset of form 1
+  screens.read(reinterpret_cast<char*>(offset), 4);
+  screens.seekp(offset[0] | offset[1] << 8 | offset[2] << 16 | offset[3] << 24);
+  screens.write("-\x01~", 3);
+  screens.close();
+
+  ASSERT_EQ(run("11Q"), 0) << "every key was read";
+  ASSERT_EQ(console().history.size(), 3u);
+  EXPECT_EQ(row_at_key(2, 24, 3, 41), "Program disk not in B: or not installed");
+  EXPECT_NE(row_at_key(2, 8).find("MAIN MENU"), std::string::npos) << "back at the main menu";
 }
 
 TEST_F(FormEntry, TitlePageIndicatorAndPageKeys) {
