@@ -101,7 +101,7 @@ class StatementTest : public ProgramFixture, public ::testing::Test {
     for (int l = 0; l < model::kStatementLines; ++l) {
       std::string d(recalc::text(record(), model::statement_description(l)));
       d.erase(d.find_last_not_of(' ') + 1);
-      out.push_back({d, recalc::get(record(), model::statement_amount(l))});
+      out.push_back({d, model::get(record(), model::statement_amount(l))});
     }
     return out;
   }

@@ -135,10 +135,12 @@ TEST(Arithmetic, AgeInTaxYearAndBirthMonth) {
 
 TEST(Arithmetic, LessFloorNeverGoesBelowZero) {
   struct Case {
-    int32_t a, b, expected;
+    int64_t a, b, expected;
   };
+  // Figures are wide until they are stored: the largest amount less -1 is
+  // one cent past the range, which `held` brings back to the largest.
   for (const Case c : {Case{500, 300, 200}, Case{300, 500, 0}, Case{300, 300, 0}, Case{-200, -500, 300},
-                       Case{-500, -200, 0}, Case{INT32_MIN, 1, 0}, Case{INT32_MAX, -1, INT32_MAX}}) {
+                       Case{-500, -200, 0}, Case{INT32_MIN, 1, 0}, Case{INT32_MAX, -1, int64_t{INT32_MAX} + 1}}) {
     SCOPED_TRACE(std::to_string(c.a) + " - " + std::to_string(c.b));
     EXPECT_EQ(less_floor(c.a, c.b), c.expected);
   }

@@ -189,8 +189,8 @@ TEST(Recalc, GuardedLinesKeepTheirValue) {
   for (const uint8_t flag : {uint8_t{0}, uint8_t{1}, uint8_t{127}, uint8_t{0x80}}) {
     SCOPED_TRACE(int{flag});
     fx.s.records.line_flags[3][static_cast<size_t>(line.index)] = flag;
-    recalc::put(fx.f, 3, line, 5000);
-    const int32_t now = recalc::put_unless_guarded(fx.f, 3, line, -250);
+    model::put(fx.f, 3, line, 5000);
+    const int32_t now = recalc::store_unless_guarded(fx.f, 3, line, -250);
     const int32_t expected = flag == 0 ? -250 : 5000;
     EXPECT_EQ(now, expected);
     EXPECT_EQ(recalc::get32(fx.s.records.main.data() + line.offset), expected);
@@ -222,9 +222,9 @@ TEST(Recalc, SlotsAreNamedByTheirPositionInTheReturnDataArea) {
                        Case{600, fx.f.ret.posting.data() + 344}, Case{604, fx.f.ret.scratch.data()},
                        Case{688, fx.f.ret.scratch.data() + 84}}) {
     SCOPED_TRACE(c.position);
-    recalc::put_slot(fx.f, c.position, 0x01020304);
+    recalc::write_slot(fx.f, c.position, 0x01020304);
     EXPECT_EQ(std::vector<uint8_t>(c.bytes, c.bytes + 4), std::vector<uint8_t>({4, 3, 2, 1}));
-    EXPECT_EQ(recalc::get_slot(fx.f, c.position), 0x01020304);
+    EXPECT_EQ(recalc::read_slot(fx.f, c.position), 0x01020304);
   }
 }
 
