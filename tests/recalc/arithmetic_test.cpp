@@ -133,6 +133,19 @@ TEST(Arithmetic, AgeInTaxYearAndBirthMonth) {
   }
 }
 
+TEST(Arithmetic, HeldKeepsAFigureWithinTheRecordsRange) {
+  const std::pair<int64_t, int32_t> cases[] = {
+      {0, 0},
+      {-150, -150},
+      {INT32_MAX, INT32_MAX},
+      {int64_t{INT32_MAX} + 1, INT32_MAX},
+      {int64_t{INT32_MAX} * 45, INT32_MAX},
+      {INT32_MIN, INT32_MIN},
+      {int64_t{INT32_MIN} - 1, INT32_MIN},
+  };
+  for (const auto& [wide, stored] : cases) EXPECT_EQ(held(wide), stored) << wide;
+}
+
 TEST(Arithmetic, LessFloorNeverGoesBelowZero) {
   struct Case {
     int64_t a, b, expected;

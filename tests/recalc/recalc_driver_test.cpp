@@ -5,6 +5,7 @@
 
 #include "model/session_fixture.h"
 #include "ny94/fields.h"
+#include "model/statement.h"
 #include "recalc/compute_form.h"
 #include "recalc/driver.h"
 #include "recalc/fee_total.h"
@@ -35,22 +36,18 @@ struct RecalcFixture : SessionFixture {
     show(copy);
     recalc::put32(s.store.forms.fields[static_cast<size_t>(line)].value, v);
   }
-  // Fills the first (0) and the last (44) line of the statement at `copy`:
-  // between them they show that every line counts.
+  // Fills lines (0 to 44) of the statement at `copy`; most cases fill the
+  // first and the last, which between them show that every line counts.
   struct Line {
     int line;
     const char* description;
     int32_t amount;
   };
   void fill_statement(int copy, const std::vector<Line>& lines) {
-    static constexpr fields::Field kDescriptions[] = {STMT::description1, STMT::description45};
-    static constexpr fields::Field kAmounts[] = {STMT::amount1, STMT::amount45};
     show(copy);
     for (const Line& l : lines) {
-      if (l.line != 0 && l.line != 44) ADD_FAILURE() << "line " << l.line << " is not the first or the last";
-      const size_t i = l.line == 0 ? 0 : 1;
-      recalc::put_text(s.records.work.data(), kDescriptions[i], l.description);
-      recalc::put(s.records.work.data(), kAmounts[i], l.amount);
+      recalc::put_text(s.records.work.data(), model::statement_description(l.line), l.description);
+      recalc::put(s.records.work.data(), model::statement_amount(l.line), l.amount);
     }
   }
   int32_t statement_total(int copy) {
@@ -248,6 +245,31 @@ TEST(PostStatement, PostsTheTotalOfAllLinesToTheParentLine) {
     EXPECT_EQ(recalc::get(fx.s.records.work.data(), STMT::total), 100150);  // the statement keeps its cents
     EXPECT_EQ(fx.line_value(0, kStatementLine), c.posted);
     EXPECT_EQ(fx.line_flag(1, kStatementLine), t.statement);
+  }
+}
+
+TEST(PostStatement, ATotalPastTheRangeIsHeldToTheLargestAmountNotWrapped) {
+  struct Case {
+    const char* name;
+    int32_t each;  // on all 45 lines
+    int32_t total;
+  };
+  // 45 x 999,999.99 = 44,999,999.55, past 21,474,836.47: held there (the
+  // 32-bit sum would wrap to 2,050,336.49); 45 x -999,999.99 likewise to
+  // -21,474,836.48; 45 x 477,218.58 = 21,474,836.10 fits and stays exact.
+  for (const Case c : {Case{"above", 99999999, INT32_MAX}, Case{"below", -99999999, INT32_MIN},
+                       Case{"just inside", 47721858, 2147483610}}) {
+    SCOPED_TRACE(c.name);
+    RecalcFixture fx;
+    const Tree t = build_tree(fx);
+    std::vector<RecalcFixture::Line> lines;
+    for (int line = 0; line < 45; ++line) lines.push_back({line, "Item", c.each});
+    fx.fill_statement(t.statement, lines);
+
+    recalc::post_statement(fx.f, t.statement);
+
+    EXPECT_EQ(fx.statement_total(t.statement), c.total);
+    EXPECT_EQ(fx.line_value(0, kStatementLine), c.total);
   }
 }
 
