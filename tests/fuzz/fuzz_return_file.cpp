@@ -1,7 +1,6 @@
 // The return file reader on arbitrary bytes: the pure checker against field
-// layouts of every type, and, when the delivered program files are at hand
-// (NY94_PROGRAM_DIR), the loader itself into a return in memory.
-#include <cstdlib>
+// layouts of every type, and the loader itself into a return in memory on
+// the delivered program files of the build (NY94_PROGRAM_DIR).
 #include <filesystem>
 #include <vector>
 
@@ -35,16 +34,11 @@ struct Program {
   ny94::model::Session forms;
 };
 
-bool copy_program_files(ny94::fuzz::Bench& bench) {
-  const char* from = std::getenv("NY94_PROGRAM_DIR");
-  if (!from) return false;
-  std::error_code error;
+void copy_program_files(ny94::fuzz::Bench& bench) {
   for (const char* name : {"NYFORMS.S94", "VO94.S94"}) {
-    std::filesystem::copy_file(std::filesystem::path(from) / name, bench.dir / name,
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (error) return false;
+    std::filesystem::copy_file(std::filesystem::path(NY94_PROGRAM_DIR) / name, bench.dir / name,
+                               std::filesystem::copy_options::overwrite_existing);
   }
-  return true;
 }
 
 }  // namespace
@@ -52,14 +46,13 @@ bool copy_program_files(ny94::fuzz::Bench& bench) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static ny94::fuzz::Bench bench;
   static const ny94::returns::FormShapes shapes = synthetic_shapes();
-  static const bool with_program = copy_program_files(bench);
+  static const bool copied = (copy_program_files(bench), true);
+  static auto program = std::make_unique<Program>(bench);
+  (void)copied;
   const std::vector<uint8_t> bytes(data, data + size);
   (void)ny94::returns::check_return_bytes(bytes, shapes);
-  if (with_program) {
-    static auto program = std::make_unique<Program>(bench);
-    bench.write("FUZZ.NY4", data, size);
-    std::filesystem::remove(bench.dir / "TEMP!.S94");
-    ny94::returns::read_return(program->forms, "C:\\", "FUZZ");
-  }
+  bench.write("FUZZ.NY4", data, size);
+  std::filesystem::remove(bench.dir / "TEMP!.S94");
+  ny94::returns::read_return(program->forms, "C:\\", "FUZZ");
   return 0;
 }
