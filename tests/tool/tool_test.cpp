@@ -305,9 +305,15 @@ TEST_F(ToolTest, CheckListsEveryProblemAtItsRecordAndExitsWithOne) {
   std::stringstream listing(bad.out);
   for (std::string line; std::getline(listing, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), 4u) << bad.out;
-  const size_t offsets[] = {beyond, retyped, no_form, too_short};
+  // Each problem at the record that has it, with what is wrong there.
+  const std::pair<size_t, std::string> problems[] = {
+      {beyond, "field " + std::to_string(f::IT201::kFieldCount) + " beyond the fields of form 1"},
+      {retyped, "field " + std::to_string(f::IT201::wages.index) + " of form 1 changed type"},
+      {no_form, "form 30 does not exist"},
+      {too_short, "record length 2"},
+  };
   for (size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(lines[i].rfind(file("BROKEN.NY4") + ": offset " + std::to_string(offsets[i]) + ": ", 0), 0u) << lines[i];
+    EXPECT_EQ(lines[i], file("BROKEN.NY4") + ": offset " + std::to_string(problems[i].first) + ": " + problems[i].second);
   }
 
   const ToolRun good = tool("check " + quoted(file("SAMPLE.NY4")));
