@@ -9,6 +9,8 @@
 //
 // Input: byte 0 picks the file (and the main form), bytes 1 to 4 the
 // offset to damage at, the rest the bytes written there.
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -47,6 +49,20 @@ std::string walk(char main_form_key) {
   for (int way_out = 0; way_out < 30; ++way_out) keys += "{F10}Y{ESC}Q";
   return keys;
 }
+
+// Once the walk and the console's own answers are used up, a program that
+// still reads keys could not be left: that is a finding, and aborting
+// makes the fuzzer keep the input.
+class WalkConsole : public ny94::platform::HeadlessConsole {
+ public:
+  int read_key() override {
+    if (exhausted_reads() >= 900) {
+      std::fputs("the program could not be left with Esc, F10, Y and Q\n", stderr);
+      std::abort();
+    }
+    return HeadlessConsole::read_key();
+  }
+};
 
 struct Setup {
   Setup() {
@@ -101,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   ny94::platform::Machine machine;
-  auto console = std::make_unique<ny94::platform::HeadlessConsole>();
+  auto console = std::make_unique<WalkConsole>();
   static const char kMainForms[] = {'1', 'A', 'N'};
   console->push_script(walk(kMainForms[(data[0] >> 4) % 3]));
   machine.console = std::move(console);
