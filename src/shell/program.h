@@ -5,6 +5,7 @@
 
 #include "model/session.h"
 #include "platform/machine.h"
+#include "print/print_job.h"
 #include "screen/screenfile.h"
 #include "screen/ui.h"
 #include "shell/options.h"
@@ -20,6 +21,9 @@ struct ShellState {
   char display_type = 'C';
   int prepressed_key = 0;    // first main-menu key from the command line, 0 = none
   bool ignore_options = false;
+  // After a fatal stop at start-up: the same fault in the host's terms, for
+  // the program to print on stderr once the terminal is back (empty = none).
+  std::string fatal_detail;
 };
 
 struct Program {
@@ -33,6 +37,9 @@ struct Program {
   Options options;
   ShellState shell;
   model::Session forms;
+  // What print jobs reach beyond printing (the client letter and invoice,
+  // filled in by correspondence at start-up; unset, jobs print neither).
+  print::PrintHooks print_hooks;
 };
 
 // Start-up, the main menu and shutdown; returns the process exit code.

@@ -380,6 +380,7 @@ void narrow_description() {
 }
 
 TEST(Recalc, SeeStatementStopsOnADescriptionItCannotFill) {
+  const ChildTempDirs child_dirs;  // the children's fixtures are not cleaned up by them
   const std::string tail = ", file NYrecalc, line [0-9]+\nabnormal program termination\n";
   EXPECT_EXIT(short_description(), ::testing::ExitedWithCode(model::kAbnormalTermination),
               "Assertion failed: strlen \\(fNY201.nr_othadddesc\\) EQ sizeof \\(fNY201.nr_othadddesc\\) - 1" + tail);

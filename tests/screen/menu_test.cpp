@@ -13,6 +13,7 @@
 #include "platform/keys.h"
 #include "screen/keyboard.h"
 #include "screen/messages.h"
+#include "screen/notice.h"
 #include "screen/video.h"
 #include "screenfile_fixture.h"
 
@@ -487,6 +488,16 @@ TEST(Messages, ShownOnRow24WithABellByClass) {
   EXPECT_EQ(message_text(58), " ");
   EXPECT_EQ(message_text(59), "0 ");
   EXPECT_EQ(message_text(-1), "0 ");
+}
+
+TEST(Messages, TheNotAvailableNoticeStaysInsideTheMessageArea) {
+  MenuFixture f;
+  for (int col = 1; col <= 80; ++col) f.machine.video.at(24, col).ch = 'x';
+  show_unavailable(f.ui, "Printing");
+  EXPECT_EQ(f.row(24, 3, 52), "Printing is not available in this version." + std::string(8, ' '));
+  show_unavailable(f.ui, "Starting other programs");
+  EXPECT_EQ(f.row(24, 3, 52), "Starting other programs is not available." + std::string(9, ' '));
+  EXPECT_EQ(f.ch(24, 54), 'x') << "the lock indicators' columns are left alone";
 }
 
 TEST(Messages, StatusBlinksUnlessAMessageShows) {
