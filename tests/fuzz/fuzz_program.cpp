@@ -36,17 +36,21 @@ constexpr int kChoices = kDeliveredCount + 2;
 // The keys of the walk: a new return on the main form chosen, a name and a
 // number typed, every page, the forms list and a worksheet from it, a save,
 // the way out, the saved return loaded again, and the way out of the
-// program.  Damage may leave the program elsewhere than the walk expects:
-// the keys after it answer the quit question and leave every menu, which
-// the console's own Esc and F10 would not (F10 and Esc say no to the
-// question, and no saves).
+// program.  Damage may leave the program elsewhere than the walk expects
+// (the save dialog's page broken, so that its texts go into fields of the
+// form).  The keys after the walk lead out of any place: each round clears
+// the field under the cursor and tries a blank and a 1 in it (a field the
+// preparer typed wrongly keeps the cursor until it is right), then leaves
+// with F10 and Esc and says yes to the quit question with F9, a key that
+// types nothing into a field.  The console's own Esc and F10 alone would
+// answer no to that question for ever.
 std::string walk(char main_form_key) {
   std::string keys = std::string("1") + main_form_key + "JOHN{TAB}12345{TAB}";
   for (int page = 0; page < 12; ++page) keys += "{PGDN}";
   keys += "{F8}ITEMLIM{ENTER}{F10}{ESC}";
   keys += "{F2}{ENTER}FUZZ{ENTER}FUZZ RETURN{F2}{F10}";
   keys += "12{ENTER}{F10}Q";
-  for (int way_out = 0; way_out < 30; ++way_out) keys += "{F10}Y{ESC}Q";
+  for (int way_out = 0; way_out < 30; ++way_out) keys += "{CTRL-END}{TAB}{CTRL-END}1{TAB}{F10}{F9}{ESC}{F9}{F10}{F9}";
   return keys;
 }
 
