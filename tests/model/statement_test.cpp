@@ -313,6 +313,17 @@ TEST_F(StatementTest, RunningTotalIsStoredAndShownAtOnce) {
   EXPECT_EQ(attr(d.row, d.column + d.width - 1), program->ui.colours.field);
 }
 
+TEST_F(StatementTest, ARunningTotalPastTheRangeIsHeldNotWrapped) {
+  // 45 x 999,999.99 = 44,999,999.55: the total holds the largest amount,
+  // 21,474,836.47, where a 32-bit sum would show 2,050,336.49.
+  ASSERT_NO_FATAL_FAILURE(open_statement());
+  for (int line = 0; line < model::kStatementLines; ++line) set_line(line, "x", 99999999);
+  model::show_statement_total(f());
+  EXPECT_EQ(recalc::get(record(), fields::STMT::total), INT32_MAX);
+  const screen::FieldDesc& d = program->screen.store.forms.fields[static_cast<size_t>(fields::STMT::total.index)];
+  EXPECT_EQ(row(d.row, d.column, d.column + d.width - 1), " 21474836.47");
+}
+
 TEST_F(StatementTest, LineCommandsFromTheKeyboard) {
   ASSERT_NO_FATAL_FAILURE(open_statement());
   fill_all();
