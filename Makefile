@@ -9,8 +9,14 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 FUZZ_FLAGS ?= -max_total_time=20
+# The targets that start the whole program take far longer per input; they
+# get their own flags in the short runs of `make test`.
+FUZZ_PROGRAM_FLAGS ?= $(FUZZ_FLAGS)
+FUZZ_PROGRAM_TARGETS = fuzz_program fuzz_temp_file
+# A loop that reads no key is a hang: any input that takes this long fails.
+FUZZ_TIMEOUT ?= 20
 
-.PHONY: all deps run test test-unit test-san test-fuzz fuzz bench clean
+.PHONY: all deps run test test-unit test-san test-fuzz fuzz fuzz-long bench clean
 
 all: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -32,12 +38,20 @@ test-san: deps
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DNY94_SANITIZE=ON -DNY94_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 		ctest --output-on-failure -j $(JOBS) -E '^tmux\.'
 
 # The fuzz targets, built and run for a fixed number of inputs from a fixed
 # seed, so the test command stays repeatable.
 test-fuzz:
-	$(MAKE) fuzz FUZZ_FLAGS="-seed=1 -runs=20000"
+	$(MAKE) fuzz FUZZ_FLAGS="-seed=1 -runs=20000" FUZZ_PROGRAM_FLAGS="-seed=1 -runs=400"
+
+# Long runs of every target, for a campaign rather than a check: ten
+# minutes each unless FUZZ_MINUTES says otherwise.
+FUZZ_MINUTES ?= 10
+fuzz-long:
+	$(MAKE) fuzz FUZZ_FLAGS="-max_total_time=$$(( $(FUZZ_MINUTES) * 60 ))" \
+		FUZZ_PROGRAM_FLAGS="-max_total_time=$$(( $(FUZZ_MINUTES) * 60 ))"
 
 # Builds the libFuzzer targets with clang (with ASan and UBSan) and runs each
 # briefly, starting from its checked-in corpus (tests/fuzz/corpus/NAME/) when
@@ -49,7 +63,8 @@ fuzz: deps
 	for f in $(FUZZ_BUILD)/fuzz_*; do \
 	  [ -x "$$f" ] || continue; name=$$(basename "$$f"); corpus=$(FUZZ_BUILD)/corpus/$$name; \
 	  mkdir -p "$$corpus"; [ -d tests/fuzz/corpus/$$name ] && cp tests/fuzz/corpus/$$name/* "$$corpus"/; \
-	  "$$f" $(FUZZ_FLAGS) -artifact_prefix=$(FUZZ_BUILD)/artifacts/ "$$corpus" || exit 1; \
+	  flags="$(FUZZ_FLAGS)"; case " $(FUZZ_PROGRAM_TARGETS) " in *" $$name "*) flags="$(FUZZ_PROGRAM_FLAGS)";; esac; \
+	  "$$f" $$flags -timeout=$(FUZZ_TIMEOUT) -artifact_prefix=$(FUZZ_BUILD)/artifacts/ "$$corpus" || exit 1; \
 	done
 
 bench: all

@@ -184,7 +184,7 @@ CalculatorClose run_calculator(Session& f, int field) {
       case CalculatorStep::kOverLimit: screen::show_message(ui, kLimitsExceeded); break;
       case CalculatorStep::kLeave: return {};
       case CalculatorStep::kStore: {
-        const int32_t value = recalc::round_dollars(c.value_to_store, session.whole_dollar());
+        const int32_t value = recalc::held(recalc::round_dollars(c.value_to_store, session.whole_dollar()));
         // A figure wider than its field could be neither shown nor typed
         // there: the calculator stays open for another figure.
         const std::optional<int32_t> figure = target != nullptr ? figure_for(*target, value) : std::nullopt;

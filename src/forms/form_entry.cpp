@@ -34,6 +34,7 @@ constexpr int kAltApostrophe = 162;
 constexpr int kAltGrave = 163;
 constexpr int kAltF1 = 226;
 constexpr int kStatementLines = 45;
+constexpr int kMsgProgramDisk = 0;  // "Program disk not in B: or not installed"
 
 // The copy index of a copy's parent (its parent form and copy number), or
 // -1 when there is none.
@@ -81,7 +82,7 @@ bool find_again(Session& f, Visit& v) {
 // Nothing is selected for a copy that is gone.
 bool reload(Session& f, Visit& v) {
   if (!find_again(f, v)) return false;
-  if (!screen::load_screen(f.screen, v.form)) return false;
+  if (!screen::load_screen(f.screen, v.form) || !screen::can_be_entered(f.screen, v.form)) return false;
   screen::select_form(f.screen, v.form);
   select_copy(f, v.form, v.copy);
   return true;
@@ -467,7 +468,12 @@ void form_entry(Session& f, int copy_index) {
   f.loop_request = 0;
   f.ui.attr = f.ui.colours.screen;
   screen::clear_window(f.ui, 0, 1, 1, 25, 80);
-  if (!screen::load_screen(f.screen, v.form)) return;
+  // A damaged screen file may give a screen without a field to stand on:
+  // such a form is not entered, or the loop would never wait for a key.
+  if (!screen::load_screen(f.screen, v.form) || !screen::can_be_entered(f.screen, v.form)) {
+    screen::show_message(f.ui, kMsgProgramDisk);
+    return;
+  }
   screen::select_form(f.screen, v.form);
   if (v.form > 3 && f.screen.forms[v.form].loaded_copy == 0) screen::blank_record(f.screen, v.form);
   select_copy(f, v.form, v.copy);
@@ -480,7 +486,12 @@ void form_entry(Session& f, int copy_index) {
     // in the list or taken it away.
     const int noted = v.copy;
     if (!find_again(f, v)) return;
-    if (v.copy != noted) reload(f, v);
+    // Whatever ran last may have left another screen loaded; a screen that
+    // cannot be read again ends the visit, which could not go on without it.
+    if ((v.copy != noted || f.screen.store.loaded_form != v.form) && !reload(f, v)) {
+      screen::show_message(f.ui, kMsgProgramDisk);
+      return;
+    }
     if (!on_page(f, v.form, v.page, v.field)) {
       v.page = page_of_field(f, v.form, v.field);
       v.redraw = true;
@@ -493,7 +504,10 @@ void form_entry(Session& f, int copy_index) {
       v.redraw = false;
       recalc(f, v);
       // The computation may have removed the worksheet, moving this copy.
-      if (!reload(f, v)) return;
+      if (!reload(f, v)) {
+        if (find_again(f, v)) screen::show_message(f.ui, kMsgProgramDisk);
+        return;
+      }
       draw(f, v);
     }
     int key;

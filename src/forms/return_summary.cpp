@@ -4,6 +4,7 @@
 
 #include "forms/form_entry.h"
 #include "model/session.h"
+#include "recalc/arithmetic.h"
 #include "screen/keyboard.h"
 #include "screen/menu.h"
 
@@ -17,14 +18,16 @@ namespace {
 constexpr int kSummaryPage = 9;
 constexpr int kSummaryLines = 13;
 
-int32_t amount(const Session& f, int offset) {
+// Read wide, so that the sums below cannot leave their range; each is held
+// to a 32-bit amount when it is shown.
+int64_t amount(const Session& f, int offset) {
   int32_t value;
   std::memcpy(&value, f.screen.records.main.data() + offset, 4);
   return value;
 }
 
 // The thirteen amounts by the main form of the return.
-std::array<int32_t, kSummaryLines> summary_amounts(const Session& f, int main_form) {
+std::array<int64_t, kSummaryLines> summary_amounts(const Session& f, int main_form) {
   auto a = [&f](int offset) { return amount(f, offset); };
   if (main_form == 2) {
     return {a(440), a(452) - a(440), a(452), a(464), a(468), a(502), a(528),
@@ -52,13 +55,14 @@ void return_summary(Session& f) {
     int main_form = 0;
     for (int form = 1; form <= 3; ++form)
       if (f.screen.forms[form].copies > 0) main_form = form;
-    std::array<int32_t, kSummaryLines> values{};
+    std::array<int64_t, kSummaryLines> values{};
     if (main_form) values = summary_amounts(f, main_form);
     std::array<std::array<uint8_t, 4>, kSummaryLines> bytes{};
     const screen::PageRange r = screen::page_range(f.screen, 0, kSummaryPage);
     auto& fields = f.screen.store.menus.fields;
     for (int i = 0; i < kSummaryLines && r.first_field + i < r.end_field; ++i) {
-      std::memcpy(bytes[i].data(), &values[i], 4);
+      const int32_t shown = recalc::held(values[i]);
+      std::memcpy(bytes[i].data(), &shown, 4);
       fields[r.first_field + i].value = main_form ? bytes[i].data() : nullptr;
     }
     screen::select_form(f.screen, 0);

@@ -134,8 +134,9 @@ void show_statement_total(Session& f) {
   uint8_t* rec = record(f);
   int64_t sum = 0;
   for (const fields::Field& amount : kAmounts) sum += model::get(rec, amount);
-  // The total is a 32-bit amount like every other; the record keeps it so.
-  const auto total = static_cast<int32_t>(sum);
+  // The total is a 32-bit amount like every other; one past the range is
+  // held to its nearest end, as the computations hold their figures.
+  const auto total = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
   model::put(rec, STMT::total, total);
 
   const auto& fields = f.screen.store.forms.fields;

@@ -154,7 +154,7 @@ void fill_column(model::Session& forms, Column column, fields::Field box) {
   put(work(forms), box, ' ');
   const uint8_t* m = main_record(forms);
   const bool short_return = on_short_return(forms);
-  auto fill = [&forms](fields::Field f, int32_t value) { put_unless_guarded(forms, kForm, work(forms), f, value); };
+  auto fill = [&forms](fields::Field f, int64_t value) { store_unless_guarded(forms, kForm, work(forms), f, value); };
   auto fill_from = [&](const Source& s) {
     const fields::Field from = short_return ? s.it200 : s.it201;
     if (from.index >= 0) fill(s.line.*column, get(m, from));
@@ -176,7 +176,7 @@ void fill_column(model::Session& forms, Column column, fields::Field box) {
 
   if (has_copies(forms, fields::IT214::kForm)) {
     model::activate_form_record(forms.screen, fields::IT214::kForm);
-    const int32_t age_box = get(work(forms), fields::IT214::age_65);
+    const int64_t age_box = get(work(forms), fields::IT214::age_65);
     model::activate_form_record(forms.screen, kForm);
     put(work(forms), X::rpt_age65, age_box);
   }
@@ -186,10 +186,10 @@ void fill_column(model::Session& forms, Column column, fields::Field box) {
 // Lines 3 to 26 of one column from its entered lines.
 void compute_column(uint8_t* u, Column column) {
   auto v = [u, column](const Line& l) { return get(u, l.*column); };
-  auto set = [u, column](const Line& l, int32_t value) { put(u, l.*column, value); };
+  auto set = [u, column](const Line& l, int64_t value) { put(u, l.*column, value); };
   set(kNyAgi, v(kFedAgi) + v(kModifications));
   set(kBalance, v(kNyAgi) - v(kDeduction));
-  set(kTaxable, static_cast<int32_t>(v(kBalance) - v(kDependents) * kExemptionPerDependent));
+  set(kTaxable, static_cast<int64_t>(v(kBalance) - v(kDependents) * kExemptionPerDependent));
   set(kLessCare, less_floor(v(kStateTax), v(kCareCredit)));
   set(kLessHousehold, less_floor(v(kLessCare), v(kHouseholdCredit)));
   set(kLessCredits, less_floor(v(kLessHousehold), v(kOtherCredits)));
@@ -203,12 +203,12 @@ void compute_column(uint8_t* u, Column column) {
 // refund is money already received: when it exceeds the correct payments
 // the difference is owed on top of the tax.
 void compute_result(uint8_t* u) {
-  int32_t payments = get(u, X::paid_original);
+  int64_t payments = get(u, X::paid_original);
   for (const Line& l : kPayments) payments += get(u, l.c);
   put(u, X::total_payments, payments);
-  const int32_t net = payments - get(u, X::refund_original);
+  const int64_t net = payments - get(u, X::refund_original);
   put(u, X::net_payments, net);
-  const int32_t tax = get(u, kTotalTax.c);
+  const int64_t tax = get(u, kTotalTax.c);
   put(u, X::overpayment, net > tax ? net - tax : 0);
   put(u, X::amount_owed, tax > net ? tax - net : 0);
 }
@@ -227,8 +227,8 @@ void fill_reported_column(model::Session& forms) {
   fill_column(forms, &Line::a, X::fill_reported);
   // What the first return settled: the amount paid with it and its refund.
   const uint8_t* m = main_record(forms);
-  put_unless_guarded(forms, kForm, work(forms), X::paid_original, get(m, L::amount_owed));
-  put_unless_guarded(forms, kForm, work(forms), X::refund_original, get(m, L::refund));
+  store_unless_guarded(forms, kForm, work(forms), X::paid_original, get(m, L::amount_owed));
+  store_unless_guarded(forms, kForm, work(forms), X::refund_original, get(m, L::refund));
 }
 
 void fill_correct_column(model::Session& forms) { fill_column(forms, &Line::c, X::fill_correct); }

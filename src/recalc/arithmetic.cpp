@@ -6,8 +6,11 @@
 namespace ny94::recalc {
 namespace {
 
-// Truncates toward zero into 32 bits (the amounts' width).
-int32_t truncate(double t) { return static_cast<int32_t>(static_cast<int64_t>(t)); }
+// Truncates toward zero, within what 64 bits hold far beyond any figure.
+int64_t truncate(double t) {
+  constexpr double kLimit = 4.0e18;
+  return static_cast<int64_t>(t > kLimit ? kLimit : t < -kLimit ? -kLimit : t);
+}
 
 // The number in the two characters at `at`, read the way a conversion of
 // text to a number reads them: leading blanks skipped, digits up to the
@@ -25,26 +28,26 @@ constexpr std::array<int, 12> kDaysBeforeMonth = {0, 31, 59, 90, 120, 151, 181, 
 
 }  // namespace
 
-int32_t round_dollars(int32_t a, char whole_dollar) {
+int64_t round_dollars(int64_t a, char whole_dollar) {
   if (whole_dollar != 'Y') return a;
-  const int64_t magnitude = std::llabs(static_cast<int64_t>(a));
+  const int64_t magnitude = a < 0 ? -a : a;
   const int64_t r = magnitude % 100;
   const int64_t rounded = r < 50 ? magnitude - r : magnitude + (100 - r);
-  return static_cast<int32_t>(a < 0 ? -rounded : rounded);
+  return a < 0 ? -rounded : rounded;
 }
 
-int32_t percent_of(int32_t a, int32_t rate, char whole_dollar) {
+int64_t percent_of(int64_t a, int64_t rate, char whole_dollar) {
   double t = static_cast<double>(a) * static_cast<double>(rate) * 0.0001;
   t += t > 0 ? 0.5 : -0.5;
   return round_dollars(truncate(t), whole_dollar);
 }
 
-int32_t ratio_of(int32_t a, int32_t b) {
+int64_t ratio_of(int64_t a, int64_t b) {
   if (b == 0) return 0;
   return truncate((static_cast<double>(a) / static_cast<double>(b) + 0.00005) * 10000.0);
 }
 
-int32_t divide_rounded(int32_t a, int32_t b, char whole_dollar) {
+int64_t divide_rounded(int64_t a, int64_t b, char whole_dollar) {
   // A divisor of 0 would have no result at all; like a ratio it gives 0.
   if (b == 0) return 0;
   const double t = a > 0 ? static_cast<double>(a) + 0.5 : static_cast<double>(a) - 0.5;
@@ -66,10 +69,9 @@ Age age_in_tax_year(std::string_view birth_date) {
   return Age{year == 0 ? 0 : 94 - year, two_digits(birth_date, 0)};
 }
 
-int32_t less_floor(int32_t a, int32_t b) {
-  const int64_t d = static_cast<int64_t>(a) - static_cast<int64_t>(b);
-  if (d <= 0) return 0;
-  return d > INT32_MAX ? INT32_MAX : static_cast<int32_t>(d);
+int64_t less_floor(int64_t a, int64_t b) {
+  const int64_t d = a - b;
+  return d <= 0 ? 0 : d;
 }
 
 }  // namespace ny94::recalc

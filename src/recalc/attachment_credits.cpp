@@ -42,24 +42,24 @@ static_assert(std::size(kPostedCredits) == std::size(posting::kAttachmentCredits
 void attachment_credits(model::Session& forms, int form, fields::Field main_total, fields::Field city_mintax) {
   uint8_t* u = forms.screen.records.work.data();
   auto v = [u](fields::Field f) { return get(u, f); };
-  auto set = [u](fields::Field f, int32_t value) { put(u, f, value); };
+  auto set = [u](fields::Field f, int64_t value) { put(u, f, value); };
 
   // The lump-sum tax is typed here and read by the credit below.
-  put_slot(forms, posting::kLumpSumTax, v(A::lump_tax));
+  write_slot(forms, posting::kLumpSumTax, v(A::lump_tax));
   if (compute_child(forms, fields::IT112R::kForm, form)) {
-    set(A::jur_credit, get_slot(forms, posting::kOtherStateCredit));
-    put_unless_guarded(forms, form, u, A::jur_recapture, get_slot(forms, posting::kOtherStateRemainder));
+    set(A::jur_credit, read_slot(forms, posting::kOtherStateCredit));
+    store_unless_guarded(forms, form, u, A::jur_recapture, read_slot(forms, posting::kOtherStateRemainder));
   }
   set(A::total_credits, v(A::jur_credit) + v(A::accum_credit) + v(A::invest_credit) + v(A::solar_credit) +
                             v(A::mortgage_credit) + v(A::other_credits));
   put(forms.screen.records.main.data(), main_total, v(A::total_credits));
   // Likewise the credits, read by the minimum income tax.
   for (size_t i = 0; i < std::size(kPostedCredits); ++i)
-    put_slot(forms, posting::kAttachmentCredits[i], v(kPostedCredits[i]));
+    write_slot(forms, posting::kAttachmentCredits[i], v(kPostedCredits[i]));
 
   if (compute_child(forms, fields::IT220::kForm, form)) {
-    set(A::minimum_tax, get_slot(forms, posting::kStateMinimumTax));
-    set(city_mintax, get_slot(forms, posting::kCityMinimumTax));
+    set(A::minimum_tax, read_slot(forms, posting::kStateMinimumTax));
+    set(city_mintax, read_slot(forms, posting::kCityMinimumTax));
   } else {
     set(city_mintax, 0);  // computed only by the minimum tax form
   }

@@ -23,8 +23,8 @@ static_assert(L::total_tax.offset == fields::IT201::total_tax.offset &&
 
 void settle_balance(model::Session& forms) {
   uint8_t* m = forms.screen.records.main.data();
-  const int32_t tax = get(m, L::total_tax);
-  const int32_t paid = get(m, L::total_payments);
+  const int64_t tax = get(m, L::total_tax);
+  const int64_t paid = get(m, L::total_payments);
   if (paid <= tax) {
     put(m, L::overpayment, 0);
     put(m, L::refund, 0);
@@ -32,8 +32,8 @@ void settle_balance(model::Session& forms) {
     put(m, L::amount_owed, tax - paid);
     return;
   }
-  const int32_t over = paid - tax;
-  const int32_t applied = std::min(get(m, L::applied_to_estimate), over);
+  const int64_t over = paid - tax;
+  const int64_t applied = std::min(get(m, L::applied_to_estimate), over);
   put(m, L::overpayment, over);
   put(m, L::applied_to_estimate, applied);
   put(m, L::refund, over - applied);
@@ -42,14 +42,14 @@ void settle_balance(model::Session& forms) {
 
 void apply_penalty(model::Session& forms) {
   uint8_t* m = forms.screen.records.main.data();
-  const int32_t penalty = get(m, L::penalty);
+  const int64_t penalty = get(m, L::penalty);
   if (penalty <= 0) {
     put(m, L::penalty_box, ' ');
     return;
   }
   put(m, L::penalty_box, 'X');
-  const int32_t owed = get(m, L::amount_owed);
-  const int32_t refund = get(m, L::refund);
+  const int64_t owed = get(m, L::amount_owed);
+  const int64_t refund = get(m, L::refund);
   if (owed > 0) {
     put(m, L::amount_owed, owed + penalty);
   } else if (refund <= penalty) {

@@ -18,6 +18,6 @@ int main_form_of(const model::Session& forms);
 bool compute_child(model::Session& forms, int child, int self);
 
 // A box or one-character answer that holds nothing.
-inline bool is_blank(int32_t c) { return c == ' ' || c == 0; }
+inline bool is_blank(int64_t c) { return c == ' ' || c == 0; }
 
 }  // namespace ny94::recalc

@@ -12,10 +12,10 @@ static_assert(fields::IT201::deduction.offset == fields::IT203::deduction.offset
               fields::IT201::fed_itemized.offset == fields::IT203::fed_itemized.offset &&
               fields::IT201::taxable_income.offset == fields::IT203::taxable_income.offset);
 
-void deductions_to_taxable_income(model::Session& forms, int form, const DeductionLines& l, int32_t agi) {
+void deductions_to_taxable_income(model::Session& forms, int form, const DeductionLines& l, int64_t agi) {
   uint8_t* m = forms.screen.records.main.data();
   auto v = [m](fields::Field f) { return get(m, f); };
-  auto set = [m](fields::Field f, int32_t value) { put(m, f, value); };
+  auto set = [m](fields::Field f, int64_t value) { put(m, f, value); };
 
   compute_supporting(forms, fields::ITEMLIM::kForm);
   set(l.itemized_less_taxes, less_floor(v(l.fed_itemized), v(l.itemized_income_taxes)));
@@ -25,7 +25,7 @@ void deductions_to_taxable_income(model::Session& forms, int form, const Deducti
   set(l.agi_copy, agi);
 
   if (!guarded(forms, form, l.deduction)) {
-    const int32_t standard = standard_deduction(forms);
+    const int64_t standard = standard_deduction(forms);
     const bool itemize = v(l.ny_itemized) >= standard || v(l.itemize) == 'Y';
     set(l.deduction, itemize ? v(l.ny_itemized) : standard);
     set(l.itemized_box, itemize ? 'X' : ' ');
@@ -33,7 +33,7 @@ void deductions_to_taxable_income(model::Session& forms, int form, const Deducti
   }
   set(l.agi_less_deduction, less_floor(v(l.agi_copy), v(l.deduction)));
   set(l.dependent_exemption, dependent_exemption(forms));
-  put_unless_guarded(forms, form, m, l.taxable_income,
+  store_unless_guarded(forms, form, m, l.taxable_income,
                      less_floor(v(l.agi_less_deduction), v(l.dependent_exemption)));
 }
 

@@ -31,6 +31,6 @@ struct DeductionLines {
 // itemized deduction with its adjustment on `agi`, the deduction (standard
 // or itemized, unless the line is guarded), the dependent exemption and
 // the taxable income (unless guarded) of main form `form`.
-void deductions_to_taxable_income(model::Session& forms, int form, const DeductionLines& l, int32_t agi);
+void deductions_to_taxable_income(model::Session& forms, int form, const DeductionLines& l, int64_t agi);
 
 }  // namespace ny94::recalc

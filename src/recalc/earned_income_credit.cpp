@@ -40,13 +40,13 @@ void clear_nonresident_part(model::Session& forms, uint8_t* u, fields::Field fir
                                 E::nr_nyagi, E::nr_fagi, E::nr_pct}) {
     if (f.offset >= first.offset) put(u, f, 0);
   }
-  put_unless_guarded(forms, kForm, u, E::nr_allowed, 0);
+  store_unless_guarded(forms, kForm, u, E::nr_allowed, 0);
 }
 
 // The attachment's other State taxes, which the refundable part is reduced
 // by; without an attachment it is attached (empty) and there are none yet.
-int32_t attachment_other_taxes(model::Session& forms) {
-  if (has_copies(forms, fields::IT203ATT::kForm)) return get_slot(forms, posting::kAttachmentOtherTaxes);
+int64_t attachment_other_taxes(model::Session& forms) {
+  if (has_copies(forms, fields::IT203ATT::kForm)) return read_slot(forms, posting::kAttachmentOtherTaxes);
   const int in_work_area = forms.screen.records.active_form;
   model::create_copy_from_xref(forms, fields::IT203ATT::kForm);
   model::activate_form_record(forms.screen, in_work_area);
@@ -55,7 +55,7 @@ int32_t attachment_other_taxes(model::Session& forms) {
 
 void nonresident_part(model::Session& forms, uint8_t* u, const uint8_t* m, char wd) {
   auto v = [u](fields::Field f) { return get(u, f); };
-  auto set = [u](fields::Field f, int32_t value) { put(u, f, value); };
+  auto set = [u](fields::Field f, int64_t value) { put(u, f, value); };
   // The part of the year in New York is marked by a move in or out.
   const bool part_year =
       !is_blank(get(m, N::moved_in)) || !is_blank(get(m, N::moved_out)) || !is_blank(get(m, N::spouse_moved));
@@ -70,7 +70,7 @@ void nonresident_part(model::Session& forms, uint8_t* u, const uint8_t* m, char 
     return;
   }
   set(E::nr_excess, v(E::nr_eic) - v(E::nr_tax));
-  put_slot(forms, posting::kEicRefundableExcess, v(E::nr_excess));
+  write_slot(forms, posting::kEicRefundableExcess, v(E::nr_excess));
   set(E::nr_excess2, v(E::nr_excess));
   set(E::nr_othtax, attachment_other_taxes(forms));
   if (v(E::nr_excess2) <= v(E::nr_othtax)) {
@@ -81,7 +81,7 @@ void nonresident_part(model::Session& forms, uint8_t* u, const uint8_t* m, char 
   set(E::nr_nyagi, get(m, N::nys_agi));
   set(E::nr_fagi, get(m, N::fed_agi));
   set(E::nr_pct, ratio_of(v(E::nr_nyagi), v(E::nr_fagi)));
-  put_unless_guarded(forms, kForm, u, E::nr_allowed, percent_of(v(E::nr_net), v(E::nr_pct), wd));
+  store_unless_guarded(forms, kForm, u, E::nr_allowed, percent_of(v(E::nr_net), v(E::nr_pct), wd));
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ void compute_earned_income_credit(model::Session& forms) {
   uint8_t* m = forms.screen.records.main.data();
   const char wd = forms.options.whole_dollar;
   auto v = [u](fields::Field f) { return get(u, f); };
-  auto set = [u](fields::Field f, int32_t value) { put(u, f, value); };
+  auto set = [u](fields::Field f, int64_t value) { put(u, f, value); };
 
   answer_blank_pair(u, E::advance_yes, E::advance_no, E::advance_no);
   answer_blank_pair(u, E::claimed_yes, E::claimed_no, E::claimed_yes);
@@ -103,7 +103,7 @@ void compute_earned_income_credit(model::Session& forms) {
     set(E::loss, 'X');
   }
 
-  put_unless_guarded(forms, kForm, u, E::ny_eic, percent_of(v(E::fed_eic), kStateRate, wd));
+  store_unless_guarded(forms, kForm, u, E::ny_eic, percent_of(v(E::fed_eic), kStateRate, wd));
   const int main_form = main_form_of(forms);
   if (get(m, main_header::status) == '3') {
     set(E::mfs_eic, std::min(v(E::ny_eic), v(E::mfs_eic)));
@@ -117,7 +117,7 @@ void compute_earned_income_credit(model::Session& forms) {
 
   // The refundable excess is posted whatever happens below, so that the
   // attachment never keeps an old one.
-  put_slot(forms, posting::kEicRefundableExcess, 0);
+  write_slot(forms, posting::kEicRefundableExcess, 0);
   if (main_form == N::kForm) {
     nonresident_part(forms, u, m, wd);
   } else {

@@ -15,7 +15,7 @@ constexpr std::string_view kYearEnd = "12/31/94";
 constexpr int kDaysInYear = 365;
 constexpr int kDaysInMonth = 30;
 constexpr int kMonthsInYear = 12;
-constexpr int32_t kWholeRatio = 10000;
+constexpr int64_t kWholeRatio = 10000;
 // Slots for three earners: the catalogue allows three NYC-203 copies and two
 // Y-203 copies (a third Y-203 would post over slot 406).
 constexpr int kPostedCopies = 3;
@@ -35,17 +35,17 @@ void period_in_months(model::Session& forms, uint8_t* u, const EarningsFormField
   const int days = std::clamp(day_number(text(u, e.period_end)) - day_number(text(u, e.period_start)) + 1, 0,
                               kDaysInYear);
   int months = days / kDaysInMonth + (days % kDaysInMonth > 14 ? 1 : 0);
-  put_unless_guarded(forms, e.form, u, e.months, std::min(months, kMonthsInYear));
+  store_unless_guarded(forms, e.form, u, e.months, std::min(months, kMonthsInYear));
 }
 
 void wage_allocation(model::Session& forms, uint8_t* u, const EarningsFormFields& e) {
-  int32_t not_worked = 0;
+  int64_t not_worked = 0;
   for (const fields::Field f : {e.weekends, e.holidays, e.sick_days, e.vacation, e.other_days}) not_worked += get(u, f);
-  const int32_t worked = less_floor(get(u, e.total_days), not_worked);
-  const int32_t in_city = less_floor(worked, get(u, e.days_outside));
+  const int64_t worked = less_floor(get(u, e.total_days), not_worked);
+  const int64_t in_city = less_floor(worked, get(u, e.days_outside));
   put(u, e.days_worked, worked);
   put(u, e.days_in_city, in_city);
-  const int32_t ratio = std::min(ratio_of(in_city, worked), kWholeRatio);
+  const int64_t ratio = std::min(ratio_of(in_city, worked), kWholeRatio);
   put(u, e.ratio, ratio);
   put(u, e.city_wages, percent_of(get(u, e.wages), ratio, forms.options.whole_dollar));
 }
@@ -57,17 +57,17 @@ void self_employment_allocation(model::Session& forms, uint8_t* u, const Earning
   const Factor factors[] = {{e.property_all, e.property_city, e.property_ratio},
                             {e.payroll_all, e.payroll_city, e.payroll_ratio},
                             {e.receipts_all, e.receipts_city, e.receipts_ratio}};
-  int32_t ratios = 0;
+  int64_t ratios = 0;
   bool present[3] = {};
   for (size_t k = 0; k < 3; ++k) {
-    const int32_t ratio = std::min(ratio_of(get(u, factors[k].city), get(u, factors[k].all)), kWholeRatio);
+    const int64_t ratio = std::min(ratio_of(get(u, factors[k].city), get(u, factors[k].all)), kWholeRatio);
     put(u, factors[k].ratio, ratio);
     ratios += ratio;
     present[k] = get(u, factors[k].all) > 0;
   }
   const bool receipts_counted = count == FactorCount::receipts_always || present[2];
   const int counted = int{present[0]} + int{present[1]} + int{receipts_counted};
-  const int32_t average = counted == 0 ? 0 : ratios / counted;
+  const int64_t average = counted == 0 ? 0 : ratios / counted;
   put(u, e.average, average);
   put(u, e.city_earnings, percent_of(get(u, e.net_earnings), average, forms.options.whole_dollar));
 }
@@ -86,13 +86,13 @@ void allocate_earnings(model::Session& forms, const EarningsFormFields& e, Facto
   put(u, e.total, get(u, e.wages_taxed) + get(u, e.earnings_taxed));
 }
 
-int32_t earnings_exclusion(model::Session& forms, const EarningsFormFields& e, Brackets brackets) {
+int64_t earnings_exclusion(model::Session& forms, const EarningsFormFields& e, Brackets brackets) {
   const uint8_t* u = forms.screen.records.work.data();
-  const int32_t total = get(u, e.total);
-  const auto within = [&](int32_t upper) {
+  const int64_t total = get(u, e.total);
+  const auto within = [&](int64_t upper) {
     return brackets == Brackets::up_to_upper_end ? total <= upper : total < upper;
   };
-  int32_t exclusion = 0;
+  int64_t exclusion = 0;
   if (within(1000000)) {
     exclusion = 300000;  // $3,000 up to $10,000
   } else if (within(2000000)) {
@@ -100,7 +100,7 @@ int32_t earnings_exclusion(model::Session& forms, const EarningsFormFields& e, B
   } else if (within(3000000)) {
     exclusion = 100000;  // $1,000 up to $30,000
   }
-  const int32_t months = get(u, e.months);
+  const int64_t months = get(u, e.months);
   if (part_year(u, e) && months >= 1 && months <= kMonthsInYear) {
     exclusion = round_dollars(exclusion * (kMonthsInYear - months) / kMonthsInYear, forms.options.whole_dollar);
   }
@@ -108,12 +108,12 @@ int32_t earnings_exclusion(model::Session& forms, const EarningsFormFields& e, B
 }
 
 void post_earnings(model::Session& forms, const EarningsFormFields& e, const posting::EarningsPostings& where,
-                   int n, int32_t tax) {
+                   int n, int64_t tax) {
   if (n < 1 || n > kPostedCopies) return;
   const uint8_t* u = forms.screen.records.work.data();
   *slot(forms, where.code + n) = static_cast<uint8_t>(get(u, e.earner));
-  const int32_t amounts[] = {tax, get(u, e.wages_taxed), get(u, e.earnings_taxed)};
-  for (size_t k = 0; k < 3; ++k) put_slot(forms, where.amounts[k] + 4 * n, amounts[k]);
+  const int64_t amounts[] = {tax, get(u, e.wages_taxed), get(u, e.earnings_taxed)};
+  for (size_t k = 0; k < 3; ++k) write_slot(forms, where.amounts[k] + 4 * n, amounts[k]);
 }
 
 }  // namespace ny94::recalc

@@ -38,11 +38,11 @@ void allocate_earnings(model::Session& forms, const EarningsFormFields& form, Fa
 // (the Y-203's brackets take in their upper ends), for a part-year copy
 // only for the months outside the City.
 enum class Brackets { below_upper_end, up_to_upper_end };
-int32_t earnings_exclusion(model::Session& forms, const EarningsFormFields& form, Brackets brackets);
+int64_t earnings_exclusion(model::Session& forms, const EarningsFormFields& form, Brackets brackets);
 
 // Posts copy `copy_number`'s earner code, tax and the two lines subject to
 // tax where the main return and the estimate find them.
 void post_earnings(model::Session& forms, const EarningsFormFields& form, const posting::EarningsPostings& where,
-                   int copy_number, int32_t tax);
+                   int copy_number, int64_t tax);
 
 }  // namespace ny94::recalc

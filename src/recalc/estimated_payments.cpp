@@ -26,22 +26,22 @@ void compute_estimated_payments(model::Session& forms) {
 
   // The entered payments go out first, so that the extension below figures
   // its payments from these and not from the last computation's.
-  int32_t total = 0;
+  int64_t total = 0;
   for (size_t i = 0; i < std::size(kPaymentLines); ++i) {
-    const int32_t paid = get(record, kPaymentLines[i]);
-    put_slot(forms, posting::kEstimatedPayments[i], paid);
+    const int64_t paid = get(record, kPaymentLines[i]);
+    write_slot(forms, posting::kEstimatedPayments[i], paid);
     total += paid;
   }
 
   if (has_copies(forms, fields::IT370::kForm) && !guarded(forms, E::kForm, E::extension_payment)) {
     compute_extension(forms);
     model::activate_form_record(forms.screen, E::kForm);
-    put(record, E::extension_payment, get_slot(forms, posting::kExtensionBalance));
+    put(record, E::extension_payment, read_slot(forms, posting::kExtensionBalance));
   }
   total += get(record, E::extension_payment);
   put(record, E::total, total);
   put(forms.screen.records.main.data(), payment_lines::estimated_payments, total);
-  put_slot(forms, posting::kExtensionPaid, get(record, E::extension_payment));
+  write_slot(forms, posting::kExtensionPaid, get(record, E::extension_payment));
 }
 
 }  // namespace ny94::recalc

@@ -23,7 +23,7 @@ namespace P = payment_lines;
 constexpr int kForm = X::kForm;
 
 struct Taxes {
-  int32_t state, city, yonkers;
+  int64_t state, city, yonkers;
 };
 
 Taxes taxes_of(const uint8_t* m, int main_form) {
@@ -38,9 +38,9 @@ Taxes taxes_of(const uint8_t* m, int main_form) {
 // Everything paid or credited before the application: the refundable
 // credits, the estimated payments of form 22's last posting and the tax
 // withheld.
-int32_t payments_of(const model::Session& forms, const uint8_t* m, int main_form) {
-  int32_t paid = get(m, main_form == N::kForm ? N::eic_allowed : P::eic);
-  for (const int slot : posting::kEstimatedPayments) paid += get_slot(forms, slot);
+int64_t payments_of(const model::Session& forms, const uint8_t* m, int main_form) {
+  int64_t paid = get(m, main_form == N::kForm ? N::eic_allowed : P::eic);
+  for (const int slot : posting::kEstimatedPayments) paid += read_slot(forms, slot);
   return paid + get(m, P::yonkers_withheld) + get(m, P::city_withheld) + get(m, P::state_withheld) +
          get(m, P::property_credit);
 }
@@ -56,14 +56,14 @@ void compute_extension(model::Session& forms) {
   if (main_form == L::kForm || main_form == N::kForm) {
     put(record, main_form == L::kForm ? X::it201_box : X::it203_box, 'X');
     const Taxes t = taxes_of(m, main_form);
-    put_unless_guarded(forms, kForm, record, X::state_tax, t.state);
-    put_unless_guarded(forms, kForm, record, X::city_tax, t.city);
-    put_unless_guarded(forms, kForm, record, X::yonkers_tax, t.yonkers);
+    store_unless_guarded(forms, kForm, record, X::state_tax, t.state);
+    store_unless_guarded(forms, kForm, record, X::city_tax, t.city);
+    store_unless_guarded(forms, kForm, record, X::yonkers_tax, t.yonkers);
   }
-  const int32_t total = get(record, X::state_tax) + get(record, X::city_tax) + get(record, X::yonkers_tax);
+  const int64_t total = get(record, X::state_tax) + get(record, X::city_tax) + get(record, X::yonkers_tax);
   put(record, X::total_tax, total);
-  const int32_t paid = put_unless_guarded(forms, kForm, record, X::payments, payments_of(forms, m, main_form));
-  const int32_t balance = less_floor(total, paid);
+  const int64_t paid = store_unless_guarded(forms, kForm, record, X::payments, payments_of(forms, m, main_form));
+  const int64_t balance = less_floor(total, paid);
   put(record, X::balance_due, balance);
 
   // Only the two returns the worksheet hangs on can be given one.
@@ -72,7 +72,7 @@ void compute_extension(model::Session& forms) {
     model::create_copy_from_xref(forms, fields::ESTPAY::kForm);
     model::activate_form_record(forms.screen, active);
   }
-  put_slot(forms, posting::kExtensionBalance, balance);
+  write_slot(forms, posting::kExtensionBalance, balance);
 }
 
 }  // namespace ny94::recalc

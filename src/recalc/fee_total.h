@@ -10,7 +10,7 @@ struct Session;
 namespace ny94::recalc {
 
 // The fee of the return in memory, in cents.
-int32_t fee_total(const model::Session& forms);
+int64_t fee_total(const model::Session& forms);
 // Stores the fee into the return; the main-return computations end with it.
 void refresh_fee_total(model::Session& forms);
 

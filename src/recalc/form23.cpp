@@ -18,9 +18,9 @@ namespace {
 
 namespace tc = fields::TAXCOMP;
 
-constexpr int32_t kPhaseStart = 10000000;  // $100,000.00
-constexpr int32_t kPhaseBand = 5000000;    // $50,000.00
-constexpr int32_t kPhaseEnd = kPhaseStart + kPhaseBand;
+constexpr int64_t kPhaseStart = 10000000;  // $100,000.00
+constexpr int64_t kPhaseBand = 5000000;    // $50,000.00
+constexpr int64_t kPhaseEnd = kPhaseStart + kPhaseBand;
 constexpr double kTopRate = 0.07875;
 constexpr float kNextYearTopRate = 0.0759375f;
 
@@ -39,8 +39,8 @@ void high_income_tax(model::Session& forms) {
   uint8_t* main = forms.screen.records.main.data();
   uint8_t* record = forms.screen.records.work.data();
   const char wd = forms.options.whole_dollar;
-  const int32_t agi = get(main, main_header::agi);
-  const int32_t taxable = get(main, main_header::taxable_income);
+  const int64_t agi = get(main, main_header::agi);
+  const int64_t taxable = get(main, main_header::taxable_income);
 
   clear_worksheet(record);
   if (agi < kPhaseStart) return;
@@ -48,23 +48,23 @@ void high_income_tax(model::Session& forms) {
   // The worksheet is attached to the tax line, so that line carries the
   // worksheet's copy in its flag byte; the worksheet is what supplies it.
   if (agi > kPhaseEnd) {
-    const int32_t flat = round_dollars(static_cast<int32_t>(taxable * kTopRate), wd);
+    const int64_t flat = round_dollars(static_cast<int64_t>(taxable * kTopRate), wd);
     put(record, tc::taxable_income_high, taxable);
     put(record, tc::flat_tax_high, flat);
     put(main, main_header::state_tax, flat);
     return;
   }
 
-  const int32_t flat = round_dollars(static_cast<int32_t>(static_cast<float>(taxable * kTopRate)), wd);
-  const int32_t scheduled = schedule_tax(forms, taxable, ScheduleKind::state);
-  const int32_t difference = less_floor(flat, scheduled);
-  const int32_t excess = std::clamp(agi - kPhaseStart, 0, kPhaseBand);
+  const int64_t flat = round_dollars(static_cast<int64_t>(static_cast<float>(taxable * kTopRate)), wd);
+  const int64_t scheduled = schedule_tax(forms, taxable, ScheduleKind::state);
+  const int64_t difference = less_floor(flat, scheduled);
+  const int64_t excess = std::clamp<int64_t>(agi - kPhaseStart, 0, kPhaseBand);
   const float fraction = static_cast<float>(excess) * 0.0000002f;
   char fraction_text[32];
   std::snprintf(fraction_text, sizeof fraction_text, "%10.4f", static_cast<double>(fraction));
-  const auto ratio = static_cast<int32_t>((fraction + 0.00005f) * 10000.0f);
-  const int32_t recapture = percent_of(difference, ratio, wd);
-  const int32_t tax = round_dollars(scheduled + recapture, wd);
+  const auto ratio = static_cast<int64_t>((fraction + 0.00005f) * 10000.0f);
+  const int64_t recapture = percent_of(difference, ratio, wd);
+  const int64_t tax = round_dollars(scheduled + recapture, wd);
 
   put(record, tc::agi, agi);
   put(record, tc::taxable_income, taxable);
@@ -79,11 +79,11 @@ void high_income_tax(model::Session& forms) {
   put(main, main_header::state_tax, tax);
 }
 
-int32_t next_year_high_income_tax(model::Session& forms, int32_t agi, int32_t taxable) {
+int64_t next_year_high_income_tax(model::Session& forms, int64_t agi, int64_t taxable) {
   const char wd = forms.options.whole_dollar;
   if (agi < kPhaseStart) return schedule_tax(forms, taxable, ScheduleKind::state_next_year);
   if (agi > kPhaseEnd) {
-    return round_dollars(static_cast<int32_t>(static_cast<double>(taxable) * static_cast<double>(kNextYearTopRate)), wd);
+    return round_dollars(static_cast<int64_t>(static_cast<double>(taxable) * static_cast<double>(kNextYearTopRate)), wd);
   }
   // Unlike the worksheet, the estimate's phase-in fraction is not cut to
   // four decimals.
@@ -92,7 +92,7 @@ int32_t next_year_high_income_tax(model::Session& forms, int32_t agi, int32_t ta
   float phased = (flat - scheduled) * static_cast<float>(agi - kPhaseStart);
   phased = phased * 0.0001f;
   phased = phased * 0.002f;
-  return round_dollars(static_cast<int32_t>(scheduled + phased), wd);
+  return round_dollars(static_cast<int64_t>(scheduled + phased), wd);
 }
 
 }  // namespace ny94::recalc

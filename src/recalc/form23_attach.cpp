@@ -13,7 +13,7 @@ namespace ny94::recalc {
 namespace {
 
 constexpr int kWorksheet = fields::TAXCOMP::kForm;
-constexpr int32_t kWorksheetFloor = 10000000;  // $100,000.00
+constexpr int64_t kWorksheetFloor = 10000000;  // $100,000.00
 
 bool is_main_form(int form) { return form >= 1 && form <= 3; }
 
@@ -31,7 +31,7 @@ bool on_worksheet(const model::Session& forms, int copy) {
 
 }  // namespace
 
-void keep_tax_worksheet(model::Session& forms, int32_t agi) {
+void keep_tax_worksheet(model::Session& forms, int64_t agi) {
   const bool attached = has_copies(forms, kWorksheet);
   if (agi > kWorksheetFloor) {
     if (!attached) model::create_copy_from_xref(forms, kWorksheet);

@@ -21,9 +21,9 @@ namespace {
 namespace L = fields::IT201;
 
 constexpr int kForm = L::kForm;
-constexpr int32_t kPensionCap = 2000000;        // $20,000.00
-constexpr int32_t kWorksheetFloor = 10000000;   // $100,000.00
-constexpr int32_t kCityTaxMinimum = 2500;       // $25.00
+constexpr int64_t kPensionCap = 2000000;        // $20,000.00
+constexpr int64_t kWorksheetFloor = 10000000;   // $100,000.00
+constexpr int64_t kCityTaxMinimum = 2500;       // $25.00
 constexpr int kCareCreditRate = 2000;           // 20%
 constexpr int kYonkersRate = 1500;              // 15%
 
@@ -49,14 +49,14 @@ struct Return {
   uint8_t* m;
   char wd;
 
-  int32_t v(fields::Field f) const { return get(m, f); }
-  void set(fields::Field f, int32_t value) { put(m, f, value); }
+  int64_t v(fields::Field f) const { return get(m, f); }
+  void set(fields::Field f, int64_t value) { put(m, f, value); }
   // Writes the line unless it is guarded; what the line holds afterwards.
-  int32_t keep(fields::Field f, int32_t value) { return put_unless_guarded(forms, kForm, m, f, value); }
+  int64_t keep(fields::Field f, int64_t value) { return store_unless_guarded(forms, kForm, m, f, value); }
 };
 
 void income_to_agi(Return& r) {
-  int32_t total = r.v(L::othinc);
+  int64_t total = r.v(L::othinc);
   for (const fields::Field f : kIncomeLines) total += r.v(f);
   r.set(L::total_income, total);
   r.set(L::fed_agi, less_floor(total, r.v(L::fedadj)));
@@ -64,10 +64,10 @@ void income_to_agi(Return& r) {
 
   r.keep(L::sub_refunds, r.v(L::refunds));
   r.set(L::sub_socsec, r.v(L::socsec));
-  const int32_t own = past_fifty_nine_and_a_half(r.m, L::ybirth) ? std::min(r.v(L::pension_excl), kPensionCap) : 0;
+  const int64_t own = past_fifty_nine_and_a_half(r.m, L::ybirth) ? std::min(r.v(L::pension_excl), kPensionCap) : 0;
   r.keep(L::pension_excl, own);
   const bool joint = r.v(L::status) == '2';
-  const int32_t spouse =
+  const int64_t spouse =
       joint && past_fifty_nine_and_a_half(r.m, L::sbirth) ? std::min(r.v(L::spouse_excl), kPensionCap) : 0;
   r.keep(L::spouse_excl, spouse);
   r.set(L::total_excl, r.v(L::pension_excl) + r.v(L::spouse_excl));
@@ -91,7 +91,7 @@ void state_tax(Return& r) {
   } else {
     high_income_tax(r.forms);
   }
-  const int32_t income = r.v(L::spouse_agi) + r.v(L::fed_agi);
+  const int64_t income = r.v(L::spouse_agi) + r.v(L::fed_agi);
   const int members = r.v(L::spouse_household) + r.v(L::household);
   r.keep(L::household_credit, household_credit(r.forms, income, members));
 
@@ -117,7 +117,7 @@ void state_tax(Return& r) {
 void city_and_yonkers(Return& r) {
   const bool city = r.v(L::city_resident) == 'Y' && r.v(L::taxable_income) >= kCityTaxMinimum;
   r.keep(L::city_tax, city ? schedule_tax(r.forms, r.v(L::taxable_income), ScheduleKind::city) : 0);
-  const int32_t income = r.v(L::spouse_agi) + r.v(L::fed_agi);
+  const int64_t income = r.v(L::spouse_agi) + r.v(L::fed_agi);
   const int members = r.v(L::spouse_household) + r.v(L::household);
   r.keep(L::city_credits, r.v(L::other_city_credits) + city_household_credit(r.forms, income, members));
   r.set(L::net_city_tax, less_floor(r.v(L::city_tax), r.v(L::city_credits)));
@@ -126,7 +126,7 @@ void city_and_yonkers(Return& r) {
 
   // The surcharge is on the State tax that is left once the refundable
   // credits have been taken.
-  const int32_t base = less_floor(less_floor(r.v(L::net_state_tax), r.v(L::property_credit)), r.v(L::eic));
+  const int64_t base = less_floor(less_floor(r.v(L::net_state_tax), r.v(L::property_credit)), r.v(L::eic));
   r.keep(L::yonkers_surcharge, r.v(L::yonkers_resident) == 'Y' ? percent_of(base, kYonkersRate, r.wd) : 0);
   if (has_copies(r.forms, fields::Y203::kForm))
     r.set(L::yonkers_earnings_tax, earnings_tax_total(r.forms, fields::Y203::kForm, posting::kYonkersEarningsTax));
@@ -145,8 +145,8 @@ void payments_to_result(Return& r) {
   compute_supporting(r.forms, fields::ESTPAY::kForm);
   r.set(L::total_payments, r.v(L::eic) + r.v(L::property_credit) + r.v(L::state_withheld) + r.v(L::city_withheld) +
                                r.v(L::yonkers_withheld) + r.v(L::estimated_payments));
-  const int32_t tax = r.v(L::total_tax);
-  const int32_t paid = r.v(L::total_payments);
+  const int64_t tax = r.v(L::total_tax);
+  const int64_t paid = r.v(L::total_payments);
   if (paid <= tax) {
     r.set(L::overpayment, 0);
     r.set(L::refund, 0);
@@ -160,7 +160,7 @@ void payments_to_result(Return& r) {
   }
 
   compute_supporting(r.forms, fields::IT21059::kForm);
-  const int32_t penalty = r.v(L::penalty);
+  const int64_t penalty = r.v(L::penalty);
   if (penalty > 0) {
     r.set(L::penalty_box, 'X');
     if (r.v(L::amount_owed) <= 0) {

@@ -24,7 +24,7 @@ namespace {
 namespace L = fields::IT203;
 
 constexpr int kForm = L::kForm;
-constexpr int32_t kWorksheetFloor = 10000000;  // $100,000.00
+constexpr int64_t kWorksheetFloor = 10000000;  // $100,000.00
 constexpr int kCareCreditRate = 2000;          // 20%
 
 const DescribedLine kDescribed[] = {
@@ -39,10 +39,10 @@ struct Return {
   uint8_t* m;
   char wd;
 
-  int32_t v(fields::Field f) const { return get(m, f); }
-  void set(fields::Field f, int32_t value) { put(m, f, value); }
+  int64_t v(fields::Field f) const { return get(m, f); }
+  void set(fields::Field f, int64_t value) { put(m, f, value); }
   // Writes the line unless it is guarded; what the line holds afterwards.
-  int32_t keep(fields::Field f, int32_t value) { return put_unless_guarded(forms, kForm, m, f, value); }
+  int64_t keep(fields::Field f, int64_t value) { return store_unless_guarded(forms, kForm, m, f, value); }
   bool has(int form) const { return has_copies(forms, form); }
   void compute(int form) { compute_supporting(forms, form); }
 };
@@ -74,7 +74,7 @@ void tax_on_federal_column(Return& r) {
     high_income_tax(r.forms);
   }
   r.set(L::care_credit, percent_of(r.v(L::fed_care_credit), kCareCreditRate, r.wd));
-  const int32_t income = r.v(L::spouse_agi) + r.v(L::fed_agi);
+  const int64_t income = r.v(L::spouse_agi) + r.v(L::fed_agi);
   const int members = r.v(L::spouse_household) + r.v(L::household);
   r.keep(L::household_credit, household_credit(r.forms, income, members));
   r.set(L::state_credits, r.v(L::household_credit) + r.v(L::care_credit));

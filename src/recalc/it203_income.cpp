@@ -11,7 +11,7 @@ namespace {
 
 namespace L = fields::IT203;
 
-constexpr int32_t kPensionCap = 2000000;  // $20,000.00
+constexpr int64_t kPensionCap = 2000000;  // $20,000.00
 
 constexpr fields::Field kFederalIncome[] = {
     L::fed_wages, L::fed_interest, L::fed_dividends, L::fed_refunds, L::fed_alimony,
@@ -35,8 +35,8 @@ void exclusion(uint8_t* m, bool qualifies, fields::Field federal, fields::Field 
 }
 
 template <size_t N>
-int32_t sum(const uint8_t* m, const fields::Field (&lines)[N]) {
-  int32_t total = 0;
+int64_t sum(const uint8_t* m, const fields::Field (&lines)[N]) {
+  int64_t total = 0;
   for (const fields::Field f : lines) total += get(m, f);
   return total;
 }
@@ -46,7 +46,7 @@ int32_t sum(const uint8_t* m, const fields::Field (&lines)[N]) {
 void it203_income_columns(model::Session& forms) {
   uint8_t* m = forms.screen.records.main.data();
   auto v = [m](fields::Field f) { return get(m, f); };
-  auto set = [m](fields::Field f, int32_t value) { put(m, f, value); };
+  auto set = [m](fields::Field f, int64_t value) { put(m, f, value); };
 
   set(L::fed_total_income, sum(m, kFederalIncome));
   set(L::fed_agi, less_floor(v(L::fed_total_income), v(L::fed_adjustments)));

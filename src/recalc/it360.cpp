@@ -54,9 +54,9 @@ constexpr char kYonkersOnly = '2';
 // a period may have a loss).
 void income_table(const uint8_t* m, uint8_t* u, int main_form) {
   auto v = [u](fields::Field f) { return get(u, f); };
-  auto set = [u](fields::Field f, int32_t value) { put(u, f, value); };
-  int32_t city = 0;
-  int32_t yonkers = 0;
+  auto set = [u](fields::Field f, int64_t value) { put(u, f, value); };
+  int64_t city = 0;
+  int64_t yonkers = 0;
   for (const IncomeRow& row : kIncome) {
     set(row.federal, get(m, row.main));
     city += v(row.city);
@@ -95,8 +95,8 @@ void compute_it360(model::Session& forms) {
 
 namespace it360 {
 
-int32_t to_cent(double amount) {
-  return static_cast<int32_t>(std::trunc(amount > 0 ? amount + 0.5 : amount - 0.5));
+int64_t to_cent(double amount) {
+  return static_cast<int64_t>(std::trunc(amount > 0 ? amount + 0.5 : amount - 0.5));
 }
 
 }  // namespace it360

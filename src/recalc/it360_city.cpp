@@ -20,7 +20,7 @@ namespace L = fields::IT201;  // main-record lines, the same on the IT-203
 
 constexpr int kForm = T::kForm;
 constexpr int kLimitationForm = fields::ITEMLIM::kForm;
-constexpr int32_t kExemption = 100000;  // $1,000.00 for each dependent
+constexpr int64_t kExemption = 100000;  // $1,000.00 for each dependent
 constexpr int kMonthsCap = 11;
 constexpr int kDaysForAMonth = 14;
 
@@ -55,24 +55,24 @@ struct Form {
   uint8_t* u;
   const uint8_t* m;
 
-  int32_t v(fields::Field f) const { return get(u, f); }
-  void set(fields::Field f, int32_t value) { put(u, f, value); }
-  int32_t keep(fields::Field f, int32_t value) { return put_unless_guarded(forms, kForm, u, f, value); }
-  int32_t main(fields::Field f) const { return get(m, f); }
+  int64_t v(fields::Field f) const { return get(u, f); }
+  void set(fields::Field f, int64_t value) { put(u, f, value); }
+  int64_t keep(fields::Field f, int64_t value) { return store_unless_guarded(forms, kForm, u, f, value); }
+  int64_t main(fields::Field f) const { return get(m, f); }
 };
 
-void post(model::Session& forms, int32_t tax, int32_t credit, int32_t net) {
-  put_slot(forms, posting::kPartYearCityTax, tax);
-  put_slot(forms, posting::kPartYearCityHouseholdCredit, credit);
-  put_slot(forms, posting::kPartYearNetCityTax, net);
+void post(model::Session& forms, int64_t tax, int64_t credit, int64_t net) {
+  write_slot(forms, posting::kPartYearCityTax, tax);
+  write_slot(forms, posting::kPartYearCityHouseholdCredit, credit);
+  write_slot(forms, posting::kPartYearNetCityTax, net);
 }
 
 // Column A from the return's itemized deductions, column B as entered,
 // each less the worksheet's limitation and the income taxes in it; column
 // B's then loses the adjustment for high incomes.
 void itemized_deduction(Form& f) {
-  int32_t federal = 0;
-  int32_t city = 0;
+  int64_t federal = 0;
+  int64_t city = 0;
   for (const ItemizedRow& row : kItemized) {
     f.set(row.federal, f.main(row.main));
     federal += f.v(row.federal);
@@ -82,10 +82,10 @@ void itemized_deduction(Form& f) {
   f.set(T::city_item_total, city);
 
   const bool worksheet = has_copies(f.forms, kLimitationForm);
-  f.set(T::fed_item_limitation, worksheet ? get_slot(f.forms, posting::kItemizedLimitation) : 0);
-  f.set(T::city_item_limitation, worksheet ? get_slot(f.forms, posting::kCityItemizedLimitation) : 0);
+  f.set(T::fed_item_limitation, worksheet ? read_slot(f.forms, posting::kItemizedLimitation) : 0);
+  f.set(T::city_item_limitation, worksheet ? read_slot(f.forms, posting::kCityItemizedLimitation) : 0);
   f.keep(T::fed_item_income_taxes, f.main(L::itemized_income_taxes));
-  if (worksheet) f.keep(T::city_item_income_taxes, get_slot(f.forms, posting::kCityIncomeTaxSubtraction));
+  if (worksheet) f.keep(T::city_item_income_taxes, read_slot(f.forms, posting::kCityIncomeTaxSubtraction));
 
   f.set(T::fed_item_less_taxes,
         less_floor(less_floor(federal, f.v(T::fed_item_limitation)), f.v(T::fed_item_income_taxes)));
@@ -133,12 +133,12 @@ void city_part(model::Session& forms, bool wanted) {
   f.set(T::city_taxable_income, less_floor(f.v(T::period_nyagi_less_deduction), f.v(T::dependent_exemptions)));
 
   f.keep(T::city_tax, schedule_tax(forms, f.v(T::city_taxable_income), ScheduleKind::city));
-  const int32_t income = f.main(L::spouse_agi) + f.main(L::fed_agi);
+  const int64_t income = f.main(L::spouse_agi) + f.main(L::fed_agi);
   const int members = f.main(L::spouse_household) + f.main(L::household);
   // The period is a City residence, so the credit's City resident test is
   // met whatever the return answers: the IT-203 blanks its answer, and an
   // IT-201 filer who moved into the City answers 'N'.
-  const int32_t year_credit = city_household_credit(forms, income, members, true);
+  const int64_t year_credit = city_household_credit(forms, income, members, true);
   f.keep(T::city_hh_credit, round_dollars(to_cent(year_credit * months * (1.0 / 11.0)), wd));
   f.set(T::net_city_tax, less_floor(f.v(T::city_tax), f.v(T::city_hh_credit)));
   post(forms, f.v(T::city_tax), f.v(T::city_hh_credit), f.v(T::net_city_tax));

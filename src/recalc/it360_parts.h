@@ -12,7 +12,7 @@ struct Session;
 namespace ny94::recalc::it360 {
 
 // To the nearest cent, halves away from zero, in double precision.
-int32_t to_cent(double amount);
+int64_t to_cent(double amount);
 
 // The City part, and its three postings; when `wanted` is false every
 // computed line of it and the postings are 0.

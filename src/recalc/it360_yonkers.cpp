@@ -30,7 +30,7 @@ void clear(uint8_t* u, const fields::Field (&lines)[K]) {
 
 // On the IT-201: the net State tax less the earned income credit and the
 // real property tax credit.
-int32_t resident_base(uint8_t* u, const uint8_t* m) {
+int64_t resident_base(uint8_t* u, const uint8_t* m) {
   put(u, T::res_net_state_tax, get(m, R::net_state_tax));
   put(u, T::res_eic, get(m, R::eic));
   put(u, T::res_tax_less_eic, less_floor(get(u, T::res_net_state_tax), get(u, T::res_eic)));
@@ -41,7 +41,7 @@ int32_t resident_base(uint8_t* u, const uint8_t* m) {
 
 // On the IT-203: the tax of line 42 less the attachment's credits, plus its
 // other taxes.
-int32_t nonresident_base(uint8_t* u, const uint8_t* m) {
+int64_t nonresident_base(uint8_t* u, const uint8_t* m) {
   put(u, T::nr_tax, get(m, N::tax_less_eic));
   put(u, T::nr_credits, get(m, N::att_credits));
   put(u, T::nr_tax_less_credits, less_floor(get(u, T::nr_tax), get(u, T::nr_credits)));
@@ -58,12 +58,12 @@ void yonkers_part(model::Session& forms, int main_form, bool wanted) {
   const char wd = forms.options.whole_dollar;
   const bool resident = main_form == R::kForm;
   clear(u, resident ? kNonresident : kResident);
-  int32_t surcharge = 0;
+  int64_t surcharge = 0;
   if (wanted) {
-    const int32_t base = resident ? resident_base(u, m) : nonresident_base(u, m);
+    const int64_t base = resident ? resident_base(u, m) : nonresident_base(u, m);
     // A loss in the Yonkers period takes no share of the year's tax: a
     // negative ratio would make the surcharge lower the return's tax.
-    put(u, T::yon_ratio, std::max(0, ratio_of(get(u, T::yon_nyagi), get(u, T::fed_nyagi))));
+    put(u, T::yon_ratio, std::max<int64_t>(0, ratio_of(get(u, T::yon_nyagi), get(u, T::fed_nyagi))));
     put(u, T::yon_allocated_base, percent_of(base, get(u, T::yon_ratio), wd));
     surcharge = round_dollars(to_cent(get(u, T::yon_allocated_base) * kSurchargeRate), wd);
   } else {
@@ -72,7 +72,7 @@ void yonkers_part(model::Session& forms, int main_form, bool wanted) {
     put(u, T::yon_allocated_base, 0);
   }
   put(u, T::yon_surcharge, surcharge);
-  put_unless_guarded(forms, main_form, m, resident ? R::yonkers_partyear : N::yonkers_partyear, surcharge);
+  store_unless_guarded(forms, main_form, m, resident ? R::yonkers_partyear : N::yonkers_partyear, surcharge);
 }
 
 }  // namespace ny94::recalc::it360

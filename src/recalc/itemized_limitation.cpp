@@ -49,9 +49,9 @@ void compute_itemized_limitation(model::Session& forms) {
   // The worksheet hangs on the itemized subtraction line, whose flag byte
   // therefore names it: the worksheet is what supplies the line.
   put(forms.screen.records.main.data(), kMainSubtraction, get(u, I::subtraction));
-  put_slot(forms, posting::kItemizedLimitation, get(u, I::limitation));
-  put_slot(forms, posting::kCityItemizedLimitation, get(u, I::city_limitation));
-  put_slot(forms, posting::kCityIncomeTaxSubtraction, get(u, I::city_subtraction));
+  write_slot(forms, posting::kItemizedLimitation, get(u, I::limitation));
+  write_slot(forms, posting::kCityItemizedLimitation, get(u, I::city_limitation));
+  write_slot(forms, posting::kCityIncomeTaxSubtraction, get(u, I::city_subtraction));
 }
 
 }  // namespace ny94::recalc

@@ -18,8 +18,8 @@ namespace T = fields::IT220;
 namespace L = fields::IT201;
 
 constexpr int kForm = T::kForm;
-constexpr int32_t kSpecificDeduction = 500000;          // $5,000.00
-constexpr int32_t kSeparateSpecificDeduction = 250000;  // $2,500.00, married filing separately
+constexpr int64_t kSpecificDeduction = 500000;          // $5,000.00
+constexpr int64_t kSeparateSpecificDeduction = 250000;  // $2,500.00, married filing separately
 constexpr int kStateRate = 600;                         // 6%
 constexpr int kCityRate = 285;                          // 2.85%
 
@@ -65,7 +65,7 @@ void compute_minimum_tax(model::Session& forms) {
   const uint8_t* m = forms.screen.records.main.data();
   const char wd = forms.options.whole_dollar;
   auto v = [u](fields::Field f) { return get(u, f); };
-  auto set = [u](fields::Field f, int32_t value) { put(u, f, value); };
+  auto set = [u](fields::Field f, int64_t value) { put(u, f, value); };
 
   const bool nonresident = main_form_of(forms) == fields::IT203::kForm;
   set(T::with_it201, nonresident ? ' ' : 'X');
@@ -79,9 +79,9 @@ void compute_minimum_tax(model::Session& forms) {
   set(T::after_ded, less_floor(v(T::b_netpref), v(T::specific_ded)));
 
   // The regular tax after the credits the attachment and the return allow.
-  int32_t tax = get_slot(forms, posting::kLumpSumTax) + get(m, L::state_tax) - get(m, L::care_credit) -
+  int64_t tax = read_slot(forms, posting::kLumpSumTax) + get(m, L::state_tax) - get(m, L::care_credit) -
                 get(m, L::eic) - get(m, L::property_credit);
-  for (const int slot : posting::kAttachmentCredits) tax -= get_slot(forms, slot);
+  for (const int slot : posting::kAttachmentCredits) tax -= read_slot(forms, slot);
   set(T::tax_less_credits, tax > 0 ? tax : 0);
   set(T::after_tax, less_floor(v(T::after_ded), v(T::tax_less_credits)));
   set(T::min_taxable, less_floor(v(T::after_tax), v(T::nol_mod)));
@@ -89,8 +89,8 @@ void compute_minimum_tax(model::Session& forms) {
   set(T::state_mintax, percent_of(v(T::min_taxable), kStateRate, wd));
   const bool city = get(m, main_header::city_resident) == 'Y';
   set(T::city_mintax, city ? percent_of(v(T::min_taxable), kCityRate, wd) : 0);
-  put_slot(forms, posting::kStateMinimumTax, v(T::state_mintax));
-  put_slot(forms, posting::kCityMinimumTax, v(T::city_mintax));
+  write_slot(forms, posting::kStateMinimumTax, v(T::state_mintax));
+  write_slot(forms, posting::kCityMinimumTax, v(T::city_mintax));
 }
 
 }  // namespace ny94::recalc

@@ -23,12 +23,12 @@ constexpr int kForm = W::kForm;
 constexpr int kNonresidentReturn = fields::IT203::kForm;
 
 // Next year's standard deductions.
-constexpr int32_t kStandardDependent = 280000;  // single, claimed by another
-constexpr int32_t kStandardSingle = 660000;
-constexpr int32_t kStandardJoint = 1080000;     // and qualifying widow(er)
-constexpr int32_t kStandardSeparate = 540000;
-constexpr int32_t kStandardHousehold = 815000;  // head of household
-constexpr int32_t kPerDependent = 100000;       // $1,000.00
+constexpr int64_t kStandardDependent = 280000;  // single, claimed by another
+constexpr int64_t kStandardSingle = 660000;
+constexpr int64_t kStandardJoint = 1080000;     // and qualifying widow(er)
+constexpr int64_t kStandardSeparate = 540000;
+constexpr int64_t kStandardHousehold = 815000;  // head of household
+constexpr int64_t kPerDependent = 100000;       // $1,000.00
 
 constexpr int kCityWageRate = 45;            // 0.45%
 constexpr int kCitySelfEmployedRate = 65;    // 0.65%
@@ -38,8 +38,8 @@ constexpr int kCareCreditRate = 2000;        // 20%
 constexpr int kEstimateShare = 9000;         // 90% of next year's tax
 constexpr int kFarmerShare = 6667;           // 66 2/3% for farmers and fishermen
 constexpr int kHighIncomeShare = 11000;      // 110% of this year's tax
-constexpr int32_t kHighIncome = 15000000;         // $150,000.00
-constexpr int32_t kHighIncomeSeparate = 7500000;  // $75,000.00, married filing separately
+constexpr int64_t kHighIncome = 15000000;         // $150,000.00
+constexpr int64_t kHighIncomeSeparate = 7500000;  // $75,000.00, married filing separately
 
 struct Worksheet {
   model::Session& forms;
@@ -47,14 +47,14 @@ struct Worksheet {
   char wd;
   char status;
 
-  int32_t v(fields::Field f) const { return get(w, f); }
-  void set(fields::Field f, int32_t value) { put(w, f, value); }
+  int64_t v(fields::Field f) const { return get(w, f); }
+  void set(fields::Field f, int64_t value) { put(w, f, value); }
   // Writes the line unless the preparer overrode it; what it holds afterwards.
-  int32_t keep(fields::Field f, int32_t value) { return put_unless_guarded(forms, kForm, w, f, value); }
+  int64_t keep(fields::Field f, int64_t value) { return store_unless_guarded(forms, kForm, w, f, value); }
   bool answered_yes(fields::Field f) const { return v(f) == 'Y'; }
 };
 
-int32_t next_year_standard_deduction(char status, bool claimed_by_another) {
+int64_t next_year_standard_deduction(char status, bool claimed_by_another) {
   switch (status) {
     case '1': return claimed_by_another ? kStandardDependent : kStandardSingle;
     case '2':
@@ -66,7 +66,7 @@ int32_t next_year_standard_deduction(char status, bool claimed_by_another) {
 
 // The part of a nonresident's earnings that is not taxed: the smaller the
 // earnings, the larger the exclusion.
-int32_t earnings_exclusion(int32_t earnings) {
+int64_t earnings_exclusion(int64_t earnings) {
   if (earnings <= 1000000) return 300000;
   if (earnings <= 2000000) return 200000;
   if (earnings <= 3000000) return 100000;
@@ -75,7 +75,7 @@ int32_t earnings_exclusion(int32_t earnings) {
 
 // The City household credit goes with City residence next year, which is
 // this worksheet's answer, not this year's return's.
-int32_t next_year_city_household_credit(Worksheet& s, int32_t income, int members) {
+int64_t next_year_city_household_credit(Worksheet& s, int64_t income, int members) {
   return city_household_credit(s.forms, income, members, s.v(W::nyc_resident) == 'Y');
 }
 
@@ -97,15 +97,15 @@ void city_tax(Worksheet& s) {
   s.keep(W::nyc_tax, s.answered_yes(W::nyc_resident)
                          ? schedule_tax(s.forms, s.v(W::taxable_income), ScheduleKind::city_next_year)
                          : 0);
-  int32_t earnings_tax = 0;
+  int64_t earnings_tax = 0;
   if (s.answered_yes(W::nyc_nonresident)) {
     // The exclusion is shared between wages and self-employment earnings
     // in proportion to them; a loss has no share in it.
-    const int32_t wages = s.v(W::nyc_wages);
-    const int32_t self_employed = s.v(W::nyc_self_employment);
-    const int32_t exclusion = earnings_exclusion(wages + self_employed);
-    const int32_t wage_part = ratio_of(std::max(0, wages), std::max(0, wages) + std::max(0, self_employed));
-    const int32_t wage_exclusion = percent_of(exclusion, wage_part, s.wd);
+    const int64_t wages = s.v(W::nyc_wages);
+    const int64_t self_employed = s.v(W::nyc_self_employment);
+    const int64_t exclusion = earnings_exclusion(wages + self_employed);
+    const int64_t wage_part = ratio_of(std::max<int64_t>(0, wages), std::max<int64_t>(0, wages) + std::max<int64_t>(0, self_employed));
+    const int64_t wage_exclusion = percent_of(exclusion, wage_part, s.wd);
     earnings_tax = percent_of(less_floor(wages, wage_exclusion), kCityWageRate, s.wd) +
                    percent_of(less_floor(self_employed, exclusion - wage_exclusion), kCitySelfEmployedRate, s.wd);
   }
@@ -114,14 +114,14 @@ void city_tax(Worksheet& s) {
 }
 
 void credits_to_totals(Worksheet& s, int main_form) {
-  const int32_t income = s.v(W::wages) - s.v(W::adjustments) + s.v(W::other_income) + s.v(W::business_income);
+  const int64_t income = s.v(W::wages) - s.v(W::adjustments) + s.v(W::other_income) + s.v(W::business_income);
   const int members = s.v(W::dependents) + (s.status == '2' ? 2 : 1);
   s.keep(W::household_credit, household_credit(s.forms, income, members));
   s.keep(W::nyc_household_credit, next_year_city_household_credit(s, income, members));
   s.set(W::nyc_net_tax, less_floor(s.v(W::nyc_taxes), s.v(W::nyc_household_credit)));
   s.set(W::child_care_credit, percent_of(s.v(W::federal_child_care), kCareCreditRate, s.wd));
   s.set(W::state_credits, s.v(W::household_credit) + s.v(W::child_care_credit) + s.v(W::other_credit));
-  int32_t after_credits = less_floor(s.v(W::state_tax), s.v(W::state_credits));
+  int64_t after_credits = less_floor(s.v(W::state_tax), s.v(W::state_credits));
   if (main_form == kNonresidentReturn) after_credits = percent_of(after_credits, s.v(W::income_percentage), s.wd);
   s.set(W::state_tax_after_credits, after_credits);
 
@@ -136,9 +136,9 @@ void credits_to_totals(Worksheet& s, int main_form) {
 void yonkers_tax(Worksheet& s) {
   s.keep(W::yonkers_surcharge,
          s.answered_yes(W::yonkers_resident) ? percent_of(s.v(W::state_total), kYonkersSurchargeRate, s.wd) : 0);
-  int32_t earnings_tax = 0;
+  int64_t earnings_tax = 0;
   if (s.answered_yes(W::yonkers_nonresident)) {
-    const int32_t earnings = s.v(W::yonkers_self_employment) + s.v(W::yonkers_wages);
+    const int64_t earnings = s.v(W::yonkers_self_employment) + s.v(W::yonkers_wages);
     earnings_tax = percent_of(less_floor(earnings, earnings_exclusion(earnings)), kYonkersEarningsRate, s.wd);
   }
   s.keep(W::yonkers_earnings_tax, earnings_tax);

@@ -18,17 +18,17 @@ void import_this_year(model::Session& forms, uint8_t* worksheet, int main_form);
 
 // This year's figures the required annual payment is measured against.
 struct ThisYear {
-  int32_t state_tax;
-  int32_t city_tax;
-  int32_t yonkers_tax;
-  int32_t ny_agi;
-  int32_t credited_to_next_year;  // the overpayment applied to next year's estimate
+  int64_t state_tax;
+  int64_t city_tax;
+  int64_t yonkers_tax;
+  int64_t ny_agi;
+  int64_t credited_to_next_year;  // the overpayment applied to next year's estimate
 };
 ThisYear this_year(const model::Session& forms, int main_form);
 
 // Spreads the State, City and Yonkers balances over the four installments,
 // taking `credit` off the earliest installments first.  The lines the
 // preparer overrode keep their figures.
-void spread_installments(model::Session& forms, uint8_t* worksheet, int32_t credit);
+void spread_installments(model::Session& forms, uint8_t* worksheet, int64_t credit);
 
 }  // namespace ny94::recalc::next_year

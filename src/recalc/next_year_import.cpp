@@ -35,8 +35,8 @@ struct Fill {
   model::Session& forms;
   const uint8_t* m;
   uint8_t* w;
-  int32_t of(fields::Field line) const { return get(m, line); }
-  void operator()(fields::Field line, int32_t v) { put_unless_guarded(forms, W::kForm, w, line, v); }
+  int64_t of(fields::Field line) const { return get(m, line); }
+  void operator()(fields::Field line, int64_t v) { store_unless_guarded(forms, W::kForm, w, line, v); }
 };
 
 // The federal income lines of the full resident and the nonresident return.
@@ -99,9 +99,9 @@ void from_short_return(Fill& fill) {
 
 // The sum over the copies of an earnings form of what each posts at
 // `position` + 4n.
-int32_t per_earner_total(const model::Session& forms, int form, int position) {
-  int32_t total = 0;
-  for (int n = 1; n <= forms.screen.forms[form].copies; ++n) total += get_slot(forms, position + 4 * n);
+int64_t per_earner_total(const model::Session& forms, int form, int position) {
+  int64_t total = 0;
+  for (int n = 1; n <= forms.screen.forms[form].copies; ++n) total += read_slot(forms, position + 4 * n);
   return total;
 }
 

@@ -40,26 +40,26 @@ constexpr fields::Field kTotals[kInstallments] = {W::installment1, W::installmen
                                                   W::installment4};
 
 // Installment k's share (0-based) of what is left of the balance.
-int32_t share(int32_t left, int k, char wd) {
+int64_t share(int64_t left, int k, char wd) {
   return k == kInstallments - 1 ? left : divide_rounded(left, kInstallments - k, wd);
 }
 
-void one_pass(model::Session& forms, uint8_t* w, int32_t credit) {
+void one_pass(model::Session& forms, uint8_t* w, int64_t credit) {
   const char wd = forms.options.whole_dollar;
-  int32_t stood[kColumnCount][kInstallments];
-  int32_t left[kColumnCount];
+  int64_t stood[kColumnCount][kInstallments];
+  int64_t left[kColumnCount];
   for (int c = 0; c < kColumnCount; ++c) {
     for (int k = 0; k < kInstallments; ++k) stood[c][k] = get(w, kColumns[c].installments[k]);
-    left[c] = std::max(0, get(w, kColumns[c].balance));
+    left[c] = std::max<int64_t>(0, get(w, kColumns[c].balance));
   }
-  int32_t remaining = credit;
+  int64_t remaining = credit;
   for (int k = 0; k < kInstallments; ++k) {
     for (int c = 0; c < kColumnCount; ++c) {
       const fields::Field line = kColumns[c].installments[k];
-      int32_t paid_by_credit = 0;
+      int64_t paid_by_credit = 0;
       if (!guarded(forms, W::kForm, line)) {
-        const int32_t amount = share(left[c], k, wd);
-        paid_by_credit = std::clamp(remaining, 0, amount);
+        const int64_t amount = share(left[c], k, wd);
+        paid_by_credit = std::clamp<int64_t>(remaining, 0, amount);
         remaining -= paid_by_credit;
         put(w, line, amount - paid_by_credit);
       }
@@ -67,7 +67,7 @@ void one_pass(model::Session& forms, uint8_t* w, int32_t credit) {
     }
   }
   for (int k = 0; k < kInstallments; ++k) {
-    int32_t total = 0;
+    int64_t total = 0;
     for (const Column& column : kColumns) total += get(w, column.installments[k]);
     put(w, kTotals[k], total);
   }
@@ -75,7 +75,7 @@ void one_pass(model::Session& forms, uint8_t* w, int32_t credit) {
 
 }  // namespace
 
-void spread_installments(model::Session& forms, uint8_t* w, int32_t credit) {
+void spread_installments(model::Session& forms, uint8_t* w, int64_t credit) {
   for (int pass = 0; pass < 2; ++pass) one_pass(forms, w, credit);
 }
 

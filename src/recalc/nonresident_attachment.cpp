@@ -29,7 +29,7 @@ void compute_nonresident_attachment(model::Session& forms) {
   uint8_t* m = forms.screen.records.main.data();
   const char wd = forms.options.whole_dollar;
   auto v = [u](fields::Field f) { return get(u, f); };
-  auto set = [u](fields::Field f, int32_t value) { put(u, f, value); };
+  auto set = [u](fields::Field f, int64_t value) { put(u, f, value); };
 
   attachment_credits(forms, kForm, N::att_credits, A::city_mintax);
   if (v(A::lump_tax) == 0) {
@@ -52,10 +52,10 @@ void compute_nonresident_attachment(model::Session& forms) {
   }
   set(A::subtotal, v(A::net_alloc_lump) + v(A::net_recapture) + v(A::minimum_tax) + v(A::accum_tax) +
                        v(A::other_taxes) + v(A::jur_recapture));
-  put_slot(forms, posting::kAttachmentOtherTaxes, v(A::subtotal));
+  write_slot(forms, posting::kAttachmentOtherTaxes, v(A::subtotal));
 
   if (compute_child(forms, fields::IT215::kForm, kForm)) {
-    set(A::eic_excess, get_slot(forms, posting::kEicRefundableExcess));
+    set(A::eic_excess, read_slot(forms, posting::kEicRefundableExcess));
   } else {
     set(A::eic_excess, 0);  // no earned income credit, nothing refundable
   }
@@ -63,9 +63,9 @@ void compute_nonresident_attachment(model::Session& forms) {
   put(m, N::att_other_taxes, v(A::total_taxes));
 
   if (compute_child(forms, fields::IT3601::kForm, kForm)) {
-    set(A::city_partyear, get_slot(forms, posting::kPartYearNetCityTax));
-    set(A::city_hhcredit, get_slot(forms, posting::kPartYearCityHouseholdCredit));
-    set(A::city_restax, get_slot(forms, posting::kPartYearCityTax));
+    set(A::city_partyear, read_slot(forms, posting::kPartYearNetCityTax));
+    set(A::city_hhcredit, read_slot(forms, posting::kPartYearCityHouseholdCredit));
+    set(A::city_restax, read_slot(forms, posting::kPartYearCityTax));
   } else {
     // Only a change of City residence has a City tax of its own.
     for (const fields::Field f : {A::city_partyear, A::city_hhcredit, A::city_restax}) set(f, 0);

@@ -31,17 +31,17 @@ static_assert(fields::IT203::fed_rents.offset == M::rents.offset);
 
 constexpr int kContributionRate = 500;      // 5%
 constexpr int kAllowanceRate = 2000;        // 20%
-constexpr int32_t kAllowanceCap = 500000;   // $5,000.00
+constexpr int64_t kAllowanceCap = 500000;   // $5,000.00
 constexpr int kMaxDays = 365;
 constexpr int kMaxMonths = 12;
-constexpr int32_t kDailyExemption = 1370;   // $13.70
-constexpr int32_t kMonthlyExemption = 41667;  // $416.67
-constexpr int32_t kFullExemption = 500000;  // $5,000.00
+constexpr int64_t kDailyExemption = 1370;   // $13.70
+constexpr int64_t kMonthlyExemption = 41667;  // $416.67
+constexpr int64_t kFullExemption = 500000;  // $5,000.00
 constexpr int kTaxRate = 400;               // 4%
-constexpr int32_t kWholeCreditTop = 60000;  // $600.00
-constexpr int32_t kNoCreditFrom = 80000;    // $800.00
-constexpr int32_t kCreditBand = kNoCreditFrom - kWholeCreditTop;
-constexpr int32_t kWholeRatio = 10000;      // 100.00%
+constexpr int64_t kWholeCreditTop = 60000;  // $600.00
+constexpr int64_t kNoCreditFrom = 80000;    // $800.00
+constexpr int64_t kCreditBand = kNoCreditFrom - kWholeCreditTop;
+constexpr int64_t kWholeRatio = 10000;      // 100.00%
 
 const BusinessFormFields kIdentification = {
     {U::fiscal_begin, "u.fNYC202.fiscal_begin"},
@@ -65,12 +65,12 @@ struct Nyc202 {
   const uint8_t* m;
   char wd;
 
-  int32_t v(fields::Field f) const { return get(u, f); }
-  void set(fields::Field f, int32_t value) { put(u, f, value); }
+  int64_t v(fields::Field f) const { return get(u, f); }
+  void set(fields::Field f, int64_t value) { put(u, f, value); }
   bool guard(fields::Field f) const { return guarded(forms, kForm, f); }
-  int32_t keep(fields::Field f, int32_t value) { return put_unless_guarded(forms, kForm, u, f, value); }
-  int32_t sum(std::initializer_list<fields::Field> lines) const {
-    int32_t total = 0;
+  int64_t keep(fields::Field f, int64_t value) { return store_unless_guarded(forms, kForm, u, f, value); }
+  int64_t sum(std::initializer_list<fields::Field> lines) const {
+    int64_t total = 0;
     for (const fields::Field f : lines) total += v(f);
     return total;
   }
@@ -79,8 +79,8 @@ struct Nyc202 {
 void business_income(Nyc202& r) {
   if (r.forms.ret.copies.entries[0].form != kShortReturn) {
     r.keep(U::b1_profit, get(r.m, M::business) + get(r.m, M::farm));
-    const int32_t count = get_slot(r.forms, posting::kBusinessSchedules);
-    const int32_t schedules = r.keep(U::b2_schedules, count < 2 ? 0 : count);
+    const int64_t count = read_slot(r.forms, posting::kBusinessSchedules);
+    const int64_t schedules = r.keep(U::b2_schedules, count < 2 ? 0 : count);
     r.set(U::b2_several, schedules >= 2 ? 'X' : ' ');
     r.keep(U::b4_gain, get(r.m, M::othgains));
     r.keep(U::b6_rents, get(r.m, M::rents));
@@ -95,16 +95,16 @@ void business_income(Nyc202& r) {
   r.set(U::b15_net, r.v(U::b12_additions) - r.v(U::b14_subtractions));
   r.set(U::b16_total, r.v(U::b10_total) + r.v(U::b15_net));
 
-  const int32_t limit = percent_of(r.v(U::b16_total), kContributionRate, r.wd);
-  r.keep(U::b18_allowed, std::max(0, std::min(r.v(U::b17_gifts), limit)));
+  const int64_t limit = percent_of(r.v(U::b16_total), kContributionRate, r.wd);
+  r.keep(U::b18_allowed, std::max<int64_t>(0, std::min(r.v(U::b17_gifts), limit)));
   r.set(U::b19_income, r.v(U::b16_total) - r.v(U::b18_allowed));
   r.set(U::a1_income, r.v(U::b19_income));
 }
 
 // Schedule D: the average of the factors that the business has.
 void allocation_percentage(Nyc202& r) {
-  const int32_t property_city = r.sum({U::d1c_nyc, U::d1a_nyc, U::d1b_nyc});
-  const int32_t property_all = r.sum({U::d1b_all, U::d1c_all, U::d1a_all});
+  const int64_t property_city = r.sum({U::d1c_nyc, U::d1a_nyc, U::d1b_nyc});
+  const int64_t property_all = r.sum({U::d1b_all, U::d1c_all, U::d1a_all});
   r.set(U::d1d_nyc, property_city);
   r.set(U::d1d_all, property_all);
   r.set(U::d1_percent, ratio_of(property_city, property_all));
@@ -114,7 +114,7 @@ void allocation_percentage(Nyc202& r) {
   int factors = property_city != 0 || property_all != 0 ? 3 : 2;
   if (r.v(U::d2_nyc) == 0 && r.v(U::d2_all) == 0) --factors;
   if (r.v(U::d3_nyc) == 0 && r.v(U::d3_all) == 0) --factors;
-  const int32_t total = r.sum({U::d1_percent, U::d2_percent, U::d3_percent});
+  const int64_t total = r.sum({U::d1_percent, U::d2_percent, U::d3_percent});
   r.set(U::d4_total, total);
   r.set(U::d5_percent, factors == 0 ? 0 : ratio_of(total, factors * kWholeRatio));
 
@@ -145,20 +145,20 @@ void deductions_and_exemption(Nyc202& r) {
   r.set(U::e8_total, r.v(U::e6_deducted) + r.v(U::e7_expired));
   r.set(U::e9_available, less_floor(r.v(U::e2_loss), r.v(U::e8_total)));
   r.set(U::e10_income, r.v(U::a7_total));
-  r.keep(U::e11_deduction, std::max(0, std::min(r.v(U::e9_available), r.v(U::e10_income))));
+  r.keep(U::e11_deduction, std::max<int64_t>(0, std::min(r.v(U::e9_available), r.v(U::e10_income))));
   r.set(U::a8_nol, r.v(U::e11_deduction));
   r.set(U::a9_balance, r.v(U::a7_total) - r.v(U::a8_nol));
 
   if (!r.guard(U::a10_allowance)) {
-    const int32_t balance = r.v(U::a9_balance);
-    const int32_t twenty_percent = percent_of(balance, kAllowanceRate, r.wd);
+    const int64_t balance = r.v(U::a9_balance);
+    const int64_t twenty_percent = percent_of(balance, kAllowanceRate, r.wd);
     r.set(U::a10_allowance, balance < 0 ? 0 : std::min({r.v(U::a10_claimed), twenty_percent, kAllowanceCap}));
   }
   r.set(U::a11_balance, r.v(U::a9_balance) - r.v(U::a10_allowance));
 
   if (!r.guard(U::a12_exemption)) {
-    const int32_t days = std::min(r.v(U::a12_days), kMaxDays);
-    const int32_t months = std::min(r.v(U::a12_months), kMaxMonths);
+    const int64_t days = std::min<int64_t>(r.v(U::a12_days), kMaxDays);
+    const int64_t months = std::min<int64_t>(r.v(U::a12_months), kMaxMonths);
     r.set(U::a12_days, days);
     r.set(U::a12_months, months);
     if (days > 0) {
@@ -171,19 +171,19 @@ void deductions_and_exemption(Nyc202& r) {
     }
   }
   r.set(U::a13_taxable, r.v(U::a11_balance) - r.v(U::a12_exemption));
-  put_slot(r.forms, posting::kBusinessTaxableIncome, r.v(U::a13_taxable));
+  write_slot(r.forms, posting::kBusinessTaxableIncome, r.v(U::a13_taxable));
 }
 
 // Tax of $600 or less is wholly credited, from $800 on nothing; between
 // them the credit falls in step with the tax.
-int32_t business_tax_credit(int32_t tax, char wd) {
+int64_t business_tax_credit(int64_t tax, char wd) {
   if (tax <= kWholeCreditTop) return tax;
   if (tax < kNoCreditFrom) return percent_of(tax, ratio_of(kNoCreditFrom - tax, kCreditBand), wd);
   return 0;
 }
 
 void tax_and_payments(Nyc202& r) {
-  const int32_t taxable = r.v(U::a13_taxable);
+  const int64_t taxable = r.v(U::a13_taxable);
   r.set(U::a14_tax, taxable > 0 ? percent_of(taxable, kTaxRate, r.wd) : 0);
   r.keep(U::a15_addback, r.v(U::b13b_sales_tax));
   r.set(U::a16_total, r.v(U::a14_tax) + r.v(U::a15_addback));
@@ -191,13 +191,13 @@ void tax_and_payments(Nyc202& r) {
 
   r.set(U::a18_tax, r.v(U::a16_total) - r.v(U::a17_credit));
   r.set(U::a21_net, r.v(U::a18_tax) - r.v(U::a19_sales_credit) - r.v(U::a20_credits));
-  const int32_t net = r.v(U::a21_net);
-  const int32_t prepaid = r.v(U::a22_prepaid);
+  const int64_t net = r.v(U::a21_net);
+  const int64_t prepaid = r.v(U::a22_prepaid);
   r.set(U::a23_due, net >= prepaid ? net - prepaid : 0);
   r.set(U::a24_overpaid, prepaid >= net ? prepaid - net : 0);
   r.set(U::a25_credited, std::min(r.v(U::a25_credited), r.v(U::a24_overpaid)));
   r.set(U::a26_refund, r.v(U::a24_overpaid) - r.v(U::a25_credited));
-  put_slot(r.forms, posting::kBusinessOverpayment, r.v(U::a25_credited));
+  write_slot(r.forms, posting::kBusinessOverpayment, r.v(U::a25_credited));
 }
 
 void totals(Nyc202& r) {

@@ -25,11 +25,11 @@ static_assert(fields::IT203::fed_business.offset == M::business.offset);
 static_assert(fields::IT203::fed_othgains.offset == M::othgains.offset);
 static_assert(fields::IT203::fed_rents.offset == M::rents.offset);
 
-constexpr int32_t kIncomeCeiling = 2500000;  // $25,000.00
-constexpr int32_t kLeeway = 10000;           // $100.00
+constexpr int64_t kIncomeCeiling = 2500000;  // $25,000.00
+constexpr int64_t kLeeway = 10000;           // $100.00
 constexpr int kMaxMonths = 12;
 // The income limit of a business carried on for 1 to 12 months.
-constexpr std::array<int32_t, kMaxMonths> kLimitByMonths = {
+constexpr std::array<int64_t, kMaxMonths> kLimitByMonths = {
     1927100, 1979100, 2031300, 2083400, 2135500, 2187500, 2239600, 2291600, 2343800, 2395900, 2447900, 2500000};
 
 const BusinessFormFields kIdentification = {
@@ -52,7 +52,7 @@ const BusinessFormFields kIdentification = {
 // does not apply, and with them the overpayment it handed on.
 void clear_payment_lines(model::Session& forms, uint8_t* u) {
   for (const fields::Field f : {Z::prepaid, Z::credited, Z::refund, Z::from_1993}) put(u, f, 0);
-  put_slot(forms, posting::kBusinessOverpayment, 0);
+  write_slot(forms, posting::kBusinessOverpayment, 0);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void compute_nyc202ez(model::Session& forms) {
   model::activate_form_record(forms.screen, kForm);
   uint8_t* u = forms.screen.records.work.data();
   const uint8_t* m = forms.screen.records.main.data();
-  const auto keep = [&](fields::Field f, int32_t v) { return put_unless_guarded(forms, kForm, u, f, v); };
+  const auto keep = [&](fields::Field f, int64_t v) { return store_unless_guarded(forms, kForm, u, f, v); };
   fill_business_identification(forms, kIdentification);
 
   if (forms.ret.copies.entries[0].form != kShortReturn) {
@@ -70,10 +70,10 @@ void compute_nyc202ez(model::Session& forms) {
     keep(Z::l4_rents, get(m, M::rents));
   }
   put(u, Z::l6_total, get(u, Z::l2_farm) + get(u, Z::l3_gain) + get(u, Z::l5_other) + get(u, Z::l4_rents));
-  keep(Z::l7_taxes, get_slot(forms, posting::kBusinessIncomeTaxes));
-  const int32_t income = get(u, Z::l6_total) + get(u, Z::l7_taxes) + get(u, Z::l1_profit);
+  keep(Z::l7_taxes, read_slot(forms, posting::kBusinessIncomeTaxes));
+  const int64_t income = get(u, Z::l6_total) + get(u, Z::l7_taxes) + get(u, Z::l1_profit);
   put(u, Z::l8_income, income);
-  put_slot(forms, posting::kBusinessTaxableIncome, income);
+  write_slot(forms, posting::kBusinessTaxableIncome, income);
   compute_installments_for(forms, kForm);
 
   if (income > kIncomeCeiling) {
@@ -81,13 +81,13 @@ void compute_nyc202ez(model::Session& forms) {
     put(u, Z::limit, 0);
     clear_payment_lines(forms, u);
   } else {
-    const int months = std::min<int32_t>(get(u, Z::months), kMaxMonths);
+    const int months = std::min<int64_t>(get(u, Z::months), kMaxMonths);
     put(u, Z::months, months);
     if (months >= 1) put(u, Z::limit, kLimitByMonths[static_cast<size_t>(months - 1)]);
     if (income - get(u, Z::limit) <= kLeeway) {
       put(u, Z::credited, std::min(get(u, Z::credited), get(u, Z::prepaid)));
       put(u, Z::refund, get(u, Z::prepaid) - get(u, Z::credited));
-      put_slot(forms, posting::kBusinessOverpayment, get(u, Z::credited));
+      write_slot(forms, posting::kBusinessOverpayment, get(u, Z::credited));
     } else {
       clear_payment_lines(forms, u);
     }

@@ -34,10 +34,10 @@ void compute_nyc203(model::Session& forms, int copy_number) {
   const char wd = forms.options.whole_dollar;
   allocate_earnings(forms, kFields, FactorCount::receipts_always);
 
-  const int32_t exclusion = earnings_exclusion(forms, kFields, Brackets::below_upper_end);
+  const int64_t exclusion = earnings_exclusion(forms, kFields, Brackets::below_upper_end);
   put(u, N::exclusion, exclusion);
-  const int32_t wages = get(u, N::wages_taxed);
-  const int32_t wage_share = percent_of(exclusion, ratio_of(wages, get(u, N::total)), wd);
+  const int64_t wages = get(u, N::wages_taxed);
+  const int64_t wage_share = percent_of(exclusion, ratio_of(wages, get(u, N::total)), wd);
   put(u, N::wage_exclusion, wage_share);
   put(u, N::taxable_wages, less_floor(wages, wage_share));
   put(u, N::wage_tax, percent_of(get(u, N::taxable_wages), kWageRate, wd));

@@ -21,7 +21,7 @@ namespace L = fields::IT201;
 namespace N = fields::IT203;
 
 constexpr int kForm = C::kForm;
-constexpr int32_t kFullRatio = 10000;
+constexpr int64_t kFullRatio = 10000;
 
 // The two columns of the fifteen income rows.
 constexpr fields::Field kNewYorkRows[] = {
@@ -60,13 +60,13 @@ static_assert(N::state_tax.offset == L::state_tax.offset && N::household_credit.
 // Income taxed elsewhere over New York income, as a percentage between 0
 // and 100.  A negative ratio (one of the incomes below zero) would turn the
 // credit into a tax, so it counts as none.
-int32_t income_ratio(const uint8_t* u) {
-  return std::clamp(ratio_of(get(u, C::ot_base), get(u, C::ny_base)), 0, kFullRatio);
+int64_t income_ratio(const uint8_t* u) {
+  return std::clamp<int64_t>(ratio_of(get(u, C::ot_base), get(u, C::ny_base)), 0, kFullRatio);
 }
 
 void part_two(model::Session& forms, uint8_t* u, char wd) {
   auto v = [u](fields::Field f) { return get(u, f); };
-  auto set = [u](fields::Field f, int32_t value) { put(u, f, value); };
+  auto set = [u](fields::Field f, int64_t value) { put(u, f, value); };
   if (v(C::p3_taxpaid) <= 0) {
     // The lines typed in part two stay for when it applies.
     for (const fields::Field f : {C::p3_sum, C::p3_net, C::p3_total, C::p3_avail, C::p3_ratio, C::p3_prorated,
@@ -74,14 +74,14 @@ void part_two(model::Session& forms, uint8_t* u, char wd) {
                                   C::p3_credit, C::p3_addback}) {
       set(f, 0);
     }
-    put_unless_guarded(forms, kForm, u, C::p3_nytax, 0);
+    store_unless_guarded(forms, kForm, u, C::p3_nytax, 0);
     return;
   }
   set(C::p3_sum, v(C::p3_claimed) + v(C::p3_refund));
   set(C::p3_net, less_floor(v(C::p3_taxpaid) - v(C::p3_refund), v(C::p3_claimed)));
   set(C::p3_total, v(C::p3_carryover) + v(C::p3_net));
   set(C::p3_avail, less_floor(v(C::p3_total), v(C::p3_applied)));
-  put_unless_guarded(forms, kForm, u, C::p3_nytax, v(C::nytax));
+  store_unless_guarded(forms, kForm, u, C::p3_nytax, v(C::nytax));
   set(C::p3_ratio, income_ratio(u));
   set(C::p3_prorated, percent_of(v(C::p3_nytax), v(C::p3_ratio), wd));
   set(C::p3_limit, std::min({v(C::p3_prorated), v(C::p3_avail), v(C::p3_net)}));
@@ -102,10 +102,10 @@ void compute_other_state_credit(model::Session& forms) {
   const uint8_t* m = forms.screen.records.main.data();
   const char wd = forms.options.whole_dollar;
   auto v = [u](fields::Field f) { return get(u, f); };
-  auto set = [u](fields::Field f, int32_t value) { put(u, f, value); };
+  auto set = [u](fields::Field f, int64_t value) { put(u, f, value); };
 
   const MainColumn& column = main_form_of(forms) == N::kForm ? kNonresidentColumn : kResidentColumn;
-  int32_t other_total = 0;
+  int64_t other_total = 0;
   for (size_t r = 0; r < std::size(kNewYorkRows); ++r) {
     set(kNewYorkRows[r], get(m, column.rows[r]));
     other_total += v(kOtherRows[r]);
@@ -123,16 +123,16 @@ void compute_other_state_credit(model::Session& forms) {
 
   // The New York tax the credit is measured against; household and care
   // credits above the tax leave no tax, not a negative one.
-  const int32_t tax = get_slot(forms, posting::kLumpSumTax) + get(m, L::state_tax) - get(m, L::household_credit) -
+  const int64_t tax = read_slot(forms, posting::kLumpSumTax) + get(m, L::state_tax) - get(m, L::household_credit) -
                       get(m, L::care_credit);
-  put_unless_guarded(forms, kForm, u, C::nytax, std::max(tax, 0));
+  store_unless_guarded(forms, kForm, u, C::nytax, std::max<int64_t>(tax, 0));
   set(C::ratio, income_ratio(u));
   set(C::prorated, percent_of(v(C::nytax), v(C::ratio), wd));
   set(C::credit, std::min(v(C::prorated), v(C::taxpaid)));
 
   part_two(forms, u, wd);
-  put_slot(forms, posting::kOtherStateCredit, v(C::p3_credit) + v(C::credit));
-  put_slot(forms, posting::kOtherStateRemainder, v(C::p3_addback));
+  write_slot(forms, posting::kOtherStateCredit, v(C::p3_credit) + v(C::credit));
+  write_slot(forms, posting::kOtherStateRemainder, v(C::p3_addback));
 }
 
 }  // namespace ny94::recalc

@@ -20,7 +20,7 @@ namespace F = fields::IT21059;
 namespace P = payment_lines;
 
 constexpr int kForm = F::kForm;
-constexpr int32_t kNoPenaltyBelow = 10000;  // $100.00
+constexpr int64_t kNoPenaltyBelow = 10000;  // $100.00
 constexpr int kNinetyPercent = 9000;
 
 // The rows of payments: four estimated payments and the balance paid with
@@ -47,17 +47,17 @@ void settle_answers(uint8_t* r) {
 
 // The withholding by quarter: with answer A, a quarter of it on each due
 // date and the cents left over on the last.
-void withholding_quarters(model::Session& forms, uint8_t* r, int32_t withheld) {
+void withholding_quarters(model::Session& forms, uint8_t* r, int64_t withheld) {
   if (get(r, F::equal_withholding) == 'Y') {
-    const int32_t quarter = round_dollars(withheld / 4, forms.options.whole_dollar);
+    const int64_t quarter = round_dollars(withheld / 4, forms.options.whole_dollar);
     for (const fields::Field f : {F::withheld_q1, F::withheld_q2, F::withheld_q3})
-      put_unless_guarded(forms, kForm, r, f, quarter);
+      store_unless_guarded(forms, kForm, r, f, quarter);
   }
   put(r, F::withheld_q4, withheld - get(r, F::withheld_q1) - get(r, F::withheld_q2) - get(r, F::withheld_q3));
 }
 
 // Part I: the tax the year required and what withholding left of it.
-void required_annual_payment(model::Session& forms, uint8_t* r, const uint8_t* m, int32_t withheld) {
+void required_annual_payment(model::Session& forms, uint8_t* r, const uint8_t* m, int64_t withheld) {
   put(r, F::total_tax, get(m, P::total_tax) - get(m, P::whole_dollar_line));
   put(r, F::earned_income_credit, get(m, P::eic));
   put(r, F::property_tax_credit, get(m, P::property_credit));
@@ -78,15 +78,15 @@ void compute_penalty(model::Session& forms) {
 
   if (penalty::blank_date(text(r, F::balance_date))) put_text(r, F::balance_date, penalty::kEndDate);
   settle_answers(r);
-  put_unless_guarded(forms, kForm, r, F::balance_paid, less_floor(get(m, P::total_tax), get(m, P::total_payments)));
+  store_unless_guarded(forms, kForm, r, F::balance_paid, less_floor(get(m, P::total_tax), get(m, P::total_payments)));
   const penalty::YearDays days = penalty::year_days();
 
-  const int32_t withheld = get(m, P::yonkers_withheld) + get(m, P::state_withheld) + get(m, P::city_withheld);
+  const int64_t withheld = get(m, P::yonkers_withheld) + get(m, P::state_withheld) + get(m, P::city_withheld);
   withholding_quarters(forms, r, withheld);
 
   if (has_copies(forms, fields::ESTPAY::kForm)) {
-    put(r, F::paid_april, get_slot(forms, posting::kEstimatedPayments[0]));
-    for (int row = 0; row < 4; ++row) put(r, kRows[row].amount, get_slot(forms, posting::kEstimatedPayments[row + 1]));
+    put(r, F::paid_april, read_slot(forms, posting::kEstimatedPayments[0]));
+    for (int row = 0; row < 4; ++row) put(r, kRows[row].amount, read_slot(forms, posting::kEstimatedPayments[row + 1]));
   }
   for (int row = 0; row < 5; ++row)
     penalty::put_payment(forms, row, {get(r, kRows[row].amount), day_number(text(r, kRows[row].date))});

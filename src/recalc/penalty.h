@@ -31,7 +31,7 @@ bool blank_date(std::string_view date);
 
 // One entry (0 to 8) of the payment table.
 struct Payment {
-  int32_t amount;
+  int64_t amount;
   int day;
 };
 Payment payment(const model::Session& forms, int entry);

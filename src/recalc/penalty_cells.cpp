@@ -92,10 +92,10 @@ float figure_cell(model::Session& forms, uint8_t* r, int k, const Cell& c, int p
 }  // namespace
 
 void rate_cells(model::Session& forms, uint8_t* r, const int paid_day[4]) {
-  int32_t total = 0;
+  int64_t total = 0;
   for (int k = 0; k < 4; ++k) {
     const Installment& in = kInstallments[k];
-    const int32_t underpaid = get(r, in.underpaid);
+    const int64_t underpaid = get(r, in.underpaid);
     if (underpaid <= 0) {
       clear_rate_cells(forms, r, k);
       continue;
@@ -104,8 +104,8 @@ void rate_cells(model::Session& forms, uint8_t* r, const int paid_day[4]) {
     for (int c = 0; c < in.cell_count; ++c) sum += figure_cell(forms, r, k, in.cells[c], paid_day[k]);
     if (in.cell_count == 2) put_factor(r, in.combined, sum);
     const auto factor = static_cast<float>(sum);
-    const int32_t charge =
-        round_dollars(static_cast<int32_t>(underpaid * static_cast<double>(factor)), forms.options.whole_dollar);
+    const int64_t charge =
+        round_dollars(static_cast<int64_t>(underpaid * static_cast<double>(factor)), forms.options.whole_dollar);
     put(r, in.penalty, charge);
     total += charge;
   }

@@ -31,19 +31,19 @@ constexpr fields::Field kUnderpaid[4] = {F::underpaid1, F::underpaid2, F::underp
 // rest.  An overridden first installment keeps all four as they stand.
 void required_installments(model::Session& forms, uint8_t* r) {
   if (guarded(forms, kForm, F::required1)) return;
-  const int32_t annual = get(r, F::required_payment);
+  const int64_t annual = get(r, F::required_payment);
   if (get(r, F::equal_installments) == 'Y') {
-    const int32_t quarter = percent_of(annual, kQuarterRate, forms.options.whole_dollar);
-    for (int k = 0; k < 3; ++k) put_unless_guarded(forms, kForm, r, kRequired[k], quarter);
+    const int64_t quarter = percent_of(annual, kQuarterRate, forms.options.whole_dollar);
+    for (int k = 0; k < 3; ++k) store_unless_guarded(forms, kForm, r, kRequired[k], quarter);
   }
-  put_unless_guarded(forms, kForm, r, F::required4,
+  store_unless_guarded(forms, kForm, r, F::required4,
                      annual - (get(r, F::required1) + get(r, F::required2) + get(r, F::required3)));
 }
 
 // The withholding of each quarter joins the table on its due date, the 1993
 // overpayment credited with the first.
 void withholding_entries(model::Session& forms, const uint8_t* r, const YearDays& days) {
-  const int32_t withheld[4] = {get(r, F::paid_april) + get(r, F::withheld_q1), get(r, F::withheld_q2),
+  const int64_t withheld[4] = {get(r, F::paid_april) + get(r, F::withheld_q1), get(r, F::withheld_q2),
                                get(r, F::withheld_q3), get(r, F::withheld_q4)};
   for (int k = 0; k < 4; ++k) put_payment(forms, 5 + k, {withheld[k], days.due[k]});
 }
@@ -58,15 +58,15 @@ int period_of(int day, const YearDays& days) {
 // The latest entry of the sorted table does not count: it is the balance
 // paid with the return, as a rule.
 void underpayments(uint8_t* r, const model::Session& forms, const YearDays& days) {
-  std::array<int32_t, 4> paid{};
+  std::array<int64_t, 4> paid{};
   for (int e = 0; e < kEntries - 1; ++e) {
     const Payment p = payment(forms, e);
     paid[static_cast<size_t>(period_of(p.day, days))] += p.amount;
   }
-  int32_t carry = 0;
+  int64_t carry = 0;
   for (int k = 0; k < 4; ++k) {
-    const int32_t available = paid[static_cast<size_t>(k)] + carry;
-    const int32_t excess = available - get(r, kRequired[k]);
+    const int64_t available = paid[static_cast<size_t>(k)] + carry;
+    const int64_t excess = available - get(r, kRequired[k]);
     put(r, kPaid[k], paid[static_cast<size_t>(k)]);
     put(r, kCarry[k], carry);
     put(r, kAvailable[k], available);
@@ -85,7 +85,7 @@ void paid_days(const uint8_t* r, const model::Session& forms, const YearDays& da
   std::array<Payment, kEntries> left{};
   for (int e = 0; e < kEntries; ++e) left[static_cast<size_t>(e)] = payment(forms, e);
   for (int k = 0; k < 4; ++k) {
-    int32_t owed = get(r, kRequired[k]);
+    int64_t owed = get(r, kRequired[k]);
     int day = days.end;
     for (Payment& p : left) {
       if (owed <= 0) break;

@@ -29,16 +29,16 @@ void short_method(model::Session& forms, uint8_t* r, const YearDays& days) {
   put(r, F::short_payments, get(r, F::payment1) + get(r, F::payment2) + get(r, F::payment3) + get(r, F::payment4) +
                                 get(r, F::paid_april));
   put(r, F::short_total, get(r, F::short_withheld) + get(r, F::short_payments));
-  const int32_t underpaid = less_floor(get(r, F::required_payment), get(r, F::short_total));
+  const int64_t underpaid = less_floor(get(r, F::required_payment), get(r, F::short_total));
   put(r, F::short_underpayment, underpaid);
 
   const auto charge = static_cast<float>(underpaid * kCharge);
-  put(r, F::short_charge, round_dollars(static_cast<int32_t>(charge), wd));
+  put(r, F::short_charge, round_dollars(static_cast<int64_t>(charge), wd));
 
   if (!guarded(forms, kForm, F::short_date)) put_text(r, F::short_date, text(r, F::balance_date));
   const int early = std::max(0, days.end - static_cast<int>(day_number(text(r, F::short_date))));
   const double reduction = static_cast<double>(early) * underpaid * static_cast<double>(kDailyReduction);
-  put(r, F::short_reduction, round_dollars(static_cast<int32_t>(reduction), wd));
+  put(r, F::short_reduction, round_dollars(static_cast<int64_t>(reduction), wd));
   put(r, F::short_penalty, less_floor(get(r, F::short_charge), get(r, F::short_reduction)));
 }
 

@@ -7,11 +7,11 @@
 namespace ny94::recalc {
 
 // Basis points: 350 below $3,001.00 up to 650 below $18,001.00, 0 above.
-int32_t property_tax_percentage(int32_t household_gross_income);
+int64_t property_tax_percentage(int64_t household_gross_income);
 
 // The largest credit in cents: $375.00 less $17.00 for each full $1,000.00
 // of income above the first when `box` is 'X' (the larger table), otherwise
 // $75.00 less $2.00 for each.
-int32_t property_tax_maximum(int32_t household_gross_income, char box);
+int64_t property_tax_maximum(int64_t household_gross_income, char box);
 
 }  // namespace ny94::recalc

@@ -24,9 +24,9 @@ namespace L = fields::IT201;
 namespace S = fields::IT200;
 
 constexpr int kForm = P::kForm;
-constexpr int32_t kIncomeLimit = 1800000;     // $18,000.00
-constexpr int32_t kRentTaxLimit = 135000;     // $1,350.00
-constexpr int32_t kMaxRentReduction = 5000;   // 50%
+constexpr int64_t kIncomeLimit = 1800000;     // $18,000.00
+constexpr int64_t kRentTaxLimit = 135000;     // $1,350.00
+constexpr int64_t kMaxRentReduction = 5000;   // 50%
 constexpr int kRentTaxRate = 2500;            // 25% of the adjusted rent
 constexpr int kCoopRate = 2500;               // 25%
 constexpr int kCreditRate = 5000;             // 50%
@@ -43,8 +43,8 @@ constexpr Income kShortReturn = {S::fed_agi, {S::bond_interest, S::othadd}, 2};
 
 // The credit line: the computed credit, or the preparer's figure when it
 // is smaller.
-void set_credit(model::Session& forms, uint8_t* u, int32_t computed) {
-  const int32_t credit = guarded(forms, kForm, P::credit) ? std::min(get(u, P::credit), computed) : computed;
+void set_credit(model::Session& forms, uint8_t* u, int64_t computed) {
+  const int64_t credit = guarded(forms, kForm, P::credit) ? std::min(get(u, P::credit), computed) : computed;
   put(u, P::credit, credit);
 }
 
@@ -55,10 +55,10 @@ void clear_from(model::Session& forms, uint8_t* u, std::initializer_list<fields:
 
 }  // namespace
 
-int32_t property_tax_percentage(int32_t income) {
+int64_t property_tax_percentage(int64_t income) {
   struct Step {
-    int32_t below;
-    int32_t rate;
+    int64_t below;
+    int64_t rate;
   };
   static constexpr Step kSteps[] = {{300100, 350},  {500100, 400},  {700100, 450},  {900100, 500},
                                     {1100100, 550}, {1400100, 600}, {1800100, 650}};
@@ -67,9 +67,9 @@ int32_t property_tax_percentage(int32_t income) {
   return 0;
 }
 
-int32_t property_tax_maximum(int32_t income, char box) {
-  const int32_t thousands = (income > 0 ? income - 1 : income) / 100000;
-  const int32_t maximum = box == 'X' ? 37500 - thousands * 1700 : 7500 - thousands * 200;
+int64_t property_tax_maximum(int64_t income, char box) {
+  const int64_t thousands = (income > 0 ? income - 1 : income) / 100000;
+  const int64_t maximum = box == 'X' ? 37500 - thousands * 1700 : 7500 - thousands * 200;
   return round_dollars(maximum, 'Y');  // whole dollars whatever the setting
 }
 
@@ -79,8 +79,8 @@ void compute_property_tax_credit(model::Session& forms) {
   const uint8_t* m = forms.screen.records.main.data();
   const char wd = forms.options.whole_dollar;
   auto v = [u](fields::Field f) { return get(u, f); };
-  auto set = [u](fields::Field f, int32_t value) { put(u, f, value); };
-  auto keep = [&forms, u](fields::Field f, int32_t value) { return put_unless_guarded(forms, kForm, u, f, value); };
+  auto set = [u](fields::Field f, int64_t value) { put(u, f, value); };
+  auto keep = [&forms, u](fields::Field f, int64_t value) { return store_unless_guarded(forms, kForm, u, f, value); };
 
   keep_household_table_from_credit(forms);
   const bool dependent = get(m, main_header::dependent_of_another) == 'Y';
@@ -104,12 +104,12 @@ void compute_property_tax_credit(model::Session& forms) {
   set(P::rent_pct, std::min(v(P::rent_pct), kMaxRentReduction));
   set(P::rent_reduction, percent_of(v(P::rent_paid), v(P::rent_pct), wd));
   set(P::adjusted_rent, v(P::rent_paid) - v(P::rent_reduction));
-  const int32_t rent_tax = percent_of(v(P::adjusted_rent), kRentTaxRate, wd);
+  const int64_t rent_tax = percent_of(v(P::adjusted_rent), kRentTaxRate, wd);
   set(P::rent_tax, rent_tax > kRentTaxLimit ? 0 : rent_tax);
 
   const Income& income = main_form_of(forms) == S::kForm ? kShortReturn : kFullReturn;
   keep(P::fed_agi, get(m, income.fed_agi));
-  int32_t additions = 0;
+  int64_t additions = 0;
   for (int i = 0; i < income.addition_count; ++i) additions += get(m, income.additions[i]);
   keep(P::ny_additions, additions);
   set(P::hgi, v(P::fed_agi) + v(P::ny_additions) + v(P::socsec) + v(P::pensions) + v(P::assistance) +
@@ -117,7 +117,7 @@ void compute_property_tax_credit(model::Session& forms) {
   set(P::hgi_copy, v(P::hgi));
   keep(P::taxes_rent, v(P::total_tax) + v(P::rent_tax));
 
-  const int32_t hgi = v(P::hgi_copy);
+  const int64_t hgi = v(P::hgi_copy);
   if (hgi > kIncomeLimit) {
     clear_from(forms, u, {P::hgi_pct, P::hgi_part, P::excess_tax, P::credit_part, P::max_credit, P::lesser});
     return;

@@ -26,7 +26,7 @@ void compute_resident_attachment(model::Session& forms) {
   uint8_t* u = forms.screen.records.work.data();
   uint8_t* m = forms.screen.records.main.data();
   auto v = [u](fields::Field f) { return get(u, f); };
-  auto set = [u](fields::Field f, int32_t value) { put(u, f, value); };
+  auto set = [u](fields::Field f, int64_t value) { put(u, f, value); };
 
   attachment_credits(forms, kForm, L::other_credits, A::city_mintax);
   if (v(A::lump_tax) == 0) {
@@ -50,7 +50,7 @@ void compute_resident_attachment(model::Session& forms) {
     set(A::city_netlump, less_floor(v(A::city_lump), v(A::city_excess)));
   }
   if (compute_child(forms, fields::IT3601::kForm, kForm)) {
-    set(A::city_partyear, get_slot(forms, posting::kPartYearNetCityTax));
+    set(A::city_partyear, read_slot(forms, posting::kPartYearNetCityTax));
   } else {
     set(A::city_partyear, 0);  // only a change of City residence has one
   }

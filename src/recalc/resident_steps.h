@@ -15,12 +15,12 @@ bool has_copies(const model::Session& forms, int form);
 // Computes the form's first copy, when it has one.
 void compute_supporting(model::Session& forms, int form);
 // The taxes posted by the copies in use of `form` from slot group `base`.
-int32_t earnings_tax_total(const model::Session& forms, int form, int base);
+int64_t earnings_tax_total(const model::Session& forms, int form, int base);
 
 // Attaches the worksheet when the adjusted gross income passes $100,000.00
 // and takes it away again when it falls back, unless the preparer is on
 // the worksheet or on a form under it.
-void keep_tax_worksheet(model::Session& forms, int32_t agi);
+void keep_tax_worksheet(model::Session& forms, int64_t agi);
 
 // The paid-preparer block of the main return from the configuration, when
 // the return asks for it ('Y').  A blank marker first becomes 'Y' when

@@ -30,7 +30,7 @@ void show_result_line(model::Session& forms) {
   ui.attr = ui.colours.message;
   screen::put_text(ui, kRow, 4, "TAX = ");
   screen::put_text(ui, kRow, 15, screen::format_amount(get(m, L::total_tax), kAmountWidth, 2));
-  const int32_t overpaid = get(m, L::overpayment);
+  const int64_t overpaid = get(m, L::overpayment);
   if (overpaid > 0) {
     screen::put_text(ui, kRow, 25, "  OVERPAID = ");
     screen::put_text(ui, kRow, 38, screen::format_amount(overpaid, kAmountWidth, 2));

@@ -51,8 +51,8 @@ constexpr std::array<const ScheduleRow*, 12> kSchedules = {kS1, kS2, kS3, kC1, k
 
 // Below this the tax comes from the tax table: the midpoint of the $50
 // bracket, in whole dollars.
-constexpr int32_t kTaxTableEnd = 6500000;
-constexpr int32_t kTableBracket = 5000;
+constexpr int64_t kTaxTableEnd = 6500000;
+constexpr int64_t kTableBracket = 5000;
 
 }  // namespace
 
@@ -79,7 +79,7 @@ bool pick_schedule(ScheduleKind kind, char filing_status, Schedule& out) {
   return true;
 }
 
-int32_t schedule_tax(model::Session& forms, int32_t income, ScheduleKind kind) {
+int64_t schedule_tax(model::Session& forms, int64_t income, ScheduleKind kind) {
   if (income <= 0) return 0;
   Schedule schedule{};
   const char status = static_cast<char>(get(forms.screen.records.main.data(), main_header::status));
@@ -91,12 +91,12 @@ int32_t schedule_tax(model::Session& forms, int32_t income, ScheduleKind kind) {
   const ScheduleRow* row = rows;
   for (const ScheduleRow* r = rows + 1; r->threshold != kEnd.threshold && r->threshold <= income; ++r) row = r;
 
-  int32_t taxed = income;
+  int64_t taxed = income;
   const bool table_kind = kind == ScheduleKind::state || kind == ScheduleKind::city;
   if (table_kind && taxed < kTaxTableEnd) taxed = taxed - taxed % kTableBracket + kTableBracket / 2;
 
   const double exact = static_cast<double>(row->base) + static_cast<double>(taxed - row->threshold) * row->rate;
-  const auto tax = static_cast<int32_t>(static_cast<float>(exact));
+  const auto tax = static_cast<int64_t>(static_cast<float>(exact));
   // The tax table is in whole dollars whatever the setting.
   return round_dollars(tax, taxed < kTaxTableEnd ? 'Y' : forms.options.whole_dollar);
 }

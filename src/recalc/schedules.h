@@ -21,8 +21,8 @@ enum class ScheduleKind : char {
 
 // One row: from `threshold` on, the tax is `base` plus `rate` of the excess.
 struct ScheduleRow {
-  int32_t threshold;  // cents; -1 ends the table
-  int32_t base;       // cents
+  int64_t threshold;  // cents; -1 ends the table
+  int64_t base;       // cents
   float rate;
 };
 
@@ -37,7 +37,7 @@ bool pick_schedule(ScheduleKind kind, char filing_status, Schedule& out);
 
 // Tax in cents on an income in cents, for the return's filing status.  An
 // invalid filing status yields 0.
-int32_t schedule_tax(model::Session& forms, int32_t income, ScheduleKind kind);
+int64_t schedule_tax(model::Session& forms, int64_t income, ScheduleKind kind);
 
 // Form 23: fills the worksheet from the main return's adjusted gross income
 // and taxable income and stores the State tax into the main return.
@@ -45,24 +45,24 @@ void high_income_tax(model::Session& forms);
 // The same worksheet for the following year's estimates, without a form of
 // its own: the State tax on estimated taxable income `taxable` for the
 // estimated adjusted gross income `agi`.
-int32_t next_year_high_income_tax(model::Session& forms, int32_t agi, int32_t taxable);
+int64_t next_year_high_income_tax(model::Session& forms, int64_t agi, int64_t taxable);
 
-int32_t standard_deduction(model::Session& forms);
-int32_t dependent_exemption(model::Session& forms);
+int64_t standard_deduction(model::Session& forms);
+int64_t dependent_exemption(model::Session& forms);
 // The part of itemized deductions `itemized` lost at adjusted gross
 // income `agi`.
-int32_t itemized_adjustment(model::Session& forms, int32_t agi, int32_t itemized);
+int64_t itemized_adjustment(model::Session& forms, int64_t agi, int64_t itemized);
 // The State household credit on income `income` for `members` household
 // members.
-int32_t household_credit(model::Session& forms, int32_t income, int members);
+int64_t household_credit(model::Session& forms, int64_t income, int members);
 // The same name the callers may know it by.
-inline int32_t state_household_credit(model::Session& forms, int32_t income, int members) {
+inline int64_t state_household_credit(model::Session& forms, int64_t income, int members) {
   return household_credit(forms, income, members);
 }
-int32_t city_household_credit(model::Session& forms, int32_t income, int members);
+int64_t city_household_credit(model::Session& forms, int64_t income, int members);
 // The same for a City residence that the return's own answer does not
 // state (the period of an IT-360.1, next year's residence of the
 // estimate): `city_resident` stands in for the answer.
-int32_t city_household_credit(model::Session& forms, int32_t income, int members, bool city_resident);
+int64_t city_household_credit(model::Session& forms, int64_t income, int members, bool city_resident);
 
 }  // namespace ny94::recalc

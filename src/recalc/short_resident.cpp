@@ -32,8 +32,8 @@ void compute_short_resident(model::Session& forms) {
   uint8_t* m = forms.screen.records.main.data();
   const char wd = forms.options.whole_dollar;
   auto v = [m](fields::Field f) { return get(m, f); };
-  auto set = [m](fields::Field f, int32_t value) { put(m, f, value); };
-  auto keep = [&forms, m](fields::Field f, int32_t value) { return put_unless_guarded(forms, kForm, m, f, value); };
+  auto set = [m](fields::Field f, int64_t value) { put(m, f, value); };
+  auto keep = [&forms, m](fields::Field f, int64_t value) { return store_unless_guarded(forms, kForm, m, f, value); };
 
   if (v(S::dependent) != 'Y') set(S::dependent, 'N');
   if (v(S::status) != '3') {
@@ -61,7 +61,7 @@ void compute_short_resident(model::Session& forms) {
   set(S::state_tax, schedule_tax(forms, v(S::taxable_income), ScheduleKind::state));
   set(S::care_credit, percent_of(v(S::fed_care_credit), kCareCreditRate, wd));
 
-  const int32_t income = v(S::spouse_agi) + v(S::fed_agi);
+  const int64_t income = v(S::spouse_agi) + v(S::fed_agi);
   const int members = v(S::spouse_household) + v(S::household);
   keep(S::household_credit, household_credit(forms, income, members));
   set(S::tax_less_care, less_floor(v(S::state_tax), v(S::care_credit)));
@@ -78,7 +78,7 @@ void compute_short_resident(model::Session& forms) {
     compute_supporting(forms, fields::IT214::kForm);
     set(S::property_credit, get(forms.screen.records.work.data(), fields::IT214::credit));
   }
-  const int32_t base = less_floor(v(S::net_state_tax), v(S::property_credit));
+  const int64_t base = less_floor(v(S::net_state_tax), v(S::property_credit));
   keep(S::yonkers_surcharge, v(S::yonkers_resident) == 'Y' ? percent_of(base, kYonkersRate, wd) : 0);
   if (has_copies(forms, fields::Y203::kForm))
     set(S::yonkers_earnings_tax, earnings_tax_total(forms, fields::Y203::kForm, posting::kYonkersEarningsTax));
@@ -86,15 +86,15 @@ void compute_short_resident(model::Session& forms) {
       v(S::net_city_tax) + v(S::yonkers_earnings_tax) + v(S::city_earnings_tax) + v(S::yonkers_surcharge));
 
   set(S::gifts, round_dollars(v(S::gifts), 'Y'));
-  const int32_t tax = v(S::net_state_tax) + v(S::gifts) + v(S::city_yonkers_taxes);
+  const int64_t tax = v(S::net_state_tax) + v(S::gifts) + v(S::city_yonkers_taxes);
   set(kTotalTaxAgain, tax);
   set(S::total_tax, tax);
 
   compute_supporting(forms, fields::IT215::kForm);
   set(S::total_payments,
       v(S::eic) + v(S::property_credit) + v(S::state_withheld) + v(S::city_withheld) + v(S::yonkers_withheld));
-  const int32_t paid = v(S::total_payments);
-  const int32_t over = paid > tax ? paid - tax : 0;
+  const int64_t paid = v(S::total_payments);
+  const int64_t over = paid > tax ? paid - tax : 0;
   set(kOverpayment, over);
   set(S::refund, over);
   set(S::amount_owed, paid > tax ? 0 : tax - paid);

@@ -28,7 +28,7 @@ void make_current(model::Session& forms, int form, int copy_index) {
 
 // Stores an amount into line `line` of the current form through the bound
 // place of that field.
-void store_line(model::Session& forms, int line, int32_t amount) {
+void store_line(model::Session& forms, int line, int64_t amount) {
   const auto& fields = forms.screen.store.forms.fields;
   if (line < 0 || line >= static_cast<int>(fields.size())) return;
   uint8_t* place = fields[static_cast<size_t>(line)].value;
@@ -44,12 +44,12 @@ void post_statement(model::Session& forms, int copy_index) {
   int64_t sum = 0;
   bool empty = true;
   for (int line = 0; line < kLines; ++line) {
-    const int32_t amount = get(record, model::statement_amount(line));
+    const int64_t amount = get(record, model::statement_amount(line));
     if (empty && (amount != 0 || written(text(record, model::statement_description(line))))) empty = false;
     sum += amount;
   }
   // The total is a 32-bit amount like every other.
-  int32_t total = static_cast<int32_t>(sum);
+  int64_t total = static_cast<int64_t>(sum);
   put(record, STMT::total, total);
 
   const model::CopyEntry entry = forms.ret.copies.entries[static_cast<size_t>(copy_index)];

@@ -25,9 +25,9 @@ void compute_supporting(model::Session& forms, int form) {
   if (current >= 1 && current <= 3) screen::select_form(forms.screen, current);
 }
 
-int32_t earnings_tax_total(const model::Session& forms, int form, int base) {
-  int32_t total = 0;
-  for (int n = 1; n <= forms.screen.forms[form].copies; ++n) total += get_slot(forms, base + 4 * n);
+int64_t earnings_tax_total(const model::Session& forms, int form, int base) {
+  int64_t total = 0;
+  for (int n = 1; n <= forms.screen.forms[form].copies; ++n) total += read_slot(forms, base + 4 * n);
   return total;
 }
 

@@ -19,9 +19,9 @@ bool claimed_elsewhere(const model::Session& forms) { return answer(forms, main_
 
 // A bracket of the household credit: incomes up to (or below) `limit`.
 struct CreditBracket {
-  int32_t limit;
-  int32_t base;
-  int32_t per_member;
+  int64_t limit;
+  int64_t base;
+  int64_t per_member;
 };
 
 // State credit; each bracket covers incomes not above its limit.
@@ -35,20 +35,20 @@ constexpr CreditBracket kCitySingle[] = {{750000, 1500, 0}, {1000000, 1000, 0}};
 constexpr CreditBracket kCityFamily[] = {{1500000, 0, 5000}, {1750000, 0, 2500}, {2000000, 0, 1500}};
 
 template <size_t N>
-int32_t credit_from(const CreditBracket (&brackets)[N], int32_t income, int members, bool limit_included) {
+int64_t credit_from(const CreditBracket (&brackets)[N], int64_t income, int members, bool limit_included) {
   for (const CreditBracket& b : brackets) {
     if (limit_included ? income <= b.limit : income < b.limit) return b.base + members * b.per_member;
   }
   return 0;
 }
 
-constexpr int32_t kItemizedBand = 5000000;
-constexpr int32_t kItemizedPhaseStart = 47500000;
-constexpr int32_t kItemizedHalf = 52500000;
+constexpr int64_t kItemizedBand = 5000000;
+constexpr int64_t kItemizedPhaseStart = 47500000;
+constexpr int64_t kItemizedHalf = 52500000;
 
 }  // namespace
 
-int32_t standard_deduction(model::Session& forms) {
+int64_t standard_deduction(model::Session& forms) {
   switch (filing_status(forms)) {
     case '1': return claimed_elsewhere(forms) ? 280000 : 600000;
     case '2': return 950000;
@@ -59,14 +59,14 @@ int32_t standard_deduction(model::Session& forms) {
   }
 }
 
-int32_t dependent_exemption(model::Session& forms) {
+int64_t dependent_exemption(model::Session& forms) {
   if (claimed_elsewhere(forms)) return 0;
   return get(forms.screen.records.main.data(), main_header::dependents) * 100000;
 }
 
-int32_t itemized_adjustment(model::Session& forms, int32_t agi, int32_t itemized) {
+int64_t itemized_adjustment(model::Session& forms, int64_t agi, int64_t itemized) {
   const char wd = forms.options.whole_dollar;
-  int32_t threshold = 0;
+  int64_t threshold = 0;
   switch (filing_status(forms)) {
     case '1':
     case '3': threshold = 10000000; break;
@@ -77,34 +77,34 @@ int32_t itemized_adjustment(model::Session& forms, int32_t agi, int32_t itemized
   }
   if (agi < threshold) return 0;
   if (agi > kItemizedHalf) return percent_of(itemized, 5000, wd);
-  const int32_t quarter = percent_of(itemized, 2500, wd);
+  const int64_t quarter = percent_of(itemized, 2500, wd);
   if (agi >= kItemizedPhaseStart) {
     return quarter + percent_of(quarter, ratio_of(agi - kItemizedPhaseStart, kItemizedBand), wd);
   }
   return percent_of(quarter, ratio_of(std::min(agi - threshold, kItemizedBand), kItemizedBand), wd);
 }
 
-int32_t household_credit(model::Session& forms, int32_t income, int members) {
+int64_t household_credit(model::Session& forms, int64_t income, int members) {
   if (claimed_elsewhere(forms)) return 0;
   const char status = filing_status(forms);
   if (status == '1') return credit_from(kStateSingle, income, 0, true);
   if (status < '2' || status > '5') return 0;
-  const int32_t credit = credit_from(kStateFamily, income, members, true);
+  const int64_t credit = credit_from(kStateFamily, income, members, true);
   // A married couple filing separately shares the household's credit.
   if (status == '3') return round_dollars(credit / 2, forms.options.whole_dollar);
   return credit;
 }
 
-int32_t city_household_credit(model::Session& forms, int32_t income, int members) {
+int64_t city_household_credit(model::Session& forms, int64_t income, int members) {
   return city_household_credit(forms, income, members, answer(forms, main_header::city_resident) == 'Y');
 }
 
-int32_t city_household_credit(model::Session& forms, int32_t income, int members, bool city_resident) {
+int64_t city_household_credit(model::Session& forms, int64_t income, int members, bool city_resident) {
   if (claimed_elsewhere(forms) || !city_resident) return 0;
   const char status = filing_status(forms);
   if (status == '1') return credit_from(kCitySingle, income, 0, false);
   if (status < '2' || status > '5') return 0;
-  const int32_t credit = credit_from(kCityFamily, income, members, false);
+  const int64_t credit = credit_from(kCityFamily, income, members, false);
   if (status == '3') return percent_of(credit, 5000, forms.options.whole_dollar);
   return credit;
 }

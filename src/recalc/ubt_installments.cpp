@@ -30,7 +30,7 @@ constexpr std::array<Installment, 4> kInstallments = {{
     {E::january_due, E::january_applied, E::january_pay},
 }};
 
-int32_t four_percent(int32_t income, char wd) { return income > 0 ? percent_of(income, kTaxRate, wd) : 0; }
+int64_t four_percent(int64_t income, char wd) { return income > 0 ? percent_of(income, kTaxRate, wd) : 0; }
 
 // The patterns by the date the requirement to declare was first met: the
 // first installment due and the amount of each installment.
@@ -54,11 +54,11 @@ const Pattern* marked_pattern(const uint8_t* e) {
   return nullptr;
 }
 
-int32_t installment_amount(int32_t tax, Share share, char wd) {
+int64_t installment_amount(int64_t tax, Share share, char wd) {
   switch (share) {
     case Share::quarter: return percent_of(tax, 2500, wd);
     case Share::half: return percent_of(tax, 5000, wd);
-    case Share::third: return static_cast<int32_t>(std::llround(tax / 3.0));  // to the cent
+    case Share::third: return static_cast<int64_t>(std::llround(tax / 3.0));  // to the cent
     case Share::whole: break;
   }
   return tax;
@@ -68,18 +68,18 @@ int32_t installment_amount(int32_t tax, Share share, char wd) {
 // and the last one takes what the others leave.  An installment line keeps
 // an overridden figure.
 void spread(model::Session& forms, uint8_t* e, const Pattern* pattern) {
-  const auto keep = [&](fields::Field f, int32_t v) { return put_unless_guarded(forms, kForm, e, f, v); };
+  const auto keep = [&](fields::Field f, int64_t v) { return store_unless_guarded(forms, kForm, e, f, v); };
   if (!pattern) {
     put(e, E::installment, 0);
     for (const Installment& i : kInstallments) keep(i.due, 0);
     return;
   }
-  const int32_t tax = get(e, E::installment_tax);
-  const int32_t amount = installment_amount(tax, pattern->share, forms.options.whole_dollar);
+  const int64_t tax = get(e, E::installment_tax);
+  const int64_t amount = installment_amount(tax, pattern->share, forms.options.whole_dollar);
   put(e, E::installment, amount);
-  int32_t spread_so_far = 0;
+  int64_t spread_so_far = 0;
   for (size_t k = 0; k + 1 < kInstallments.size(); ++k) {
-    const int32_t due = keep(kInstallments[k].due, k < pattern->first ? 0 : amount);
+    const int64_t due = keep(kInstallments[k].due, k < pattern->first ? 0 : amount);
     if (k >= pattern->first) spread_so_far += due;
   }
   keep(kInstallments.back().due, less_floor(tax, spread_so_far));
@@ -88,15 +88,15 @@ void spread(model::Session& forms, uint8_t* e, const Pattern* pattern) {
 // The overpayment goes to the installments in their order, each taking up
 // to its own amount.
 void apply_overpayment(uint8_t* e, bool any_pattern) {
-  int32_t left = get(e, E::overpayment);
+  int64_t left = get(e, E::overpayment);
   for (const Installment& i : kInstallments) {
     if (!any_pattern) {
       put(e, i.applied, 0);
       put(e, i.pay, 0);
       continue;
     }
-    const int32_t due = get(e, i.due);
-    const int32_t applied = std::clamp(left, 0, std::max(due, 0));
+    const int64_t due = get(e, i.due);
+    const int64_t applied = std::clamp<int64_t>(left, 0, std::max<int64_t>(due, 0));
     left -= applied;
     put(e, i.applied, applied);
     put(e, i.pay, due - applied);
@@ -117,7 +117,7 @@ void compute_ubt_installments(model::Session& forms) {
     };
     put_text(e, E::fiscal_begin, shared(posting::kBusinessPeriodBegin));
     put_text(e, E::fiscal_end, shared(posting::kBusinessPeriodEnd));
-    const int32_t income = get_slot(forms, posting::kBusinessTaxableIncome);
+    const int64_t income = read_slot(forms, posting::kBusinessTaxableIncome);
     put(e, E::taxable_income, income);
     put(e, E::installment_income, income);
   }
@@ -126,7 +126,7 @@ void compute_ubt_installments(model::Session& forms) {
 
   const Pattern* pattern = marked_pattern(e);
   spread(forms, e, pattern);
-  put(e, E::overpayment, get_slot(forms, posting::kBusinessOverpayment));
+  put(e, E::overpayment, read_slot(forms, posting::kBusinessOverpayment));
   apply_overpayment(e, pattern != nullptr);
   put(e, E::balance, less_floor(get(e, E::installment_tax), get(e, E::overpayment)));
 }

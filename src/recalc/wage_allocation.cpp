@@ -19,7 +19,7 @@ void allocate_wages(model::Session& forms) {
   model::activate_form_record(forms.screen, W::kForm);
   uint8_t* u = forms.screen.records.work.data();
   auto v = [u](fields::Field f) { return get(u, f); };
-  auto set = [u](fields::Field f, int32_t value) { put(u, f, value); };
+  auto set = [u](fields::Field f, int64_t value) { put(u, f, value); };
 
   set(W::days_not_worked,
       v(W::weekend_days) + v(W::holidays) + v(W::sick_days) + v(W::vacation_days) + v(W::other_days));

@@ -31,7 +31,7 @@ void compute_y203(model::Session& forms, int copy_number) {
   uint8_t* u = forms.screen.records.work.data();
   allocate_earnings(forms, kFields, FactorCount::present_only);
 
-  const int32_t exclusion = earnings_exclusion(forms, kFields, Brackets::up_to_upper_end);
+  const int64_t exclusion = earnings_exclusion(forms, kFields, Brackets::up_to_upper_end);
   put(u, Y::exclusion, exclusion);
   put(u, Y::taxable, less_floor(get(u, Y::total), exclusion));
   put(u, Y::tax, percent_of(get(u, Y::taxable), kRate, forms.options.whole_dollar));

@@ -9,6 +9,7 @@
 #include "model/copies.h"
 #include "model/session.h"
 #include "platform/drives.h"
+#include "platform/file_sync.h"
 #include "platform/keys.h"
 #include "returns/return_file.h"
 #include "returns/return_records.h"
@@ -112,17 +113,6 @@ int fail(model::Session& f, int message) {
   return 0;
 }
 
-// The directory entry of a renamed file is only durable once its directory
-// is synced.
-void sync_directory_of(const std::string& host_path) {
-  const size_t slash = host_path.find_last_of('/');
-  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : host_path.substr(0, slash);
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 // Replace prompt on page 5: 1 keep a backup, 2 replace, 3 cancel.
 int ask_replace(model::Session& f) {
   screen::Ui& ui = f.ui;
@@ -164,7 +154,7 @@ int replace_file(model::Session& f, const std::string& p, const std::string& t, 
     if (moved_to_backup) drives.rename(k, p);
     return 0;
   }
-  if (tuning.sync) sync_directory_of(host_p);
+  if (tuning.sync) platform::sync_directory_of(host_p);
   return 1;
 }
 

@@ -81,6 +81,7 @@ struct Parser {
   int last_page;              // highest page number the page tables can take
   int slot = base;            // page table index of the current page
   int highest_page = 0;
+  bool seen_page = false;
   Run bytes;
 
   bool run(Cursor& file) {
@@ -101,6 +102,10 @@ struct Parser {
   bool page(Cursor& file) {
     const int n = file.next();
     if (n == EOF || n > last_page) return false;
+    // Pages follow in increasing order; one given twice or going back
+    // would leave the page tables pointing at another page's fields.
+    if (seen_page && n <= highest_page) return false;
+    seen_page = true;
     slot = base + n;
     const auto lines = static_cast<uint16_t>(buffers.lines.size());
     const auto fields = static_cast<uint16_t>(buffers.fields.size());
@@ -113,6 +118,8 @@ struct Parser {
 
   bool record(Cursor& file, int row) {
     if (row < 1 || row > kLastRow) return false;
+    // Every screen's data begin with a page marker.
+    if (!seen_page) return false;
     const int column = file.next();
     const int kind = file.next();
     if (column == EOF || kind == EOF) return false;
@@ -321,6 +328,17 @@ int load_screen(Screen& s, int form) {
   // A screen that could not be read leaves nothing usable in the buffers.
   store.loaded_form = ok != 0 ? form : 0;
   return ok;
+}
+
+bool can_be_entered(const Screen& s, int form) {
+  if (!is_form(form) || s.store.loaded_form != form) return false;
+  const FormEntry& e = s.forms[form];
+  if (e.pages < 1 || e.page_base < 0) return false;
+  for (int page = 1; page <= e.pages; ++page) {
+    const PageRange r = page_range(s, form, page);
+    if (r.first_field >= r.end_field) return false;
+  }
+  return true;
 }
 
 const FieldDesc* field_in_memory(const Screen& s, int form, int field) {

@@ -173,6 +173,9 @@ struct Screen {
 int load_catalogue(Screen& s);
 void select_form(Screen& s, int form);
 int load_screen(Screen& s, int form);
+// Whether the loaded screen of a form can be entered: it has a page, and
+// every page from 1 to its last holds a field for the cursor to stand on.
+bool can_be_entered(const Screen& s, int form);
 int parse_screen(Screen& s, int form, const std::string& dos_path);
 // The field descriptor of a form whose screen is loaded or kept in the
 // cache, without making that screen the loaded one; null when the screen

@@ -83,7 +83,11 @@ int begin_new_return(Program& p, int form) {
 }
 
 void new_return(Program& p, int form) {
-  if (begin_new_return(p, form)) form_entry(p, 0);
+  if (begin_new_return(p, form)) {
+    form_entry(p, 0);
+  } else {
+    screen::show_message(p.ui, 0);  // the form's screen could not be read
+  }
 }
 
 void close_all_files(Program& p) { p.forms.temp.close(); }

@@ -36,13 +36,18 @@ bool colour_numbers_valid(const ColourNumbers& numbers);
 void apply_colour_numbers(Options& options, screen::Colours& attributes, char display_type);
 
 // Options file.  read_options applies every record of an open file (last
-// of equal keys wins, unknown keys ignored), then derives the temp file mode.
-void read_options(Options& options, std::FILE* file, OptionsEnv& env);
-// Writes VO94.OPT in the current directory; silently nothing on failure.
+// of equal keys wins, unknown keys ignored), then derives the temp file
+// mode; it returns the number of records it knew.
+int read_options(Options& options, std::FILE* file, OptionsEnv& env);
+// Writes VO94.OPT in the current directory through VO94.OP$, renamed over
+// it once written and synced; silently nothing on failure, the old file
+// left as it was.
 void write_options(const Options& options, platform::Drives& drives);
+constexpr const char* kOptionsPartialFile = "VO94.OP$";
 // The options file's lines, in order, without their line feeds.
 std::string options_text(const Options& options);
-void apply_option_record(Options& options, const std::string& line, OptionsEnv& env);
+// False for a line that is no record (empty, or an unknown key).
+bool apply_option_record(Options& options, const std::string& line, OptionsEnv& env);
 int derive_temp_file_mode(const Options& options, platform::Drives& drives);
 
 }  // namespace ny94::shell

@@ -1,10 +1,14 @@
 // VO94.OPT: one record per line, the first character the key, the rest the
 // value.  Written in a fixed order; read in any order, the last of equal keys
 // winning and unknown keys ignored.
+#include <unistd.h>
+
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "platform/file_sync.h"
 #include "screen/text.h"
 #include "shell/options.h"
 
@@ -187,8 +191,8 @@ std::string options_text(const Options& o) {
   return out;
 }
 
-void apply_option_record(Options& o, const std::string& line, OptionsEnv& env) {
-  if (line.empty()) return;
+bool apply_option_record(Options& o, const std::string& line, OptionsEnv& env) {
+  if (line.empty()) return false;
   settings::PrintSettings& p = o.print;
   const std::string v = line.substr(1);
   switch (line[0]) {
@@ -237,8 +241,9 @@ void apply_option_record(Options& o, const std::string& line, OptionsEnv& env) {
     case 't': set_text(o.package_dir, v, kDirectoryWidth); break;
     case '5': read_fees(o.fees, v); break;
     case 'p': set_chars(v, {&p.output_to_pdf, &p.laser_drive}); break;
-    default: break;
+    default: return false;
   }
+  return true;
 }
 
 int derive_temp_file_mode(const Options& o, platform::Drives& drives) {
@@ -250,18 +255,32 @@ int derive_temp_file_mode(const Options& o, platform::Drives& drives) {
   return drives.total_space(temp) > 1999999 ? 2 : 1;
 }
 
-void read_options(Options& o, std::FILE* file, OptionsEnv& env) {
+int read_options(Options& o, std::FILE* file, OptionsEnv& env) {
   std::string line;
-  while (screen::read_line(file, line)) apply_option_record(o, line, env);
+  int records = 0;
+  while (screen::read_line(file, line)) records += apply_option_record(o, line, env) ? 1 : 0;
   o.temp_file_mode = derive_temp_file_mode(o, env.drives);
+  return records;
 }
 
+// The new options go to a file beside the old one and are renamed over it
+// once they are on the disk, so that a stop at any moment leaves the old
+// file or the new one, never a part of either.
 void write_options(const Options& o, platform::Drives& drives) {
-  std::FILE* file = drives.open(kOptionsFile, "w");
+  const std::string host = drives.resolve(kOptionsFile);
+  const std::string partial = drives.resolve(kOptionsPartialFile);
+  if (host.empty() || partial.empty()) return;
+  std::FILE* file = std::fopen(partial.c_str(), "w");
   if (!file) return;
   const std::string text = options_text(o);
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::fclose(file);
+  bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  written = written && std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+  written = std::fclose(file) == 0 && written;
+  if (!written || std::rename(partial.c_str(), host.c_str()) != 0) {
+    std::remove(partial.c_str());
+    return;
+  }
+  platform::sync_directory_of(host);
 }
 
 }  // namespace ny94::shell

@@ -79,11 +79,15 @@ void load_options(Program& p) {
   if (!p.shell.ignore_options) {
     if (std::FILE* file = p.machine.drives.open(kOptionsFile, "r")) {
       OptionsEnv env{p.machine.drives, p.ui.colours, p.shell.display_type};
-      read_options(p.options, file, env);
+      const int records = read_options(p.options, file, env);
       std::fclose(file);
       p.ui.title_code = p.options.title_code;
-      print::load_driver(p.forms);
-      return;
+      // A file without a single record (emptied by a crash) is no set of
+      // settings: it is treated like a missing one.
+      if (records > 0) {
+        print::load_driver(p.forms);
+        return;
+      }
     }
   }
   set_default_options(p);

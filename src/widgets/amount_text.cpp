@@ -115,7 +115,10 @@ void normalise_amount_text(std::string& text, int kind, bool whole_dollar) {
   if (whole_dollar && (kind == screen::kTypeMoney || kind == screen::kTypeZero)) round_to_whole_dollars(text);
 }
 
-int32_t amount_text_to_value(std::string_view text, int kind) {
+namespace {
+
+// The value of amount text before it is held to 32 bits.
+int64_t wide_value(std::string_view text, int kind) {
   // Far beyond any 32-bit amount, yet safe from overflow while scanning;
   // the result is held to the 32-bit range at the end.
   constexpr int64_t kCeiling = 1'000'000'000'000'000LL;
@@ -143,9 +146,26 @@ int32_t amount_text_to_value(std::string_view text, int kind) {
       value /= scale / 100;
     }
   }
-  value *= sign;
-  value = std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-  return static_cast<int32_t>(value);
+  return value * sign;
+}
+
+}  // namespace
+
+int32_t amount_text_to_value(std::string_view text, int kind) {
+  const int64_t value = wide_value(text, kind);
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+bool amount_fits(std::string text, int kind, bool whole_dollar) {
+  if (kind == screen::kTypeWhole) {
+    right_justify(text);
+  } else {
+    normalise_amount_text(text, kind, whole_dollar);
+  }
+  if (text.find('*') != std::string::npos) return false;
+  const int64_t value = wide_value(text, kind);
+  return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
 }
 
 }  // namespace ny94::widgets

@@ -25,6 +25,7 @@ using screen::FieldDesc;
 
 constexpr int kWideField = 30;  // from this width on the editor moves in steps of five
 constexpr int kSupportingFormPresent = 29;
+constexpr int kInvalidValue = 2;
 constexpr int kInsertRow = 24;
 constexpr int kInsertColumn = 65;
 
@@ -124,22 +125,36 @@ class Editor {
       draw_while_editing();
       const int key = screen::get_key(ui_);
       const KeyClass cls = classify_key(f_, width_, key);
-      if (cls == KeyClass::kCommand) return finish(-key);
-      if (cls == KeyClass::kExit) return finish(key);
+      if (cls == KeyClass::kCommand || cls == KeyClass::kExit) {
+        if (refused()) continue;
+        return finish(cls == KeyClass::kCommand ? -key : key);
+      }
       if (attached_) {
         screen::show_message(ui_, kSupportingFormPresent);
         continue;
       }
       if (width_ == 0 || d_.value == nullptr) continue;  // display only
       if (cls != KeyClass::kEdit && accepts(kind_, cls, key)) {
-        if (type(key)) return finish(keys::kTab);
+        if (type(key) && !refused()) return finish(keys::kTab);
         continue;
       }
-      if (const int leave = edit(key)) return finish(leave);
+      if (const int leave = edit(key)) {
+        if (!refused()) return finish(leave);
+      }
     }
   }
 
  private:
+  // An amount typed past what the record holds (or the field shows) is not
+  // stored as some other figure: the field stays open on the typed text,
+  // with message 2, until it is corrected.
+  bool refused() {
+    if (!changed_ || d_.value == nullptr || kind_ < screen::kTypeWhole) return false;
+    if (amount_fits(buffer_, kind_, f_.options.whole_dollar == 'Y')) return false;
+    screen::show_message(ui_, kInvalidValue);
+    return true;
+  }
+
   void draw_while_editing() {
     ui_.attr = colour_;
     if (d_.column > 1) screen::put_char(ui_, d_.row, d_.column - 1, ' ');

@@ -34,4 +34,9 @@ KeyClass classify_key(const Widgets& f, int field_width, int key);
 // "$" and "Z" only).  Text that does not fit becomes a row of "*".
 void normalise_amount_text(std::string& text, int kind, bool whole_dollar);
 
+// Whether the text typed into an amount field of kind `kind` (4 and up) can
+// be stored: after normalising it fits the field, and its value lies within
+// the 32 bits of the record (-21,474,836.48 to 21,474,836.47).
+bool amount_fits(std::string text, int kind, bool whole_dollar);
+
 }  // namespace ny94::widgets

@@ -262,59 +262,5 @@ TEST(FormsAmendedWageStatements, EighteenStatementsOfOneLayout) {
   }
 }
 
-// Every field lies inside its record; the generically laid out forms fill
-// their records exactly, and on the statement form only the repeated head
-// fields share their members.
-TEST(FormsAmendedRecords, FieldsInsideTheirRecordsWithoutOverlap) {
-  for (int form : {6, 24, 25, 26}) {
-    SCOPED_TRACE("form " + std::to_string(form));
-    Program p;
-    const auto& fields = p.load(form);
-    const int size = screen::kRecordSizes[form];
-    int end = 0;
-    for (size_t i = 0; i < fields.size(); ++i) {
-      const screen::FieldDesc& f = fields[i];
-      const int offset = p.offset_of(f);
-      const int bytes = record_bytes(screen::type_letter(f.type), f.width);
-      ASSERT_GE(offset, 0) << "field " << i;
-      EXPECT_LE(offset + bytes, size) << "field " << i;
-      for (size_t j = 0; j < i; ++j) {
-        const int other = p.offset_of(fields[j]);
-        const int other_bytes = record_bytes(screen::type_letter(fields[j].type), fields[j].width);
-        const bool same_member = other == offset && other_bytes == bytes;
-        if (form == 25 && same_member) continue;
-        EXPECT_TRUE(offset >= other + other_bytes || other >= offset + bytes) << "fields " << j << " and " << i;
-      }
-      end = std::max(end, offset + bytes);
-    }
-    if (form != 25) {
-      EXPECT_EQ(end, size);
-    }
-  }
-}
-
-// A computed line shows "C" three columns left of its field, where F9 looks;
-// a line the preparer types has no such mark.
-TEST(FormsAmendedScreens, ComputedLinesCarryTheirMark) {
-  for (int form : {6, 24, 25, 26}) {
-    Program p;
-    const auto& fields = p.load(form);
-    screen::blank_record(p.s, form);
-    screen::select_form(p.s, form);
-    for (int page = 1; page <= p.s.forms[form].pages; ++page) {
-      screen::clear_window(p.ui, 0, 1, 1, 25, 80);
-      screen::draw_page(p.s, form, page, true);
-      const screen::PageRange r = screen::page_range(p.s, form, page);
-      for (int i = r.first_field; i < r.end_field; ++i) {
-        const screen::FieldDesc& f = fields[static_cast<size_t>(i)];
-        SCOPED_TRACE("form " + std::to_string(form) + " field " + std::to_string(i));
-        ASSERT_GT(f.column, 3);
-        const bool amount = screen::type_letter(f.type) != 'A';
-        EXPECT_EQ(p.char_at(f.row, f.column - 3) == 'C', f.is_protected() && amount);
-      }
-    }
-  }
-}
-
 }  // namespace
 }  // namespace ny94

@@ -166,24 +166,14 @@ TEST(FormsCityLayout, WageAllocationOfTheEarningsTaxForms) {
   }
 }
 
-TEST(FormsCityLayout, RecordsAreFilledEndToEndWithoutOverlap) {
+// The record sizes are those of the layouts; how the fields fill them is
+// checked for every form in forms_records_test.cpp.
+TEST(FormsCityLayout, RecordSizesAreTheLayouts) {
   EXPECT_EQ(F::NYC202::kRecordSize, screen::kRecordSizes[17]);
   EXPECT_EQ(F::NYC202EZ::kRecordSize, screen::kRecordSizes[18]);
   EXPECT_EQ(F::NYC203::kRecordSize, screen::kRecordSizes[19]);
   EXPECT_EQ(F::NYC5UB::kRecordSize, screen::kRecordSizes[20]);
   EXPECT_EQ(F::Y203::kRecordSize, screen::kRecordSizes[21]);
-  Program p;
-  for (int form : kCityForms) {
-    SCOPED_TRACE(form);
-    int end = 0;
-    for (const screen::FieldDesc& f : p.load(form)) {
-      const int at = p.offset(f);
-      ASSERT_GE(at, end) << "a field is unbound or overlaps the one before it";
-      EXPECT_LE(at - end, 1) << "only an alignment byte may lie between two fields";
-      end = at + screen::value_size(f.type, f.width);
-    }
-    EXPECT_EQ(end, screen::kRecordSizes[static_cast<size_t>(form)]);
-  }
 }
 
 // Guard n is the line flag byte of field n: the line it keeps from being
@@ -208,48 +198,6 @@ TEST(FormsCityLines, GuardsStandOnTheLinesTheyKeep) {
     const screen::FieldDesc& f = fields[static_cast<size_t>(g.index)];
     EXPECT_EQ(p.offset(f), g.offset);
     EXPECT_FALSE(f.is_protected());
-  }
-}
-
-// A "C" three columns left of a line marks it as computed (F9 reads it there):
-// every protected line has one, every "C" marks a line, and the only marked
-// lines the cursor stops on are the guarded ones above and those kept as
-// typed when the schedules give nothing.
-TEST(FormsCityLines, ComputedLinesCarryTheirMark) {
-  std::set<std::pair<int, int>> open = {
-      {17, F::NYC202::b2_several.index},      {18, F::NYC202EZ::limit.index},
-      {19, F::NYC203::wages_taxed.index},     {19, F::NYC203::earnings_taxed.index},
-      {21, F::Y203::wages_taxed.index},       {21, F::Y203::earnings_taxed.index},
-  };
-  for (const Guard& g : kGuards) open.insert({g.form, g.index});
-  Program p;
-  for (int form : kCityForms) {
-    const auto& fields = p.load(form);
-    const screen::ScreenBuffers& b = p.s.store.forms;
-    ASSERT_GE(p.s.forms[form].pages, 2) << form;
-    for (int page = 1; page <= p.s.forms[form].pages; ++page) {
-      const screen::PageRange r = screen::page_range(p.s, form, page);
-      std::set<std::pair<int, int>> marks;
-      for (int i = r.first_line; i < r.end_line; ++i) {
-        const screen::TextLine& line = b.lines[static_cast<size_t>(i)];
-        if (expanded(b, line) == "C") marks.insert({line.row(), line.column});
-      }
-      for (int i = r.first_field; i < r.end_field; ++i) {
-        const screen::FieldDesc& f = fields[static_cast<size_t>(i)];
-        const bool marked = marks.erase({f.row, f.column - 3}) == 1;
-        SCOPED_TRACE(testing::Message() << "form " << form << " field " << i);
-        if (f.is_protected()) {
-          EXPECT_TRUE(marked);
-        }
-        if (marked && !f.is_protected()) {
-          EXPECT_EQ(open.count({form, i}), 1u);
-        }
-        if (open.count({form, i}) != 0) {
-          EXPECT_TRUE(marked && !f.is_protected());
-        }
-      }
-      EXPECT_TRUE(marks.empty()) << "form " << form << " page " << page << ": a \"C\" beside no line";
-    }
   }
 }
 

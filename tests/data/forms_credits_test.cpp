@@ -373,35 +373,6 @@ TEST(FormsCreditsLayout, DeliveredScreensBindAndMarkEachLineAsTheTableSays) {
   }
 }
 
-// The record is what the computations, the temp work file and the return
-// file copy byte for byte: every value inside it, none on top of another,
-// and a generic layout that fills it to the last byte.
-TEST(FormsCreditsLayout, ValuesLieInsideTheirRecordsWithoutOverlap) {
-  Program p;
-  ASSERT_EQ(screen::load_catalogue(p.s), 1);
-  for (const Form& form : kForms) {
-    SCOPED_TRACE(form.number);
-    const std::vector<screen::FieldDesc>& fields = p.load(form.number);
-    const int size = screen::kRecordSizes[static_cast<size_t>(form.number)];
-    std::vector<int> owner(static_cast<size_t>(size), -1);
-    int end = 0;
-    for (size_t i = 0; i < fields.size(); ++i) {
-      const int offset = p.offset_of(fields[i]);
-      const int bytes = screen::value_size(fields[i].type, fields[i].width);
-      ASSERT_GE(offset, 0) << "field " << i << " is not bound";
-      ASSERT_LE(offset + bytes, size) << "field " << i;
-      for (int b = offset; b < offset + bytes; ++b) {
-        EXPECT_EQ(owner[static_cast<size_t>(b)], -1) << "byte " << b << " of field " << i;
-        owner[static_cast<size_t>(b)] = static_cast<int>(i);
-      }
-      end = std::max(end, offset + bytes);
-    }
-    if (!screen::has_fixed_binding(form.number)) {
-      EXPECT_EQ(end, size);
-    }
-  }
-}
-
 // F6 opens what a line's link names: the cross-reference children of the
 // attachments on their lines, statements elsewhere.  Every such line is a
 // cursor stop and labels its statement with its own line number.
@@ -435,9 +406,9 @@ TEST(FormsCreditsLinks, LinesCarryTheCrossReferenceChildrenAndStatements) {
   EXPECT_EQ(children, 4);
 }
 
-// F9 looks three columns left of a field for the "C" of a computed line,
-// guarded or not; every page also shows the form's own number on row 2.
-TEST(FormsCreditsPages, ComputedLinesAloneShowTheOverrideMark) {
+// Every page shows the form's own number on row 2.  (The "C" that F9 reads
+// beside computed lines is checked for every form in forms_records_test.cpp.)
+TEST(FormsCreditsPages, EveryPageShowsTheFormsNumber) {
   Program p;
   ASSERT_EQ(screen::load_catalogue(p.s), 1);
   for (const Form& form : kForms) {
@@ -449,13 +420,6 @@ TEST(FormsCreditsPages, ComputedLinesAloneShowTheOverrideMark) {
       screen::clear_window(p.ui, 0, 1, 1, 25, 80);
       screen::draw_page(p.s, form.number, page, true);
       EXPECT_NE(platform::row_text(p.machine.video, 2).find(form.number_on_page), std::string::npos);
-      const screen::PageRange r = screen::page_range(p.s, form.number, page);
-      for (int i = r.first_field; i < r.end_field; ++i) {
-        const screen::FieldDesc& d = p.s.store.forms.fields[static_cast<size_t>(i)];
-        const std::string mark = platform::row_text(p.machine.video, d.row, d.column - 3, d.column - 3);
-        const Kind kind = form.rows[static_cast<size_t>(i)].kind;
-        EXPECT_EQ(mark == "C", kind != kTyped) << "field " << i << " shows \"" << mark << "\"";
-      }
     }
   }
 }

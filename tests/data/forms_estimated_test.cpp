@@ -78,7 +78,6 @@ void check_form(int form, const std::vector<Member>& table) {
     EXPECT_EQ(f.width, m.field.width);
     EXPECT_EQ(p.offset_of(f), m.offset);
     EXPECT_EQ(f.is_protected(), m.line == C);
-    EXPECT_EQ(p.text_at(form, m.index, f.row, f.column - 3) == 'C', m.line != T);
     EXPECT_EQ(f.linked_form, m.link);
     EXPECT_EQ(f.has_code, m.code != nullptr);
     if (m.code != nullptr) {
@@ -334,37 +333,21 @@ TEST(FormsEstimatedLayout, RecordSizesAndFieldCounts) {
   EXPECT_EQ(p.fields().size(), 86u);
 }
 
-// Every field lies inside its record; on the penalty form, whose fields are
-// bound to fixed members, no two overlap; the generic forms fill their
-// records to the last byte.  A line that carries a statement is a stop and
-// names its line for the statement heading.
-TEST(FormsEstimatedLayout, FieldsLieInsideTheirRecords) {
+// A line that carries a statement is a stop and names its line for the
+// statement heading.  (How the fields lie in their records is checked for
+// every form in forms_records_test.cpp.)
+TEST(FormsEstimatedLayout, LinesWithAStatementAreLabelledStops) {
   Program p;
   for (int form : {12, 13, 16, 22, 23}) {
     SCOPED_TRACE(form);
     ASSERT_TRUE(p.load(form));
     const auto& fields = p.fields();
-    const int size = screen::kRecordSizes[static_cast<size_t>(form)];
-    int end = 0;
     for (size_t i = 0; i < fields.size(); ++i) {
       const screen::FieldDesc& f = fields[i];
-      const int at = p.offset_of(f);
-      const int bytes = screen::value_size(f.type, f.width);
-      ASSERT_GE(at, 0) << i;
-      EXPECT_LE(at + bytes, size) << i;
-      end = std::max(end, at + bytes);
-      for (size_t j = 0; j < i; ++j) {
-        const int other = p.offset_of(fields[j]);
-        const int other_bytes = screen::value_size(fields[j].type, fields[j].width);
-        EXPECT_TRUE(at >= other + other_bytes || other >= at + bytes) << i << " overlaps " << j;
-      }
       if (f.linked_form != 0) {
         EXPECT_FALSE(f.is_protected()) << i;
         EXPECT_TRUE(f.has_code && !f.code.empty() && f.code.size() <= 3) << i;
       }
-    }
-    if (form != 13) {
-      EXPECT_EQ(end, size);
     }
   }
 }
@@ -423,7 +406,6 @@ TEST(FormsEstimatedLayout, GuardsNameTheLinesTheyKeep) {
     const screen::FieldDesc& f = p.fields()[static_cast<size_t>(g.guard)];
     EXPECT_EQ(p.offset_of(f), g.offset);
     EXPECT_FALSE(f.is_protected());
-    EXPECT_EQ(p.text_at(g.form, g.guard, f.row, f.column - 3), 'C');
   }
 }
 

@@ -345,8 +345,6 @@ void check_member(Program& p, const Member& m) {
   }
   const bool stop = m.line != Line::kComputed;
   EXPECT_EQ(!f.is_protected(), stop);
-  const bool computed = m.line == Line::kComputed || m.line == Line::kOverridable || m.line == Line::kAttachedSum;
-  EXPECT_EQ(p.mark_left_of(m.form, m.constant.index) == 'C', computed);
   if (m.line == Line::kAttached || m.line == Line::kAttachedSum) {
     EXPECT_NE(f.linked_form, 0);
   }
@@ -377,31 +375,6 @@ TEST(FormsNonresidentLayout, RecordsLaidOutFromTheirFields) {
     EXPECT_EQ(p.s.forms[z.form].last_field + 1, z.fields) << z.form;
   }
   for (const Member& m : kGenericForms) check_member(p, m);
-}
-
-// Every field of the four forms holds its value inside the record, and no
-// two fields share a byte.
-TEST(FormsNonresidentLayout, FieldsLieInsideTheirRecordsWithoutOverlap) {
-  Program p;
-  for (int form : {3, 8, 9, 15}) {
-    SCOPED_TRACE(form);
-    ASSERT_EQ(screen::load_screen(p.s, form), 1);
-    const auto& fields = p.s.store.forms.fields;
-    const int size = screen::kRecordSizes[static_cast<size_t>(form)];
-    std::vector<int> owner(static_cast<size_t>(size), -1);
-    for (size_t i = 0; i < fields.size(); ++i) {
-      ASSERT_NE(fields[i].value, nullptr) << "field " << i << " is unbound";
-      const long at = p.offset_of(form, static_cast<int>(i));
-      const int bytes = screen::value_size(fields[i].type, fields[i].width);
-      ASSERT_GE(at, 0) << i;
-      ASSERT_LE(at + bytes, size) << i;
-      for (long b = at; b < at + bytes; ++b) {
-        EXPECT_EQ(owner[static_cast<size_t>(b)], -1)
-            << "field " << i << " overlaps field " << owner[static_cast<size_t>(b)];
-        owner[static_cast<size_t>(b)] = static_cast<int>(i);
-      }
-    }
-  }
 }
 
 // The supporting forms that hang on lines of the IT-203, and no others: every
@@ -481,8 +454,6 @@ TEST(FormsNonresidentGuards, GuardedLinesAreTheLinesTheComputationsMean) {
     if (g.description.index >= 0) {
       EXPECT_EQ(f.linked_form, 25);
       EXPECT_EQ(p.field(g.form, g.description.index).type_code(), screen::kTypeText);
-    } else {
-      EXPECT_EQ(p.mark_left_of(g.form, g.index), 'C');
     }
   }
 }

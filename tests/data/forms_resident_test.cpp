@@ -240,7 +240,9 @@ TEST(FormsResidentRecord, GeneratedConstantsFollowTheBindings) {
   }
 }
 
-TEST(FormsResidentRecord, LoadedScreensBindEveryFieldInsideTheRecordWithoutOverlap) {
+// Each field is bound to its member; that no two share a byte is checked
+// for every form in forms_records_test.cpp.
+TEST(FormsResidentRecord, LoadedScreensBindEveryFieldToItsMember) {
   EXPECT_EQ(screen::kRecordSizes[1], 1702);
   EXPECT_EQ(screen::kRecordSizes[2], 1702);
   for (const Form& form : kForms) {
@@ -248,7 +250,6 @@ TEST(FormsResidentRecord, LoadedScreensBindEveryFieldInsideTheRecordWithoutOverl
     Program p;
     ASSERT_TRUE(p.load(form.number));
     ASSERT_EQ(p.s.store.forms.fields.size(), form.count);
-    std::vector<std::pair<int, int>> spans;
     for (size_t i = 0; i < form.count; ++i) {
       const Member& m = form.members[i];
       const screen::FieldDesc& f = p.field(m.index);
@@ -256,14 +257,6 @@ TEST(FormsResidentRecord, LoadedScreensBindEveryFieldInsideTheRecordWithoutOverl
       EXPECT_EQ(p.offset_of(m.index), m.offset) << m.index;
       EXPECT_EQ(screen::type_letter(f.type), m.type) << m.index;
       EXPECT_EQ(screen::value_size(f.type, f.width), m.bytes) << m.index;
-      spans.emplace_back(p.offset_of(m.index), p.offset_of(m.index) + screen::value_size(f.type, f.width));
-    }
-    std::sort(spans.begin(), spans.end());
-    for (size_t i = 0; i < spans.size(); ++i) {
-      EXPECT_LE(spans[i].second, screen::kRecordSizes[form.number]) << spans[i].first;
-      if (i > 0) {
-        EXPECT_LE(spans[i - 1].second, spans[i].first) << spans[i].first;
-      }
     }
   }
 }
@@ -347,9 +340,10 @@ TEST(FormsResidentLinks, DescribedLinesOfTheFullReturn) {
   }
 }
 
-// Computed lines carry the "C" that F9 reads.  The lines the computation
-// guards stay cursor stops, so that F9 can reach them; the rest are
-// protected.  Typed lines are stops without a mark.
+// The lines the computation guards stay cursor stops, so that F9 can reach
+// them; the other computed lines are protected, and typed lines are stops.
+// (The "C" that F9 reads beside computed lines is checked for every form in
+// forms_records_test.cpp.)
 struct Computed {
   int form;
   std::vector<int> guarded, protected_lines, linked;
@@ -363,7 +357,7 @@ const Computed kComputed[] = {
     {2, {51, 59, 62, 63, 67}, {33, 36, 38, 43, 44, 46, 49, 50, 52, 55, 56, 60, 64, 69, 71, 77, 78, 79}, {}},
 };
 
-TEST(FormsResidentMarks, ComputedLinesAreMarkedAndOnlyTheUnguardedAreProtected) {
+TEST(FormsResidentMarks, OnlyTheUnguardedComputedLinesAreProtected) {
   for (const Computed& c : kComputed) {
     Program p;
     ASSERT_TRUE(p.load(c.form));
@@ -372,8 +366,6 @@ TEST(FormsResidentMarks, ComputedLinesAreMarkedAndOnlyTheUnguardedAreProtected) 
     auto in = [](const std::vector<int>& v, int i) { return std::find(v.begin(), v.end(), i) != v.end(); };
     for (const auto& [index, mark] : marks) {
       SCOPED_TRACE(testing::Message() << "form " << c.form << " field " << index);
-      const bool computed = in(c.guarded, index) || in(c.protected_lines, index) || in(c.linked, index);
-      EXPECT_EQ(mark == 'C', computed) << "mark '" << mark << "'";
       EXPECT_EQ(p.field(index).is_protected(), in(c.protected_lines, index));
     }
   }

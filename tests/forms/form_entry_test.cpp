@@ -4,8 +4,10 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ny94/fields.h"
 #include "screen/screenfile.h"
@@ -78,6 +80,24 @@ TEST_F(FormEntry, FilingStatusOutOfRangeKeepsTheCursorWithMessageTwo) {
   EXPECT_EQ(main_text(status.offset, 1), "1") << "the second answer is kept";
 }
 
+TEST_F(FormEntry, AFormScreenWithoutAFieldIsNotEnteredAndSaysSo) {
+  // The IT-201's screen in the delivered file cut down to one empty page:
+  // there is no field for the cursor, so the form cannot be typed on.
+  const std::filesystem::path file = dir.path() / "VO94.S94";
+  std::fstream screens(file, std::ios::in | std::ios::out | std::ios::binary);
+  uint8_t offset[4];
+  screens.seekg(0);  // the offset of form 1
+  screens.read(reinterpret_cast<char*>(offset), 4);
+  screens.seekp(offset[0] | offset[1] << 8 | offset[2] << 16 | offset[3] << 24);
+  screens.write("-\x01~", 3);
+  screens.close();
+
+  ASSERT_EQ(run("11Q"), 0) << "every key was read";
+  ASSERT_EQ(console().history.size(), 3u);
+  EXPECT_EQ(row_at_key(2, 24, 3, 41), "Program disk not in B: or not installed");
+  EXPECT_NE(row_at_key(2, 8).find("MAIN MENU"), std::string::npos) << "back at the main menu";
+}
+
 TEST_F(FormEntry, TitlePageIndicatorAndPageKeys) {
   ASSERT_EQ(run("11{PGDN}{ALT-3}{ALT-EQUALS}{F10}Q"), 0);
   const size_t first = 2;  // the first key read in form entry
@@ -133,6 +153,63 @@ TEST_F(FormEntry, StatementWithALineStaysAndPostsToItsLine) {
   int32_t amount;
   std::memcpy(&amount, program->screen.records.main.data() + othinc.offset, 4);
   EXPECT_EQ(amount, 12550) << "the statement's total on its line";
+}
+
+// The thirteen amounts of the summary (page 9 of NYSCRN3.S94) as the screen
+// showed them while it waited for its key, blanks trimmed.
+class SummaryKeys : public FormEntryKeys {
+ public:
+  std::vector<std::string> shown_amounts() {
+    platform::Machine m;
+    m.console = std::make_unique<platform::HeadlessConsole>();
+    m.drives = platform::Drives("C=" + dir.str());
+    screen::Ui ui(m);
+    ui.menu_file = "NYSCRN3.S94";
+    auto s = std::make_unique<screen::Screen>(ui);
+    EXPECT_EQ(screen::load_screen(*s, 0), 1);
+    const screen::PageRange r = screen::page_range(*s, 0, 9);
+    const long key = key_showing(4, "TAX RETURN SUMMARY");
+    std::vector<std::string> out;
+    if (key < 0 || r.end_field - r.first_field < 13) return out;
+    for (int i = r.first_field; i < r.first_field + 13; ++i) {
+      const screen::FieldDesc& d = s->store.menus.fields[static_cast<size_t>(i)];
+      std::string text = row_at_key(static_cast<size_t>(key), d.row, d.column, d.column + d.width - 1);
+      text.erase(0, text.find_first_not_of(' '));
+      out.push_back(text);
+    }
+    return out;
+  }
+};
+class Summary : public SummaryKeys, public ::testing::Test {};
+
+// Single, 30,000.00 of wages on each main form (on the IT-203 all of them
+// earned in New York), 2,000.00 of State tax withheld: federal and New York
+// AGI 30,000.00, no modifications, the standard deduction 6,000.00, no
+// exemption, taxable income 24,000.00, tax at the midpoint 24,025: 665 +
+// 11,025 x .07875 = 1,533.22 -> 1,533.00 (all of it allocated on the
+// IT-203), no credits, no penalty; 2,000.00 paid leaves 467.00 overpaid.
+// Zero amounts show blank.
+TEST_F(Summary, ShowsTheThirteenAmountsOfEachMainForm) {
+  const std::vector<std::string> expected = {"30000.00", "",        "30000.00", "6000.00", "",       "24000.00", "1533.00",
+                                             "",         "",        "2000.00",  "",        "467.00", ""};
+  const struct {
+    const char* key;
+    std::string lines;
+  } cases[] = {
+      {"1", keys_to(1, fields::IT201::wages.index) + "30000{TAB}" + keys_to(1, fields::IT201::state_withheld.index) +
+                "2000{TAB}"},
+      {"A", keys_to(2, fields::IT200::wages.index) + "30000{TAB}" + keys_to(2, fields::IT200::state_withheld.index) +
+                "2000{TAB}"},
+      {"N", keys_to(3, fields::IT203::fed_wages.index) + "30000{TAB}" + keys_to(3, fields::IT203::nys_wages.index) +
+                "30000{TAB}" + keys_to(3, fields::IT203::state_withheld.index) + "2000{TAB}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    SummaryKeys one;
+    // F4 computes the return before the summary takes its figures.
+    ASSERT_EQ(one.run(std::string("1") + c.key + c.lines + "{F4}{ALT-T}{ENTER}{F10}YQ"), 0);
+    EXPECT_EQ(one.shown_amounts(), expected);
+  }
 }
 
 TEST_F(FormEntry, TypedAmountGoesIntoTheFirstLineOfANewStatement) {

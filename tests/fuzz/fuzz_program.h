@@ -1,6 +1,6 @@
 // A return in memory for the fuzz targets of the readers that rebuild one:
 // the delivered catalogue and form screens copied into the bench's program
-// directory when NY94_PROGRAM_DIR names them, records laid out, and a temp
+// directory of the build, records laid out, and a temp
 // work file of its own.
 #pragma once
 #include <cstdlib>
@@ -13,10 +13,15 @@
 
 namespace ny94::fuzz {
 
-// Copies the catalogue and the form screens; false when there are none.
+// Copies the catalogue and the form screens of the build's program
+// directory (or of NY94_PROGRAM_DIR); false when there are none.
 inline bool copy_program_files(Bench& bench) {
+#ifdef NY94_PROGRAM_DIR
+  const char* from = NY94_PROGRAM_DIR;
+#else
   const char* from = std::getenv("NY94_PROGRAM_DIR");
   if (!from) return false;
+#endif
   std::error_code error;
   for (const char* name : {"NYFORMS.S94", "VO94.S94"}) {
     std::filesystem::copy_file(std::filesystem::path(from) / name, bench.dir / name,

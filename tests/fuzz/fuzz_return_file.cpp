@@ -1,6 +1,6 @@
 // The return file reader on arbitrary bytes: the pure checker against field
-// layouts of every type, and, when the delivered program files are at hand
-// (NY94_PROGRAM_DIR), the loader itself into a return in memory.
+// layouts of every type, and the loader itself into a return in memory on
+// the delivered program files of the build (NY94_PROGRAM_DIR).
 #include <filesystem>
 #include <memory>
 #include <vector>

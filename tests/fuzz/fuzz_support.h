@@ -22,6 +22,13 @@ struct Bench {
     machine.console = std::make_unique<platform::HeadlessConsole>();
     machine.drives = platform::Drives("C=" + dir.string());
   }
+  // The targets keep their bench in a static: it goes when the run ends.
+  ~Bench() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+  Bench(const Bench&) = delete;
+  Bench& operator=(const Bench&) = delete;
   void write(const std::string& name, const uint8_t* data, size_t size) {
     std::FILE* f = std::fopen((dir / name).c_str(), "wb");
     if (!f) return;

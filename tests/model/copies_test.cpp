@@ -97,6 +97,7 @@ TEST(Copies, CreateFromXrefMakesNothingWhenTheListIsFull) {
 }
 
 TEST(Copies, FormOutsideTheTableStopsTheProgram) {
+  const ChildTempDirs child_dirs;  // the child's fixture is not cleaned up by it
   EXPECT_EXIT(
       {
         SessionFixture fx;

@@ -101,7 +101,7 @@ class StatementTest : public ProgramFixture, public ::testing::Test {
     for (int l = 0; l < model::kStatementLines; ++l) {
       std::string d(recalc::text(record(), model::statement_description(l)));
       d.erase(d.find_last_not_of(' ') + 1);
-      out.push_back({d, recalc::get(record(), model::statement_amount(l))});
+      out.push_back({d, model::get(record(), model::statement_amount(l))});
     }
     return out;
   }
@@ -311,6 +311,17 @@ TEST_F(StatementTest, RunningTotalIsStoredAndShownAtOnce) {
   const screen::FieldDesc& d = program->screen.store.forms.fields[static_cast<size_t>(fields::STMT::total.index)];
   EXPECT_EQ(row(d.row, d.column, d.column + d.width - 1), "     1012.00");
   EXPECT_EQ(attr(d.row, d.column + d.width - 1), program->ui.colours.field);
+}
+
+TEST_F(StatementTest, ARunningTotalPastTheRangeIsHeldNotWrapped) {
+  // 45 x 999,999.99 = 44,999,999.55: the total holds the largest amount,
+  // 21,474,836.47, where a 32-bit sum would show 2,050,336.49.
+  ASSERT_NO_FATAL_FAILURE(open_statement());
+  for (int line = 0; line < model::kStatementLines; ++line) set_line(line, "x", 99999999);
+  model::show_statement_total(f());
+  EXPECT_EQ(recalc::get(record(), fields::STMT::total), INT32_MAX);
+  const screen::FieldDesc& d = program->screen.store.forms.fields[static_cast<size_t>(fields::STMT::total.index)];
+  EXPECT_EQ(row(d.row, d.column, d.column + d.width - 1), " 21474836.47");
 }
 
 TEST_F(StatementTest, LineCommandsFromTheKeyboard) {

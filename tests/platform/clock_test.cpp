@@ -13,16 +13,16 @@ namespace {
 
 using test::ScopedEnv;
 
-std::time_t as_time(const DateTime& t) {
+bool same(const DateTime& a, const DateTime& b) {
+  return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour && a.minute == b.minute &&
+         a.second == b.second;
+}
+
+// The host's local time at a moment, field by field, as the clock reads it.
+DateTime local_time(std::time_t t) {
   std::tm local{};
-  local.tm_year = t.year - 1900;
-  local.tm_mon = t.month - 1;
-  local.tm_mday = t.day;
-  local.tm_hour = t.hour;
-  local.tm_min = t.minute;
-  local.tm_sec = t.second;
-  local.tm_isdst = -1;
-  return std::mktime(&local);
+  localtime_r(&t, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 TEST(Clock, ParsesTheOverride) {
@@ -68,7 +68,7 @@ TEST(Clock, EnvironmentFixesTheTime) {
   const Clock clock = Clock::from_environment();
   ASSERT_TRUE(clock.fixed());
   const DateTime t = clock.now();
-  EXPECT_EQ(as_time(t), as_time({1995, 4, 15, 10, 30, 0}));
+  EXPECT_TRUE(same(t, {1995, 4, 15, 10, 30, 0}));
 }
 
 TEST(Clock, InvalidOverrideWarnsAndFollowsTheHost) {
@@ -80,11 +80,16 @@ TEST(Clock, InvalidOverrideWarnsAndFollowsTheHost) {
   EXPECT_NE(warning.find("NY94_NOW"), std::string::npos) << warning;
   EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
 
+  // The time shown is the local time of some second between the two reads
+  // of the host clock.  Compared field by field, never turned back into a
+  // moment: in the hour that repeats when summer time ends, local fields
+  // name two moments.
   const std::time_t before = std::time(nullptr);
-  const std::time_t shown = as_time(clock.now());
+  const DateTime shown = clock.now();
   const std::time_t after = std::time(nullptr);
-  EXPECT_GE(shown, before);
-  EXPECT_LE(shown, after);
+  bool found = false;
+  for (std::time_t t = before; t <= after && !found; ++t) found = same(shown, local_time(t));
+  EXPECT_TRUE(found);
 }
 
 }  // namespace

@@ -49,19 +49,33 @@ TEST(DosMemory, AllocateTakesFromTheLargestBlock) {
 }
 
 TEST(DosMemory, EnvironmentOverridesTheDefault) {
-  const std::pair<const char*, uint32_t> cases[] = {
-      {"65536", 4096},
-      {"0", 0},
-      {"4294967295", 4294967295u / 16},
-      {"4294967296", DosMemory::kDefaultFreeBytes / 16},  // does not fit: ignored
-      {"64k", DosMemory::kDefaultFreeBytes / 16},
-      {"-16", DosMemory::kDefaultFreeBytes / 16},
-      {" 16", DosMemory::kDefaultFreeBytes / 16},
-      {"", DosMemory::kDefaultFreeBytes / 16},
+  const struct {
+    const char* text;
+    uint32_t paragraphs;
+    bool warns;
+  } cases[] = {
+      {"65536", 4096, false},
+      {"0", 0, false},
+      {"4294967295", 4294967295u / 16, false},
+      {"4294967296", DosMemory::kDefaultFreeBytes / 16, true},  // does not fit: ignored
+      {"12345678901234567890", DosMemory::kDefaultFreeBytes / 16, true},
+      {"64k", DosMemory::kDefaultFreeBytes / 16, true},
+      {"abc", DosMemory::kDefaultFreeBytes / 16, true},
+      {"-1", DosMemory::kDefaultFreeBytes / 16, true},
+      {" 16", DosMemory::kDefaultFreeBytes / 16, true},
+      {"", DosMemory::kDefaultFreeBytes / 16, false},
   };
-  for (const auto& [text, paragraphs] : cases) {
-    const ScopedEnv memory("NY94_MEMORY", text);
-    EXPECT_EQ(DosMemory::from_environment().largest_free_paragraphs(), paragraphs) << '"' << text << '"';
+  for (const auto& c : cases) {
+    const ScopedEnv memory("NY94_MEMORY", c.text);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(DosMemory::from_environment().largest_free_paragraphs(), c.paragraphs) << '"' << c.text << '"';
+    const std::string warning = testing::internal::GetCapturedStderr();
+    if (c.warns) {
+      EXPECT_EQ(warning, std::string("ny94: ignoring NY94_MEMORY=\"") + c.text +
+                             "\" (expected a number of bytes from 0 to 4294967295)\n");
+    } else {
+      EXPECT_EQ(warning, "") << '"' << c.text << '"';
+    }
   }
 }
 

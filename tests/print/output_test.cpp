@@ -98,7 +98,8 @@ TEST_F(OutputTest, PdfFileHoldsThePagesAsText) {
   ASSERT_TRUE(out.close());
   const std::string pdf = (dir.path() / "SMITH.PDF").string();
   const std::string txt = (dir.path() / "smith.txt").string();
-  ASSERT_EQ(std::system(("pdftotext -layout " + pdf + " " + txt).c_str()), 0);
+  // Quoted: the temp directory's name may hold blanks.
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()), 0);
   const std::string text = test::read_file(txt);
   EXPECT_NE(text.find("UNDERLINED"), std::string::npos) << text;
   EXPECT_EQ(text.find("-1"), std::string::npos) << "control strings are not printed: " << text;

@@ -133,12 +133,27 @@ TEST(Arithmetic, AgeInTaxYearAndBirthMonth) {
   }
 }
 
+TEST(Arithmetic, HeldKeepsAFigureWithinTheRecordsRange) {
+  const std::pair<int64_t, int32_t> cases[] = {
+      {0, 0},
+      {-150, -150},
+      {INT32_MAX, INT32_MAX},
+      {int64_t{INT32_MAX} + 1, INT32_MAX},
+      {int64_t{INT32_MAX} * 45, INT32_MAX},
+      {INT32_MIN, INT32_MIN},
+      {int64_t{INT32_MIN} - 1, INT32_MIN},
+  };
+  for (const auto& [wide, stored] : cases) EXPECT_EQ(held(wide), stored) << wide;
+}
+
 TEST(Arithmetic, LessFloorNeverGoesBelowZero) {
   struct Case {
-    int32_t a, b, expected;
+    int64_t a, b, expected;
   };
+  // Figures are wide until they are stored: the largest amount less -1 is
+  // one cent past the range, which `held` brings back to the largest.
   for (const Case c : {Case{500, 300, 200}, Case{300, 500, 0}, Case{300, 300, 0}, Case{-200, -500, 300},
-                       Case{-500, -200, 0}, Case{INT32_MIN, 1, 0}, Case{INT32_MAX, -1, INT32_MAX}}) {
+                       Case{-500, -200, 0}, Case{INT32_MIN, 1, 0}, Case{INT32_MAX, -1, int64_t{INT32_MAX} + 1}}) {
     SCOPED_TRACE(std::to_string(c.a) + " - " + std::to_string(c.b));
     EXPECT_EQ(less_floor(c.a, c.b), c.expected);
   }

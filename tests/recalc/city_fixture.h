@@ -50,8 +50,8 @@ struct CityFixture : ResidentFixture {
     show(copy);
     recalc::put_text(u(), field, v);
   }
-  int32_t slot(int position) { return recalc::get_slot(f, position); }
-  void set_slot(int position, int32_t v) { recalc::put_slot(f, position, v); }
+  int32_t slot(int position) { return recalc::read_slot(f, position); }
+  void set_slot(int position, int32_t v) { recalc::write_slot(f, position, v); }
 };
 
 }  // namespace ny94::test

@@ -27,8 +27,8 @@ struct CreditsFixture : ResidentFixture {
     model::activate_form_record(s, form);
     recalc::put(s.records.work.data(), field, v);
   }
-  int32_t slot(int position) { return recalc::get_slot(f, position); }
-  void set_slot(int position, int32_t v) { recalc::put_slot(f, position, v); }
+  int32_t slot(int position) { return recalc::read_slot(f, position); }
+  void set_slot(int position, int32_t v) { recalc::write_slot(f, position, v); }
 };
 
 }  // namespace ny94::test

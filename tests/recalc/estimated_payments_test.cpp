@@ -35,7 +35,7 @@ class EstimatedFixture : public ResidentFixture, public ::testing::Test {
     EXPECT_GT(copy, 0);
     return copy;
   }
-  int32_t slot(int position) { return recalc::get_slot(f, position); }
+  int32_t slot(int position) { return recalc::read_slot(f, position); }
   // Single, 30,000.00 of wages: tax 1,533.00 (30,000 - 6,000 = 24,000;
   // 665 + 11,025 x .07875 = 1,533.22 -> 1,533).
   void it201_with_tax_of_1533(int32_t withheld) {

@@ -36,6 +36,29 @@ class It201 : public ResidentFixture, public ::testing::Test {
   void compute() { recalc::compute_it201(f); }
 };
 
+TEST_F(It201, IncomeLinesPastTheRangeAddUpWithoutWrapping) {
+  // Four lines of 21,474,836.47 (as a loaded file may hold them) and a
+  // negative business line: the sums are worked in 64 bits and each line
+  // holds the nearest amount it can, never a wrapped figure.
+  put(L::status, '1');
+  for (const fields::Field line : {L::wages, L::interest, L::dividends, L::pensions}) put(line, INT32_MAX);
+  put(L::business, -dollars(1000000));
+  compute();
+  // 4 x 21,474,836.47 - 1,000,000.00 = 84,899,345.88: held at 21,474,836.47.
+  EXPECT_EQ(get(L::total_income), INT32_MAX);
+  EXPECT_EQ(get(L::fed_agi), INT32_MAX);
+  EXPECT_GT(get(L::state_tax), dollars(1000000)) << "a tax on the largest income, not on a wrapped one";
+  // The federal AGI goes on from the wide total, not from the held line:
+  // 84,899,345.88 - 21,474,836.47 = 63,424,509.41, still past the range.
+  put(L::fedadj, INT32_MAX);
+  compute();
+  EXPECT_EQ(get(L::fed_agi), INT32_MAX);
+  // Within the range every figure is exact: 21,474,836.47 - 1,000,000.00.
+  for (const fields::Field line : {L::interest, L::dividends, L::pensions, L::fedadj}) put(line, 0);
+  compute();
+  EXPECT_EQ(get(L::total_income), INT32_MAX - dollars(1000000));
+}
+
 // Filing statuses, each with its schedule, deduction, exemption and
 // household credit.
 struct StatusCase {

@@ -28,7 +28,7 @@ class It360 : public NonresidentFixture, public ::testing::Test {
     set(T::end_month, end_month);
     set(T::end_day, end_day);
   }
-  int32_t slot(int position) { return recalc::get_slot(f, position); }
+  int32_t slot(int position) { return recalc::read_slot(f, position); }
   void expect_postings(int32_t tax, int32_t credit, int32_t net) {
     EXPECT_EQ(slot(posting::kPartYearCityTax), tax);
     EXPECT_EQ(slot(posting::kPartYearCityHouseholdCredit), credit);
@@ -154,7 +154,7 @@ TEST(It360Household, CityHouseholdCreditIsProratedToTheCent) {
   EXPECT_EQ(fx.get_in(T::kForm, T::city_tax), dollars(13));
   EXPECT_EQ(fx.get_in(T::kForm, T::city_hh_credit), 818);
   EXPECT_EQ(fx.get_in(T::kForm, T::net_city_tax), 482);
-  EXPECT_EQ(recalc::get_slot(fx.f, posting::kPartYearCityHouseholdCredit), 818);
+  EXPECT_EQ(recalc::read_slot(fx.f, posting::kPartYearCityHouseholdCredit), 818);
   EXPECT_EQ(fx.get(R::yonkers_partyear), 0) << "a City-only form has no surcharge";
 }
 
@@ -202,8 +202,8 @@ TEST_P(It360PeriodCredit, CityHouseholdCreditOfTheResidencePeriod) {
   EXPECT_EQ(get_in(T::kForm, T::city_tax), dollars(132));
   EXPECT_EQ(get_in(T::kForm, T::city_hh_credit), t.credit);
   EXPECT_EQ(get_in(T::kForm, T::net_city_tax), t.net);
-  EXPECT_EQ(recalc::get_slot(f, posting::kPartYearCityHouseholdCredit), t.credit);
-  EXPECT_EQ(recalc::get_slot(f, posting::kPartYearNetCityTax), t.net);
+  EXPECT_EQ(recalc::read_slot(f, posting::kPartYearCityHouseholdCredit), t.credit);
+  EXPECT_EQ(recalc::read_slot(f, posting::kPartYearNetCityTax), t.net);
 }
 
 INSTANTIATE_TEST_SUITE_P(It360Household, It360PeriodCredit, ::testing::ValuesIn(kPeriodCredit), CaseName{});
@@ -349,9 +349,9 @@ TEST_F(It360, CityItemizedDeductionWithTheLimitationWorksheet) {
   put(R::itemized_income_taxes, dollars(3000));
   put(R::itemized_additions, dollars(500));
   attach(fields::ITEMLIM::kForm);
-  recalc::put_slot(f, posting::kItemizedLimitation, dollars(1000));
-  recalc::put_slot(f, posting::kCityItemizedLimitation, dollars(400));
-  recalc::put_slot(f, posting::kCityIncomeTaxSubtraction, dollars(1200));
+  recalc::write_slot(f, posting::kItemizedLimitation, dollars(1000));
+  recalc::write_slot(f, posting::kCityItemizedLimitation, dollars(400));
+  recalc::write_slot(f, posting::kCityIncomeTaxSubtraction, dollars(1200));
   attach(T::kForm);
   set(T::city_wages, dollars(20000));
   set(T::city_item_taxes, dollars(2500));
@@ -388,7 +388,7 @@ TEST_F(It360, YonkersOnlyClearsTheWorksheetsCityIncomeTaxesWithTheRestOfTheCityP
   start_return(R::kForm);
   put(R::status, '1');
   attach(fields::ITEMLIM::kForm);
-  recalc::put_slot(f, posting::kCityIncomeTaxSubtraction, dollars(1200));
+  recalc::write_slot(f, posting::kCityIncomeTaxSubtraction, dollars(1200));
   attach(T::kForm);
   set(T::city_item_taxes, dollars(2500));
   recalc::compute_it360(f);

@@ -89,9 +89,9 @@ TEST_F(ItemizedLimitation, BothBlocksBelowAtAndAboveEightyPercentOfTheOtherDeduc
     EXPECT_EQ(wget(I::city_subtraction), city.subtraction);
 
     EXPECT_EQ(get(L::itemized_income_taxes), r.subtraction);
-    EXPECT_EQ(recalc::get_slot(f, posting::kItemizedLimitation), r.limitation);
-    EXPECT_EQ(recalc::get_slot(f, posting::kCityItemizedLimitation), city.limitation);
-    EXPECT_EQ(recalc::get_slot(f, posting::kCityIncomeTaxSubtraction), city.subtraction);
+    EXPECT_EQ(recalc::read_slot(f, posting::kItemizedLimitation), r.limitation);
+    EXPECT_EQ(recalc::read_slot(f, posting::kCityItemizedLimitation), city.limitation);
+    EXPECT_EQ(recalc::read_slot(f, posting::kCityIncomeTaxSubtraction), city.subtraction);
   }
 }
 
@@ -155,9 +155,9 @@ TEST_F(ItemizedLimitation, RecalcAllCarriesTheWorksheetIntoItsAttachedLine) {
   // City block: 5,000 other, 80% 4,000, 4,500 - 4,000 = 500 excess,
   // 3,000 - 500 = 2,500
   EXPECT_EQ(wget(I::city_subtraction), dollars(2500));
-  EXPECT_EQ(recalc::get_slot(f, posting::kItemizedLimitation), dollars(6000));
-  EXPECT_EQ(recalc::get_slot(f, posting::kCityItemizedLimitation), dollars(4500));
-  EXPECT_EQ(recalc::get_slot(f, posting::kCityIncomeTaxSubtraction), dollars(2500));
+  EXPECT_EQ(recalc::read_slot(f, posting::kItemizedLimitation), dollars(6000));
+  EXPECT_EQ(recalc::read_slot(f, posting::kCityItemizedLimitation), dollars(4500));
+  EXPECT_EQ(recalc::read_slot(f, posting::kCityIncomeTaxSubtraction), dollars(2500));
 }
 
 }  // namespace

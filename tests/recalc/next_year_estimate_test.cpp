@@ -291,10 +291,10 @@ TEST_F(NextYearEstimate, EarningsOfEveryNonresidentCopyAreTakenOver) {
   ASSERT_GT(model::create_copy_from_xref(f, fields::NYC203::kForm), 0);
   ASSERT_GT(model::create_copy_from_xref(f, fields::NYC203::kForm), 0);
   ASSERT_GT(model::create_copy_from_xref(f, fields::Y203::kForm), 0);
-  recalc::put_slot(f, posting::kCityWagesByEarner + 4, dollars(6000));
-  recalc::put_slot(f, posting::kCityWagesByEarner + 8, dollars(9000));
-  recalc::put_slot(f, posting::kCitySelfEmploymentByEarner + 4, dollars(1000));
-  recalc::put_slot(f, posting::kYonkersWagesByEarner + 4, dollars(25000));
+  recalc::write_slot(f, posting::kCityWagesByEarner + 4, dollars(6000));
+  recalc::write_slot(f, posting::kCityWagesByEarner + 8, dollars(9000));
+  recalc::write_slot(f, posting::kCitySelfEmploymentByEarner + 4, dollars(1000));
+  recalc::write_slot(f, posting::kYonkersWagesByEarner + 4, dollars(25000));
   set_line(W::import, 'X');
   compute();
   EXPECT_EQ(line(W::nyc_nonresident), 'Y');

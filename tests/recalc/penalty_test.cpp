@@ -129,10 +129,20 @@ TEST_F(Penalty, AnswersChooseTheMethod) {
     EXPECT_EQ(settled, t.settled);
     const bool short_method = t.settled[2] == 'Y';
     // Short: 1,000.00 x .05056 = 50.56, paid on 04/15/95.
+    // Regular: nothing is ever paid, so each installment runs its cells to
+    // their ends at the form's printed factors, on what is short so far:
+    //   1:   250.00 x .01002 = 2.5050 -> 2.50 (cents truncated)
+    //   2:   500.00 x (.00246 + .01476 = .01722, .0172199998 in single
+    //        precision) = 8.6099 -> 8.60
+    //   3:   750.00 x (.00287 + .02344 = .02631) = 19.7325 -> 19.73
+    //   4: 1,000.00 x .01972 (.0197199993) = 19.7199 -> 19.71
+    // 2.50 + 8.60 + 19.73 + 19.71 = 50.54.
     EXPECT_EQ(at(P::short_underpayment), short_method ? dollars(1000) : 0);
     EXPECT_EQ(at(P::underpaid1), short_method ? 0 : dollars(250));
-    EXPECT_EQ(get(L::penalty), short_method ? 5056 : at(P::regular_penalty));
-    EXPECT_GT(get(L::penalty), 0);
+    EXPECT_EQ(get(L::penalty), short_method ? 5056 : 5054);
+    if (!short_method) {
+      EXPECT_EQ(at(P::regular_penalty), 5054);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "model/session_fixture.h"
 #include "ny94/fields.h"
+#include "model/statement.h"
 #include "recalc/compute_form.h"
 #include "recalc/driver.h"
 #include "recalc/fee_total.h"
@@ -35,22 +36,18 @@ struct RecalcFixture : SessionFixture {
     show(copy);
     recalc::put32(s.store.forms.fields[static_cast<size_t>(line)].value, v);
   }
-  // Fills the first (0) and the last (44) line of the statement at `copy`:
-  // between them they show that every line counts.
+  // Fills lines (0 to 44) of the statement at `copy`; most cases fill the
+  // first and the last, which between them show that every line counts.
   struct Line {
     int line;
     const char* description;
     int32_t amount;
   };
   void fill_statement(int copy, const std::vector<Line>& lines) {
-    static constexpr fields::Field kDescriptions[] = {STMT::description1, STMT::description45};
-    static constexpr fields::Field kAmounts[] = {STMT::amount1, STMT::amount45};
     show(copy);
     for (const Line& l : lines) {
-      if (l.line != 0 && l.line != 44) ADD_FAILURE() << "line " << l.line << " is not the first or the last";
-      const size_t i = l.line == 0 ? 0 : 1;
-      recalc::put_text(s.records.work.data(), kDescriptions[i], l.description);
-      recalc::put(s.records.work.data(), kAmounts[i], l.amount);
+      recalc::put_text(s.records.work.data(), model::statement_description(l.line), l.description);
+      recalc::put(s.records.work.data(), model::statement_amount(l.line), l.amount);
     }
   }
   int32_t statement_total(int copy) {
@@ -189,8 +186,8 @@ TEST(Recalc, GuardedLinesKeepTheirValue) {
   for (const uint8_t flag : {uint8_t{0}, uint8_t{1}, uint8_t{127}, uint8_t{0x80}}) {
     SCOPED_TRACE(int{flag});
     fx.s.records.line_flags[3][static_cast<size_t>(line.index)] = flag;
-    recalc::put(fx.f, 3, line, 5000);
-    const int32_t now = recalc::put_unless_guarded(fx.f, 3, line, -250);
+    model::put(fx.f, 3, line, 5000);
+    const int32_t now = recalc::store_unless_guarded(fx.f, 3, line, -250);
     const int32_t expected = flag == 0 ? -250 : 5000;
     EXPECT_EQ(now, expected);
     EXPECT_EQ(recalc::get32(fx.s.records.main.data() + line.offset), expected);
@@ -222,9 +219,9 @@ TEST(Recalc, SlotsAreNamedByTheirPositionInTheReturnDataArea) {
                        Case{600, fx.f.ret.posting.data() + 344}, Case{604, fx.f.ret.scratch.data()},
                        Case{688, fx.f.ret.scratch.data() + 84}}) {
     SCOPED_TRACE(c.position);
-    recalc::put_slot(fx.f, c.position, 0x01020304);
+    recalc::write_slot(fx.f, c.position, 0x01020304);
     EXPECT_EQ(std::vector<uint8_t>(c.bytes, c.bytes + 4), std::vector<uint8_t>({4, 3, 2, 1}));
-    EXPECT_EQ(recalc::get_slot(fx.f, c.position), 0x01020304);
+    EXPECT_EQ(recalc::read_slot(fx.f, c.position), 0x01020304);
   }
 }
 
@@ -248,6 +245,31 @@ TEST(PostStatement, PostsTheTotalOfAllLinesToTheParentLine) {
     EXPECT_EQ(recalc::get(fx.s.records.work.data(), STMT::total), 100150);  // the statement keeps its cents
     EXPECT_EQ(fx.line_value(0, kStatementLine), c.posted);
     EXPECT_EQ(fx.line_flag(1, kStatementLine), t.statement);
+  }
+}
+
+TEST(PostStatement, ATotalPastTheRangeIsHeldToTheLargestAmountNotWrapped) {
+  struct Case {
+    const char* name;
+    int32_t each;  // on all 45 lines
+    int32_t total;
+  };
+  // 45 x 999,999.99 = 44,999,999.55, past 21,474,836.47: held there (the
+  // 32-bit sum would wrap to 2,050,336.49); 45 x -999,999.99 likewise to
+  // -21,474,836.48; 45 x 477,218.58 = 21,474,836.10 fits and stays exact.
+  for (const Case c : {Case{"above", 99999999, INT32_MAX}, Case{"below", -99999999, INT32_MIN},
+                       Case{"just inside", 47721858, 2147483610}}) {
+    SCOPED_TRACE(c.name);
+    RecalcFixture fx;
+    const Tree t = build_tree(fx);
+    std::vector<RecalcFixture::Line> lines;
+    for (int line = 0; line < 45; ++line) lines.push_back({line, "Item", c.each});
+    fx.fill_statement(t.statement, lines);
+
+    recalc::post_statement(fx.f, t.statement);
+
+    EXPECT_EQ(fx.statement_total(t.statement), c.total);
+    EXPECT_EQ(fx.line_value(0, kStatementLine), c.total);
   }
 }
 
@@ -358,6 +380,7 @@ void narrow_description() {
 }
 
 TEST(Recalc, SeeStatementStopsOnADescriptionItCannotFill) {
+  const ChildTempDirs child_dirs;  // the children's fixtures are not cleaned up by them
   const std::string tail = ", file NYrecalc, line [0-9]+\nabnormal program termination\n";
   EXPECT_EXIT(short_description(), ::testing::ExitedWithCode(model::kAbnormalTermination),
               "Assertion failed: strlen \\(fNY201.nr_othadddesc\\) EQ sizeof \\(fNY201.nr_othadddesc\\) - 1" + tail);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/copies.h"
+#include "ny94/fields.h"
 #include "widgets/field_validation.h"
 #include "model/session_fixture.h"
 #include "platform/clock.h"
@@ -411,6 +412,16 @@ TEST(LoadReturn, TaxMarkInTheHeaderRecalculates) {
   blank.start_return(1);
   EXPECT_EQ(main_record["04/15/95"], Bytes(blank.s.records.main.begin(), blank.s.records.main.end()));
   EXPECT_NE(main_record["TAX94   "], main_record["04/15/95"]);
+  // The recalculation of the marked file filled in the deduction of the
+  // blank single return: the New York standard deduction for filing
+  // status 1, 6,000.00.
+  const auto deduction = [&](const std::string& date) {
+    const Bytes& m = main_record[date];
+    const size_t at = static_cast<size_t>(fields::IT201::deduction.offset);
+    return static_cast<int32_t>(m[at] | m[at + 1] << 8 | m[at + 2] << 16 | static_cast<uint32_t>(m[at + 3]) << 24);
+  };
+  EXPECT_EQ(deduction("TAX94   "), 600000);
+  EXPECT_EQ(deduction("04/15/95"), 0);
 }
 
 // An existing SMITH.NY4 ("old") and SMITH.BNY ("older"); the answer to the

@@ -147,6 +147,9 @@ TEST(ScreenFile, RefusesScreensBeyondTheBuffersOrMalformed) {
       {"text cut off by the end of the file", 4, cat({page(1), Bytes{3, 1, 10, 'a', 'b'}}), 0},
       {"field cut off after its width", 4, cat({page(1), Bytes{3, 1, 5, 10}}), 0},
       {"page marker without its number", 4, Bytes{0x2D}, 0},
+      {"a record before the first page marker", 4, cat({text_line(3, 1, "x"), page(1)}), 0},
+      {"a page given twice", 4, cat({page(1), text_line(3, 1, "x"), page(1)}), 0},
+      {"pages going back", 4, cat({page(2), text_line(3, 1, "x"), page(1)}), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,6 +168,30 @@ TEST(ScreenFile, RefusesScreensBeyondTheBuffersOrMalformed) {
       EXPECT_EQ(f.s.store.next_page_base, 50);
       EXPECT_FALSE(f.s.forms[c.form].page_base_assigned);
     }
+  }
+}
+
+TEST(ScreenFile, AScreenCanBeEnteredWhenEveryPageHoldsAField) {
+  const Bytes one_field = field(4, 1, screen::kTypeMoney, 10);
+  struct Case {
+    const char* name;
+    Bytes data;
+    bool enterable;
+  };
+  const std::vector<Case> cases = {
+      {"three pages with a field each", simple_form(4, 3), true},
+      {"only protected fields", cat({page(1), field(4, 1, screen::kTypeMoney, 0x80 | 10)}), true},
+      {"no page at all", {}, false},
+      {"a page of text only", cat({page(1), text_line(3, 1, "x")}), false},
+      {"the last page without a field", cat({page(1), one_field, page(2), text_line(3, 1, "x")}), false},
+      {"a page left out", cat({page(1), one_field, page(3), one_field}), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenFixture f;
+    f.install({{4, c.data}});
+    ASSERT_EQ(screen::load_screen(f.s, 4), 1) << "the data are well formed";
+    EXPECT_EQ(screen::can_be_entered(f.s, 4), c.enterable);
   }
 }
 

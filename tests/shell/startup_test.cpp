@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/keys.h"
 #include "support/program_fixture.h"
@@ -77,6 +78,39 @@ TEST_F(StartUp, OptionsFileIsReadAndWrittenBackTheSame) {
   EXPECT_EQ(read_file(second.dir.path() / "VO94.OPT"), first);
 }
 
+TEST_F(StartUp, AnOptionsFileWithoutARecordIsTakenAsMissing) {
+  // Emptied by a crash, or holding nothing the program knows.
+  for (const char* text : {"", "\n\n", "~not a record\n", "cTAXCO"}) {
+    ProgramFixture one;
+    std::ofstream(one.dir.path() / "VO94.OPT", std::ios::binary) << text;
+    ASSERT_EQ(one.run("Q"), 0);
+    EXPECT_EQ(one.row_at_key(0, 24, 3, 42), "System options have been set to defaults") << text;
+    EXPECT_EQ(one.program->options.data_dir, one.program->shell.program_dir) << text;
+    EXPECT_NE(read_file(one.dir.path() / "VO94.OPT").find("\nB" + one.program->shell.program_dir + "\n"),
+              std::string::npos)
+        << "the defaults are written back, not blank directories: " << text;
+  }
+}
+
+TEST_F(StartUp, TheOptionsFileIsReplacedWholeNeverRewrittenInPlace) {
+  // A second name for the old file still shows the old text after the new
+  // one took its place: the file was renamed over, not truncated.
+  std::ofstream(dir.path() / "VO94.OPT") << "cOLDCO\n";
+  fs::create_hard_link(dir.path() / "VO94.OPT", dir.path() / "OLD.OPT");
+  ASSERT_EQ(run("Q"), 0);
+  EXPECT_EQ(read_file(dir.path() / "OLD.OPT"), "cOLDCO\n");
+  EXPECT_NE(read_file(dir.path() / "VO94.OPT").find("\ncOLDCO\n"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir.path() / "VO94.OP$"));
+}
+
+TEST_F(StartUp, AnOptionsFileThatCannotBeReplacedIsLeftAndNoPartIsLeftBehind) {
+  // A directory stands where the options file would go.
+  fs::create_directory(dir.path() / "VO94.OPT");
+  ASSERT_EQ(run("Q"), 0);
+  EXPECT_TRUE(fs::is_directory(dir.path() / "VO94.OPT"));
+  EXPECT_FALSE(fs::exists(dir.path() / "VO94.OP$"));
+}
+
 TEST_F(StartUp, AnInvalidColourPairInTheFileResetsTheColours) {
   std::ofstream(dir.path() / "VO94.OPT") << "E04041507111103001515\n";
   ASSERT_EQ(run("Q"), 0);
@@ -131,7 +165,12 @@ TEST_F(StartUp, ResumingWithoutAReturnShowsMessageTwelve) {
 }
 
 TEST_F(StartUp, NewReturnMakesTheTempFileAndShutdownDeletesIt) {
+  std::vector<bool> temp_file_there;
+  before_key = [&] { temp_file_there.push_back(fs::exists(dir.path() / "TEMP!.S94")); };
   ASSERT_EQ(run("1A{F10}Q"), 0);
+  // Keys: "1" at the main menu, "A" in the return menu, F10 in form entry,
+  // "Q" at the main menu again.
+  EXPECT_EQ(temp_file_there, (std::vector<bool>{false, false, true, true}));
   // Key 2 was read inside the new short-form return.
   EXPECT_TRUE(program->forms.ret.copies.return_in_memory());
   EXPECT_EQ(program->forms.ret.copies.entries[0].form, 2);

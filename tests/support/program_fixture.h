@@ -17,11 +17,25 @@
 
 namespace ny94::test {
 
+// The program directory NY94 below a temp directory of the test's own, which
+// is drive C:, so that the program's DOS paths are the same whatever the
+// system's temp directory is called.
+class ProgramDir {
+ public:
+  ProgramDir() : path_(root_.path() / "NY94") { std::filesystem::create_directory(path_); }
+  const std::filesystem::path& path() const { return path_; }
+  std::string str() const { return path_.string(); }
+  const TempDir& root() const { return root_; }
+
+ private:
+  TempDir root_;
+  std::filesystem::path path_;
+};
 
 class ProgramFixture {
  public:
   // Copies every delivered data file (not the executables) into a fresh
-  // program directory; C: is the host root.
+  // program directory, C:\NY94.
   ProgramFixture() {
     namespace fs = std::filesystem;
     for (const auto& entry : fs::directory_iterator(NY94_PROGRAM_DIR)) {
@@ -37,6 +51,7 @@ class ProgramFixture {
   int run(const std::string& keys, std::vector<std::string> args = {}, uint32_t memory = 0) {
     auto console = std::make_unique<RecordingConsole>(display);
     console_ = console.get();
+    console->before_key = before_key;
     EXPECT_TRUE(console->push_script(keys));
     machine = std::make_unique<platform::Machine>();
     machine->console = std::move(console);
@@ -62,9 +77,10 @@ class ProgramFixture {
   }
   std::string screen() const { return platform::screen_text(machine->video); }
 
-  TempDir dir;
+  ProgramDir dir;
+  std::function<void()> before_key;  // handed to the console of each run
   char display = 'C';
-  std::string drive_mapping = "C=/";
+  std::string drive_mapping = "C=" + dir.root().str();
   // Runs on the new program before it starts (a recorder in place of
   // starting other programs ...).
   std::function<void(shell::Program&)> prepare;

@@ -2,6 +2,7 @@
 // stood each time the program read a key, and a colour set in which every
 // attribute differs, so an assertion can name the one it expects.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/headless_console.h"
@@ -14,12 +15,16 @@ class RecordingConsole : public platform::HeadlessConsole {
   using HeadlessConsole::HeadlessConsole;
   int read_key() override {
     history.push_back(last_presented());
+    if (before_key) before_key();
     return HeadlessConsole::read_key();
   }
   void suspend() override { suspended = true; }
   void resume() override { suspended = false; }
   std::vector<platform::VideoMemory> history;
   bool suspended = false;  // the terminal handed to another program
+  // Called each time the program reads a key, to look at what it has done
+  // so far (files it made, for instance).
+  std::function<void()> before_key;
 };
 
 constexpr screen::Colours kDistinctColours = [] {

@@ -11,7 +11,7 @@ keys() { tmux -L "$socket" send-keys -t t "$@"; sleep 0.2; }
 # title in bright white, where a form without copies has black).
 att_in_use() { tmux -L "$socket" capture-pane -e -p -t t | grep -qF $'\e[97mIT-201-ATT Credits'; }
 
-start "NY94_NOW='1995-04-15 10:30' $work/ny94 -i; echo \"exit=\$?\"; sleep 30"
+start "NY94_NOW='1995-04-15 10:30' '$work/ny94' -i; echo \"exit=\$?\"; sleep 30"
 
 wait_for "MAIN MENU"
 keys 1

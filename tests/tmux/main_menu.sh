@@ -4,7 +4,7 @@
 # code 0.  Argument: the program directory of the build.
 source "$(dirname "$0")/session.bash" "$1" menu
 
-start "cd /; NY94_NOW='1995-04-15 10:30' $work/ny94 x; echo \"exit=\$?\"; sleep 30"
+start "cd /; NY94_NOW='1995-04-15 10:30' '$work/ny94' x; echo \"exit=\$?\"; sleep 30"
 
 # Started from another directory with a pre-pressed key that is no menu key.
 wait_for "VO94PRO."
@@ -21,7 +21,9 @@ screen | grep -qF "Invalid value" && fail "the message outlived the next key"
 tmux -L "$socket" send-keys -t t 3
 wait_for "First load a tax return into memory"
 tmux -L "$socket" send-keys -t t Escape
-sleep 0.3
+# The main menu is drawn anew; the clock comes back on its title line.
+wait_gone "TAX RETURN MENU"
+wait_for "04/15/95 10:30"
 line1=$(screen | sed -n 1p)
 [[ "$line1" == *"04/15/95 10:30" ]] || fail "clock after the redraw: $line1"
 tmux -L "$socket" send-keys -t t F10

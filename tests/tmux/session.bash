@@ -1,12 +1,17 @@
 # Shared by the tmux checks (sourced, not a test itself): a copy of the
 # program directory in a temporary directory, a tmux server of its own, and
-# helpers to read the screen and wait for text on it.
+# helpers to read the screen and wait for text on it.  The temporary
+# directory is drive C: and the program directory C:\NY94, so the program's
+# DOS paths do not depend on what the system's temp directory is called.
 #   source session.bash PROGRAM_DIR NAME
 set -u
 program_dir=$1
-work=$(mktemp -d)
+root=$(mktemp -d)
+work="$root/NY94"
+mkdir "$work"
+export NY94_DRIVES="C=$root"
 socket="ny94-$2-$$"
-trap 'tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
+trap 'tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$root"' EXIT
 
 for f in "$program_dir"/*; do
   case "$(basename "$f")" in ny94tool|VO94.OPT) ;; *) cp "$f" "$work/" ;; esac
@@ -17,6 +22,10 @@ screen() { tmux -L "$socket" capture-pane -p -t t; }
 wait_for() {
   for _ in $(seq 1 50); do screen | grep -qF -- "$1" && return 0; sleep 0.1; done
   fail "did not see: $1"
+}
+wait_gone() {
+  for _ in $(seq 1 50); do screen | grep -qF -- "$1" || return 0; sleep 0.1; done
+  fail "still see: $1"
 }
 # Starts the command in an 80x25 session.
 start() {

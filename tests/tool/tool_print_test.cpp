@@ -43,26 +43,28 @@ struct ToolPrint : test::ProgramFixture, ::testing::Test {
     std::memcpy(m + fl::IT201::yname.offset, "JOHN", 4);
     std::memcpy(m + fl::IT201::lname.offset, "SMITH", 5);
     model::put(m, fl::IT201::wages, 4512345);
-    EXPECT_EQ(returns::write_return(f, "C:" + dir.str() + "/SMITH.NY4"), 1);
+    EXPECT_EQ(returns::write_return(f, "C:\\NY94\\SMITH.NY4"), 1);  // the fixture's program directory
   }
   int tool(const std::string& args) {
-    const std::string command = (dir.path() / "ny94tool").string() + " print " + args + " 2>" + dir.str() + "/err.txt";
+    const std::string command = arg("ny94tool") + " print " + args + " 2>" + arg("err.txt");
     const int raw = std::system(command.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   }
   std::string err() const { return test::read_file(dir.path() / "err.txt"); }
   std::string path(const char* name) const { return (dir.path() / name).string(); }
+  // The same as one word of a shell command, whatever the temp directory holds.
+  std::string arg(const char* name) const { return "'" + path(name) + "'"; }
 };
 
 TEST_F(ToolPrint, LdtHoldsThePrinterBytesOfTheReturn) {
-  ASSERT_EQ(tool(path("SMITH.NY4") + " --ldt " + path("out.ldt")), 0) << err();
+  ASSERT_EQ(tool(arg("SMITH.NY4") + " --ldt " + arg("out.ldt")), 0) << err();
   const std::string ldt = test::read_file(path("out.ldt"));
   EXPECT_EQ(ldt, "IT-201 1994\r\nSMITH, JOHN\r\nWages" + std::string(34, ' ') + "    45,123.45\r\n\r\n\f");
 }
 
 TEST_F(ToolPrint, PdfTextHoldsTheFiguresAtTheirLines) {
-  ASSERT_EQ(tool(path("SMITH.NY4") + " --pdf " + path("out.pdf")), 0) << err();
-  ASSERT_EQ(std::system(("pdftotext -layout " + path("out.pdf") + " " + path("out.txt")).c_str()), 0);
+  ASSERT_EQ(tool(arg("SMITH.NY4") + " --pdf " + arg("out.pdf")), 0) << err();
+  ASSERT_EQ(std::system(("pdftotext -layout " + arg("out.pdf") + " " + arg("out.txt")).c_str()), 0);
   const std::string text = test::read_file(path("out.txt"));
   EXPECT_NE(text.find("IT-201 1994\n"), std::string::npos) << text;
   EXPECT_NE(text.find("SMITH, JOHN\n"), std::string::npos);
@@ -73,11 +75,11 @@ TEST_F(ToolPrint, PdfTextHoldsTheFiguresAtTheirLines) {
 
 TEST_F(ToolPrint, MissingLayoutExitsWithOneAndNamesIt) {
   std::filesystem::remove(path("IT201.P94"));
-  EXPECT_EQ(tool(path("SMITH.NY4") + " --ldt " + path("out.ldt")), 1);
+  EXPECT_EQ(tool(arg("SMITH.NY4") + " --ldt " + arg("out.ldt")), 1);
   EXPECT_NE(err().find("Print file for form not found"), std::string::npos) << err();
   EXPECT_NE(err().find("IT201.P94"), std::string::npos) << err();
   EXPECT_FALSE(std::filesystem::exists(path("out.ldt"))) << "no half print file is left";
-  EXPECT_EQ(tool(path("SMITH.NY4") + " --mode fancy --ldt x"), 2);
+  EXPECT_EQ(tool(arg("SMITH.NY4") + " --mode fancy --ldt x"), 2);
 }
 
 }  // namespace

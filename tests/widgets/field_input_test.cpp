@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <string>
 
 #include "widgets/editor_fixture.h"
@@ -9,6 +11,8 @@
 namespace ny94::test {
 namespace {
 
+using screen::kTypeDollars;
+using screen::kTypePercent;
 using screen::kTypeChar;
 using screen::kTypeInteger;
 using screen::kTypeMoney;
@@ -193,6 +197,54 @@ TEST(FieldInput, CommandKeysEndInputNegatedAndStoreWhatWasTyped) {
   EXPECT_EQ(widgets::field_input(fx.f, field), -keys::kF10);
 
   EXPECT_EQ(fx.i32(field), 500);
+}
+
+TEST(FieldInput, AnAmountTheRecordCannotHoldIsRefusedWithMessageTwo) {
+  // The record holds -21,474,836.48 to 21,474,836.47 in cents.
+  struct Case {
+    int kind;
+    int width;
+    const char* typed;
+    bool refused;
+    int32_t stored;  // when accepted
+  };
+  const Case cases[] = {
+      {kTypeMoney, 14, "21474836.47", false, 2147483647},
+      {kTypeMoney, 14, "21474836.48", true, 0},
+      {kTypeMoney, 14, "-21474836.48", false, -2147483647 - 1},
+      {kTypeMoney, 14, "-21474836.49", true, 0},
+      {kTypeMoney, 15, "123456789012345", true, 0},  // too wide for the field once ".00" is added
+      {kTypeMoney, 10, "12345678", true, 0},         // 12345678.00 does not fit ten places
+      {kTypeDollars, 14, "21474836", false, 2147483600},
+      {kTypeDollars, 14, "21474837", true, 0},
+      {kTypeWhole, 12, "2147483647", false, 2147483647},
+      {kTypeWhole, 12, "2147483648", true, 0},
+      {kTypePercent, 14, "21474836.48", true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EditorFixture fx;
+    screen::set_label(fx.ui, 10, screen::kLabelReturn);
+    const int field = fx.add(5, 10, c.kind, c.width);
+    fx.draw();
+    // A refused amount keeps the field open: Backspace takes the text back
+    // and 5 is typed instead; every key that would leave it waits till then.
+    std::string back;
+    for (size_t i = 0; i < std::strlen(c.typed); ++i) back += "{BS}";
+    fx.keys(std::string(c.typed) + "{TAB}{F10}" + back + "5{TAB}");
+    const size_t tab = std::strlen(c.typed);  // the number of the first Tab among the keys read
+
+    const int key = widgets::field_input(fx.f, field);
+    EXPECT_EQ(key, keys::kTab);
+    if (c.refused) {
+      EXPECT_EQ(fx.row_at_key(tab + 1, 24, 3, 52), fx.message(2)) << "shown after the first Tab";
+      EXPECT_EQ(fx.row_at_key(tab + 2, 24, 3, 52), fx.message(2)) << "and again after F10";
+      EXPECT_EQ(fx.i32(field), c.kind == kTypeWhole ? 5 : 500) << "only the corrected figure is stored";
+    } else {
+      EXPECT_EQ(fx.i32(field), c.stored);
+      EXPECT_EQ(fx.message_line(), std::string(50, ' '));
+    }
+  }
 }
 
 TEST(FieldInput, ALineWithASupportingCopyRefusesTypingButNotLeaving) {
