@@ -41,9 +41,9 @@ std::string upper(std::string text) {
 
 // The whole program with a few helpers for finding what it showed.
 struct ConfigurationRun : ProgramFixture {
-  // The DOS path of a host path on C: (the host root), in lower case.
-  static std::string dos(const fs::path& host) {
-    std::string text = "c:" + host.string();
+  // The DOS path of a host path on C: (the test's own root), in lower case.
+  std::string dos(const fs::path& host) const {
+    std::string text = "c:\\" + fs::relative(host, dir.root().path()).string();
     for (char& c : text) c = c == '/' ? '\\' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
   }
@@ -177,7 +177,7 @@ TEST_F(Configuration, TheTempWorkFileMovesWithItsDirectory) {
     ConfigurationRun fx;
     fs::create_directories(fx.dir.path() / "work");
     if (c.blocked) fs::create_directories(fx.dir.path() / "work" / "TEMP!.S94");
-    const std::string new_dir = ConfigurationRun::dos(fx.dir.path() / "work");
+    const std::string new_dir = fx.dos(fx.dir.path() / "work");
     const std::string change = "1{ENTER}{ENTER}{CTRL-END}" + new_dir + "{ENTER}{F10}{ESC}";
     const std::string script = c.from_entry ? two_copies + "{F5}7" + change + first_copy + "{F10}{ESC}{F10}YQ"
                                             : two_copies + "{F10}Y4" + change + "13" + first_copy + "{F10}{ESC}{F10}YQ";
@@ -190,7 +190,7 @@ TEST_F(Configuration, TheTempWorkFileMovesWithItsDirectory) {
               fx.row_at_key(i, 10).find("from 01/01/94") != std::string::npos;
     EXPECT_TRUE(shown) << c.name << ": the first copy came back from the temp work file";
     const shell::Options& o = fx.program->options;
-    const std::string old_temp = platform::Drives("C=/").dos_path_of(fx.dir.str());
+    const std::string old_temp = "C:\\NY94";  // the program directory
     EXPECT_EQ(o.temp_dir, c.blocked ? old_temp : upper(new_dir)) << c.name;
     EXPECT_EQ(fx.program->forms.temp.path, o.temp_dir + "\\TEMP!.S94") << c.name;
     EXPECT_EQ(fx.key_showing(0, 24, "Invalid drive for temp work file") >= 0, c.blocked) << c.name;

@@ -8,7 +8,7 @@
 source "$(dirname "$0")/session.bash" "$1" config
 keys() { tmux -L "$socket" send-keys -t t "$@"; sleep 0.2; }
 type_text() { tmux -L "$socket" send-keys -t t -l "$1"; sleep 0.2; }
-dos() { echo "c:$1" | tr '/' '\\' | tr 'A-Z' 'a-z'; }
+dos() { echo "c:${1#"$root"}" | tr '/' '\\' | tr 'A-Z' 'a-z'; }   # below the drive C: of the session
 
 mkdir -p "$work/data" "$work/pkg"
 # A return file as the listing reads it: its header record.
