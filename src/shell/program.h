@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "letters/correspondence.h"
 #include "model/session.h"
 #include "platform/machine.h"
 #include "screen/screenfile.h"
@@ -33,6 +34,7 @@ struct Program {
   Options options;
   ShellState shell;
   model::Session forms;
+  letters::Correspondence letters;  // the other states' link data, kept for the run
 };
 
 // Start-up, the main menu and shutdown; returns the process exit code.

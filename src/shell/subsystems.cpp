@@ -7,6 +7,7 @@
 #include "forms/calculator.h"
 #include "forms/delete_dialog.h"
 #include "forms/form_entry.h"
+#include "letters/correspondence.h"
 #include "returns/file_utilities.h"
 #include "returns/return_file.h"
 #include "screen/notice.h"
@@ -39,6 +40,10 @@ void install_entry_commands(Program& p) {
   c.file_utilities = [](model::Session& f) { returns::file_utilities(f); };
   c.calculator = [](model::Session& f, int field) { forms::calculator(f, field); };
   c.delete_forms = [](model::Session& f) { return forms::delete_dialog(f) == forms::kDeleteListClosed; };
+  c.correspondence = [&p](model::Session& f) {
+    p.letters.program_dir = p.shell.program_dir;
+    letters::letters_menu(f, p.letters);
+  };
 }
 
 }  // namespace ny94::shell

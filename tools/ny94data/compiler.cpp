@@ -11,6 +11,7 @@
 #include "catalogue.h"
 #include "fields_header.h"
 #include "keylists.h"
+#include "letter_templates.h"
 #include "screen/screenfile.h"
 #include "screen_source.h"
 
@@ -40,6 +41,7 @@ struct Build {
   std::vector<CatalogueEntry> catalogue;
   std::vector<KeyList> lists;
   std::string lists_file;
+  std::vector<const SourceFile*> letter_sources;
   std::vector<std::unique_ptr<ScreenSource>> screens;
   std::map<int, const ScreenSource*> forms;
   std::map<int, const ScreenSource*> menus;
@@ -93,9 +95,11 @@ struct Build {
       } else if (area == "keylists" && has_extension(f.path, ".key")) {
         parse_key_lists(f.text, f.shown, lists, d);
         if (lists_file.empty()) lists_file = f.shown;
+      } else if (area == "letters" && has_extension(f.path, ".ltr")) {
+        letter_sources.push_back(&f);
       } else {
         d.error(f.shown, 1, "no data file is built from this source (screens/*.scr, menus/*.scr, catalogue/*.cat, "
-                            "keylists/*.key)");
+                            "keylists/*.key, letters/*.ltr)");
       }
     }
   }
@@ -172,6 +176,7 @@ struct Build {
     if (d.list.size() != errors_before) return false;
     check_page_slots();
     check_list_fields();
+    compile_letter_templates(letter_sources, out.files, d);
     if (d.list.size() != errors_before) return false;
     emit();
     return true;
