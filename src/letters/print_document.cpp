@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "letters/correspondence.h"
 #include "model/session.h"
+#include "platform/headless_console.h"
 #include "platform/keys.h"
+#include "print/output.h"
 #include "screen/keyboard.h"
 #include "screen/video.h"
 
@@ -14,21 +17,22 @@ namespace {
 constexpr int kLinesPerPage = 60;
 constexpr const char* kMargin = "     ";
 
-bool hp_printer(char type) { return type == '5' || type == '6'; }
-
 int copies_of(char copies) { return copies >= '1' && copies <= '9' ? copies - '0' : 1; }
 
-void top_of_page(model::Session& f, DocumentOutput& out) {
-  if (hp_printer(f.options.print.printer_type)) {
-    out.control_string('A');
-    out.control_string('K');
+// HP printers get control strings A and K first, so that every sheet starts
+// at 10 characters an inch on a 66-line page; then the setup bytes.
+void top_of_page(print::Output& out) {
+  if (out.hp()) {
+    out.control('A');
+    out.control('K');
   }
-  out.setup_bytes();
+  out.setup();
 }
 
-void change_paper(model::Session& f, DocumentOutput& out) {
-  out.send("\f");
+void change_paper(model::Session& f, print::Output& out) {
+  out.form_feed();
   if (f.options.print.pause_each_page != 'Y') return;
+  out.flush();
   screen::Ui& ui = f.ui;
   ui.attr = ui.colours.screen;
   screen::put_text(ui, 11, 26, "Change paper...                         ");
@@ -37,17 +41,20 @@ void change_paper(model::Session& f, DocumentOutput& out) {
   screen::clear_window(ui, 0, 11, 1, 13, 80);
 }
 
-// A key waiting is taken; Esc ends the copy.
-bool escape_waiting(model::Session& f) {
+// A key waiting is taken; Esc ends the copy.  The headless console always
+// says a key is waiting (its script's answers lead a program out); with its
+// script used up nobody typed ahead, and printing goes on.
+bool escape_pressed(model::Session& f) {
   platform::Console& console = *f.machine.console;
-  if (!console.key_waiting(0)) return false;
-  const int key = console.read_key();
-  return key == keys::kEsc;
+  if (const auto* headless = dynamic_cast<const platform::HeadlessConsole*>(&console);
+      headless != nullptr && headless->keys_left() == 0)
+    return false;
+  return console.key_waiting(0) && console.read_key() == keys::kEsc;
 }
 
 }  // namespace
 
-void print_document(model::Session& f, const Document& d, DocumentOutput& out) {
+void print_document(model::Session& f, const Document& d, print::Output& out) {
   screen::Ui& ui = f.ui;
   ui.attr = ui.colours.screen;
   screen::clear_window(ui, 0, 3, 1, 22, 80);
@@ -56,19 +63,29 @@ void print_document(model::Session& f, const Document& d, DocumentOutput& out) {
   const int last = last_non_blank_line(d);
   const int copies = copies_of(f.options.print.copies);
   for (int copy = 0; copy < copies; ++copy) {
-    top_of_page(f, out);
-    out.send("\r\n\r\n");
+    top_of_page(out);
+    out.bytes("\r\n\r\n");
     for (int n = 1, on_page = 0; n <= last; ++n, ++on_page) {
-      if (escape_waiting(f)) break;
+      if (escape_pressed(f)) break;
       if (on_page == kLinesPerPage) {
         change_paper(f, out);
-        top_of_page(f, out);
+        top_of_page(out);
         on_page = 0;
       }
-      out.send(std::string(kMargin) + trimmed_line(d, n) + "\r\n");
+      out.bytes(kMargin + trimmed_line(d, n) + "\r\n");  // the margin even on a blank line
     }
     change_paper(f, out);
   }
+}
+
+void print_client_letter(model::Session& f, Correspondence& c, print::Output& out) {
+  ensure_client_letter(f, c);
+  print_document(f, f.ret.letter_text, out);
+}
+
+void print_client_statement(model::Session& f, Correspondence& c, print::Output& out) {
+  ensure_client_statement(f, c);
+  print_document(f, f.ret.statement_text, out);
 }
 
 }  // namespace ny94::letters
