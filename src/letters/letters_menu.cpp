@@ -52,13 +52,20 @@ void edit_section(model::Session& f, char section) {
   edit_document(f, section, 'E', d);
 }
 
+// After a template was edited the built document is built again when it is
+// next printed; a kept one no longer goes into the return file.
+void not_created(model::ReturnData& r, char& created) {
+  if (created == 'Y') r.saved = false;
+  created = 'N';
+}
+
 void sections_menu(model::Session& f) {
   for (;;) {
     const int key = menu_key(f, kSectionsPage);
     if (leaves(key)) return;
     if (key >= '0' && key <= '9') {
       edit_section(f, static_cast<char>('A' + (key - '0')));
-      f.ret.letter_created = 'N';
+      not_created(f.ret, f.ret.letter_created);
     } else {
       screen::show_message(f.ui, kInvalidValue);
     }
@@ -74,7 +81,7 @@ void set_up_menu(model::Session& f) {
       case '3': sections_menu(f); break;
       case '4':
         edit_section(f, 'K');
-        f.ret.statement_created = 'N';
+        not_created(f.ret, f.ret.statement_created);
         break;
       default: screen::show_message(f.ui, kInvalidValue); break;
     }

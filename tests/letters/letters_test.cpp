@@ -127,7 +127,7 @@ TEST_F(Letters, SingleReturnWithABalanceDueAndEstimates) {
   EXPECT_LT(estimates, closing);
   for (int start : {summary, due, estimates, closing}) expect_section_start(text, start);
   EXPECT_EQ(text[static_cast<size_t>(due)], "BALANCE DUE.  Your return shows an amount owed of $   500.00");
-  EXPECT_GT(index_of(text, "and write your social security number, 123-45-6789,"), due);
+  EXPECT_GT(index_of(text, "Write your social security number, 123-45-6789, and \"1994 IT-201\""), due);
   EXPECT_GT(index_of(text, "     Amount you owe                               $   500.00"), summary);
   EXPECT_GT(index_of(text, "     Voucher 1           April 15, 1995           $   300.00"), estimates);
   EXPECT_GT(index_of(text, "     Voucher 4           January 15, 1996         $   300.00"), estimates);
