@@ -75,6 +75,17 @@ bool Output::open(std::string_view return_name) {
   return true;
 }
 
+bool Output::open_host_file(const std::string& host_path, Destination d) {
+  close();
+  build_setup_bytes(w_.options.print);
+  line_count = 0;
+  destination_ = d == Destination::printer ? Destination::print_file : d;
+  file_ = std::fopen(host_path.c_str(), "wbe");
+  name_ = host_path;
+  open_ = file_ != nullptr;
+  return open_;
+}
+
 void Output::byte(uint8_t b) {
   if (!open_) return;
   if (destination_ == Destination::printer) {

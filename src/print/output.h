@@ -52,6 +52,9 @@ class Output {
   // builds the setup bytes.  A print file that cannot be created shows
   // message 39 and gives false; nothing is opened then.
   bool open(std::string_view return_name);
+  // Opens a host file of the caller's choosing as a print file or a PDF
+  // (ny94tool's --ldt and --pdf); false when it cannot be created.
+  bool open_host_file(const std::string& host_path, Destination d);
   bool is_open() const { return open_; }
   Destination destination() const { return destination_; }
   // "PRN" for the printer, otherwise the DOS path of the file.

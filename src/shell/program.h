@@ -6,6 +6,7 @@
 #include "letters/correspondence.h"
 #include "model/session.h"
 #include "platform/machine.h"
+#include "print/print_job.h"
 #include "screen/screenfile.h"
 #include "screen/ui.h"
 #include "shell/options.h"
@@ -35,6 +36,9 @@ struct Program {
   ShellState shell;
   model::Session forms;
   letters::Correspondence letters;  // the other states' link data, kept for the run
+  // What print jobs reach beyond printing (the client letter and invoice,
+  // filled in by correspondence at start-up; unset, jobs print neither).
+  print::PrintHooks print_hooks;
 };
 
 // Start-up, the main menu and shutdown; returns the process exit code.

@@ -22,11 +22,6 @@ void show_pending(Program& p, std::string_view what) { screen::show_unavailable(
 
 }  // namespace
 
-int print_returns(Program& p, char) {
-  show_pending(p, "Printing");
-  return 0;
-}
-
 void system_configuration(Program& p) { show_pending(p, "System configuration"); }
 void companion_programs(Program& p) { show_pending(p, "Starting other programs"); }
 
@@ -44,6 +39,7 @@ void install_entry_commands(Program& p) {
     p.letters.program_dir = p.shell.program_dir;
     letters::letters_menu(f, p.letters);
   };
+  install_print_commands(p);
 }
 
 }  // namespace ny94::shell
