@@ -6,6 +6,7 @@
 
 #include "model/activate.h"
 #include "model/record_access.h"
+#include "print/print_data.h"
 #include "recalc/fee_total.h"
 #include "screen/text.h"
 
@@ -16,7 +17,6 @@ namespace {
 namespace F = ny94::fields;
 
 constexpr int kEstimateForm = 12;
-constexpr size_t kNameLineWidth = 52;
 
 std::string trimmed(std::string_view text) {
   std::string out(text);
@@ -31,13 +31,6 @@ std::string main_text(const model::Session& f, fields::Field field) {
 
 int32_t main_amount(const model::Session& f, fields::Field field) { return model::get(f.screen.records.main.data(), field); }
 
-// The part of a last name before its first comma, or lacking one its first
-// blank.
-std::string_view name_stem(std::string_view name) {
-  const size_t comma = name.find(',');
-  return name.substr(0, comma != std::string_view::npos ? comma : name.find(' '));
-}
-
 // With nothing to join the value is empty (not a lone comma), so that a
 // line holding only the keyword goes.
 std::string joined(const std::string& a, const std::string& separator, const std::string& b) {
@@ -47,6 +40,13 @@ std::string joined(const std::string& a, const std::string& separator, const std
 std::string city_line(const std::string& city, const std::string& state, const std::string& zip) {
   const std::string rest = joined(trimmed(state), "   ", trimmed(zip));
   return joined(trimmed(city), ", ", rest);
+}
+
+// Without a name the comma between the names goes too, so that a line
+// holding only the keyword goes.
+std::string taxpayer_last_first(const model::Session& f) {
+  const std::string text = print::build_name_texts(f).taxpayer_last_first;
+  return text.find_first_not_of(", ") == std::string::npos ? std::string() : text;
 }
 
 // QTR1 .. QTR4: form 12's installments, its record made current for the
@@ -94,10 +94,10 @@ std::string raw_value(const Keywords& k, std::string_view name) {
   const settings::Options& o = f.options;
   const bool whole = o.whole_dollar == 'Y';
   using namespace F::IT201;
-  if (name == "JNAME") return name_texts(f).name_line;
+  if (name == "JNAME") return print::build_name_texts(f).name_line;
   if (name == "NAME") return main_text(f, lname);
-  if (name == "TNAME") return name_texts(f).taxpayer;
-  if (name == "SNAME") return name_texts(f).spouse;
+  if (name == "TNAME") return taxpayer_last_first(f);
+  if (name == "SNAME") return print::build_name_texts(f).spouse_last_first;
   if (name == "TSSN" || name == "EIN") return main_text(f, yssn);
   if (name == "SSSN") return main_text(f, sssn);
   if (name == "DOB1") return main_text(f, ybirth);
@@ -171,26 +171,6 @@ std::string written_date(int year, int month, int day) {
   char text[40];
   std::snprintf(text, sizeof text, "%s %02d, %04d", month_name, day % 100, year);
   return text;
-}
-
-NameTexts name_texts(const model::Session& f) {
-  using namespace F::IT201;
-  const std::string last = main_text(f, lname);
-  const std::string first = main_text(f, yname);
-  const std::string spouse_first = main_text(f, sname);
-  const std::string spouse_last = main_text(f, slname);
-  NameTexts n;
-  n.taxpayer = joined(last, ", ", first);
-  n.name_line = n.taxpayer;
-  if (!spouse_first.empty()) {
-    n.name_line += " & " + spouse_first;
-    const std::string_view a = name_stem(last);
-    const std::string_view b = name_stem(spouse_last);
-    if (a != b && !spouse_last.empty()) n.name_line += " " + spouse_last;
-    n.spouse = (spouse_last.empty() ? last : spouse_last) + ", " + spouse_first;
-  }
-  if (n.name_line.size() > kNameLineWidth) n.name_line.resize(kNameLineWidth);
-  return n;
 }
 
 std::vector<std::string> filed_form_titles(const model::Session& f) {

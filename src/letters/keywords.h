@@ -34,15 +34,6 @@ std::string with_thousands(std::string_view text, bool whole_dollar);
 // "March 07, 1995".
 std::string written_date(int year, int month, int day);
 
-// The name line (at most 52 characters), the taxpayer's and the spouse's
-// last name, comma, first name, from the main return record.
-struct NameTexts {
-  std::string name_line;
-  std::string taxpayer;
-  std::string spouse;
-};
-NameTexts name_texts(const model::Session& f);
-
 // Titles of the forms filed with the return: forms 1 to 26 with copies,
 // of kind "N".
 std::vector<std::string> filed_form_titles(const model::Session& f);

@@ -88,4 +88,12 @@ void print_client_statement(model::Session& f, Correspondence& c, print::Output&
   print_document(f, f.ret.statement_text, out);
 }
 
+std::function<int(model::Session&, print::Output&, char)> client_document_printer(Correspondence& c) {
+  return [&c](model::Session& f, print::Output& out, char document) {
+    if (document == 'L') print_client_letter(f, c, out);
+    if (document == 'I') print_client_statement(f, c, out);
+    return 1;
+  };
+}
+
 }  // namespace ny94::letters

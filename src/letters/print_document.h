@@ -3,6 +3,8 @@
 // page after 60 lines, a form feed (and the pause for single sheets) after
 // each page.
 #pragma once
+#include <functional>
+
 #include "letters/document.h"
 
 namespace ny94::model {
@@ -24,5 +26,9 @@ void print_document(model::Session& f, const Document& d, print::Output& out);
 // copy when one is kept, otherwise built afresh first.
 void print_client_letter(model::Session& f, Correspondence& c, print::Output& out);
 void print_client_statement(model::Session& f, Correspondence& c, print::Output& out);
+
+// The print jobs' hook for them: 'L' the letter, 'I' the invoice (the
+// statement).  Esc ends a copy of a document, not the job: it gives 1.
+std::function<int(model::Session&, print::Output&, char)> client_document_printer(Correspondence& c);
 
 }  // namespace ny94::letters

@@ -8,6 +8,7 @@
 #include "forms/delete_dialog.h"
 #include "forms/form_entry.h"
 #include "letters/correspondence.h"
+#include "letters/print_document.h"
 #include "returns/file_utilities.h"
 #include "returns/return_file.h"
 #include "screen/notice.h"
@@ -35,10 +36,9 @@ void install_entry_commands(Program& p) {
   c.file_utilities = [](model::Session& f) { returns::file_utilities(f); };
   c.calculator = [](model::Session& f, int field) { forms::calculator(f, field); };
   c.delete_forms = [](model::Session& f) { return forms::delete_dialog(f) == forms::kDeleteListClosed; };
-  c.correspondence = [&p](model::Session& f) {
-    p.letters.program_dir = p.shell.program_dir;
-    letters::letters_menu(f, p.letters);
-  };
+  p.letters.program_dir = p.shell.program_dir;
+  c.correspondence = [&p](model::Session& f) { letters::letters_menu(f, p.letters); };
+  p.print_hooks.client_document = letters::client_document_printer(p.letters);
   install_print_commands(p);
 }
 

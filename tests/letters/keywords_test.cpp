@@ -31,13 +31,13 @@ TEST(WrittenDate, MonthNameTwoDigitDayAndYear) {
   EXPECT_EQ(written_date(1994, 12, 31), "December 31, 1994");
 }
 
-class Keywords : public LetterFixture, public ::testing::Test {
+class LetterKeywords : public LetterFixture, public ::testing::Test {
  protected:
   void SetUp() override { start_return(L::kForm); }
   std::string value(const char* name) { return keyword_value(keywords, name); }
 };
 
-TEST_F(Keywords, NameTexts) {
+TEST_F(LetterKeywords, NameTexts) {
   names("JOHN", "SMITH", "MARY", "SMITH");
   EXPECT_EQ(value("JNAME"), "SMITH, JOHN & MARY");
   EXPECT_EQ(value("TNAME"), "SMITH, JOHN");
@@ -57,7 +57,7 @@ TEST_F(Keywords, NameTexts) {
   EXPECT_EQ(value("JNAME").size(), 52u);
 }
 
-TEST_F(Keywords, ReturnAndPreparerItems) {
+TEST_F(LetterKeywords, ReturnAndPreparerItems) {
   put_text(L::yssn, "123-45-6789");
   put_text(L::sssn, "987-65-4321");
   put_text(L::addr, "100 ELM STREET");
@@ -85,7 +85,7 @@ TEST_F(Keywords, ReturnAndPreparerItems) {
   EXPECT_EQ(value("CITY"), "");
 }
 
-TEST_F(Keywords, FeeCountsTheCopiesOfEachForm) {
+TEST_F(LetterKeywords, FeeCountsTheCopiesOfEachForm) {
   options.fees[1] = 2500;
   options.fees[17] = 500;
   EXPECT_EQ(value("FEE"), "$    25.00");
@@ -94,7 +94,7 @@ TEST_F(Keywords, FeeCountsTheCopiesOfEachForm) {
   EXPECT_EQ(value("FEE"), "$    35.00");
 }
 
-TEST_F(Keywords, InstallmentsNeedForm12) {
+TEST_F(LetterKeywords, InstallmentsNeedForm12) {
   namespace W = fields::IT2105;
   EXPECT_EQ(value("QTR1"), "");
   ASSERT_GT(model::create_copy_from_xref(f, W::kForm), 0);
@@ -108,7 +108,7 @@ TEST_F(Keywords, InstallmentsNeedForm12) {
   EXPECT_EQ(s.records.active_form, 16);  // given back
 }
 
-TEST_F(Keywords, StateKeywordsReadTheEntryOfTheirLastCharacter) {
+TEST_F(LetterKeywords, StateKeywordsReadTheEntryOfTheirLastCharacter) {
   states.entries[2].present = 'Y';
   states.entries[2].name = "NEW JERSEY";
   states.entries[2].amounts[kRefund] = 25000;
