@@ -12,7 +12,7 @@ void clear_document(Document& d) {
 void set_line(Document& d, int n, std::string_view text) {
   char* line = line_at(d, n);
   const size_t used = std::min(text.size(), static_cast<size_t>(kLineWidth));
-  std::memcpy(line, text.data(), used);
+  if (used > 0) std::memcpy(line, text.data(), used);
   std::memset(line + used, ' ', kLineWidth - used);
   line[kLineWidth] = '\0';
 }
