@@ -4,8 +4,7 @@
 
 #include "letters/correspondence.h"
 #include "model/session.h"
-#include "platform/headless_console.h"
-#include "platform/keys.h"
+#include "print/form_printer.h"
 #include "print/output.h"
 #include "screen/keyboard.h"
 #include "screen/video.h"
@@ -41,17 +40,6 @@ void change_paper(model::Session& f, print::Output& out) {
   screen::clear_window(ui, 0, 11, 1, 13, 80);
 }
 
-// A key waiting is taken; Esc ends the copy.  The headless console always
-// says a key is waiting (its script's answers lead a program out); with its
-// script used up nobody typed ahead, and printing goes on.
-bool escape_pressed(model::Session& f) {
-  platform::Console& console = *f.machine.console;
-  if (const auto* headless = dynamic_cast<const platform::HeadlessConsole*>(&console);
-      headless != nullptr && headless->keys_left() == 0)
-    return false;
-  return console.key_waiting(0) && console.read_key() == keys::kEsc;
-}
-
 }  // namespace
 
 void print_document(model::Session& f, const Document& d, print::Output& out) {
@@ -62,11 +50,13 @@ void print_document(model::Session& f, const Document& d, print::Output& out) {
   f.machine.console->present(f.machine.video);
   const int last = last_non_blank_line(d);
   const int copies = copies_of(f.options.print.copies);
+  // Keys typed while printing are read; Esc ends the copy being printed.
+  const std::function<bool()> escape_pressed = print::keyboard_escape(f);
   for (int copy = 0; copy < copies; ++copy) {
     top_of_page(out);
     out.bytes("\r\n\r\n");
     for (int n = 1, on_page = 0; n <= last; ++n, ++on_page) {
-      if (escape_pressed(f)) break;
+      if (escape_pressed && escape_pressed()) break;
       if (on_page == kLinesPerPage) {
         change_paper(f, out);
         top_of_page(out);

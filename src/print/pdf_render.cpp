@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <span>
 #include <string>
 
 #include "platform/cp437.h"
@@ -32,7 +33,7 @@ double font_size_for_cells(cairo_t* cr) {
   return e.x_advance > 0 ? 10 * kCellWidth / e.x_advance : 12;
 }
 
-void draw_line(cairo_t* cr, const std::vector<PageCell>& cells, int row) {
+void draw_line(cairo_t* cr, std::span<const PageCell> cells, int row) {
   const double baseline = row * kLineHeight + kBaseline;
   // Runs of text between blanks, each placed at its own column, so that the
   // columns stay exact whatever the font's rounding.
@@ -69,7 +70,7 @@ bool render_pdf_pages(const std::vector<PrintedPage>& pages, std::FILE* file) {
   cairo_set_line_width(cr, 0.6);
   cairo_set_source_rgb(cr, 0, 0, 0);
   for (const PrintedPage& page : pages) {
-    for (size_t row = 0; row < page.lines.size(); ++row) draw_line(cr, page.lines[row], static_cast<int>(row));
+    for (int row = 0; row < kPageLines; ++row) draw_line(cr, page.line(row), row);
     cairo_show_page(cr);
   }
   if (pages.empty()) cairo_show_page(cr);

@@ -12,8 +12,10 @@ namespace {
 
 constexpr int kCancelled = 27;
 
-void clear_message_line(screen::Ui& ui) {
+// The working area and the message line make room for the job's notices.
+void clear_for_job(screen::Ui& ui) {
   ui.attr = ui.colours.screen;
+  screen::clear_window(ui, 0, 3, 1, 22, 80);
   screen::clear_window(ui, 0, 24, 1, 24, 80);
 }
 
@@ -75,7 +77,7 @@ int print_return(Job& job, const PrintHooks& hooks) {
   const int copies = copies_wanted(p.copies);
   const bool together = p.copies_together == 'Y';
   const int passes = choice == '2' ? 9 : together ? 1 : copies;
-  clear_message_line(f.ui);
+  clear_for_job(f.ui);
   job.rows.clear();
   // A copies option outside 1 to 9 prints one copy: the counters start at
   // the copies the job makes, never at "0".
@@ -100,7 +102,6 @@ int print_return(Job& job, const PrintHooks& hooks) {
 
 int print_blank_forms(Job& job, const PrintHooks& hooks) {
   model::Session& f = job.session;
-  if (!job.out.is_open() && !job.out.open(job.return_name)) return kCancelled;
   std::vector<std::pair<int, char>> rows;
   for (int form : model::kDisplayOrder) {
     if (form < 1 || form >= screen::kFormCount) continue;
@@ -108,9 +109,12 @@ int print_blank_forms(Job& job, const PrintHooks& hooks) {
     if (e.kind != 'Y' && e.screen_offset != 0) rows.emplace_back(form, ' ');
   }
   int result = 1;
-  if (!hooks.choose_blank_forms || !hooks.choose_blank_forms(f, rows)) {
+  if (!job.out.is_open() && !job.out.open(job.return_name)) {
+    result = kCancelled;
+  } else if (!hooks.choose_blank_forms || !hooks.choose_blank_forms(f, rows)) {
     result = kCancelled;
   } else {
+    clear_for_job(f.ui);
     FormPrinter printer(f, job.out, job.merge(), job.return_name);
     for (const auto& [form, digit] : rows) {
       const int times = digit >= '1' && digit <= '9' ? digit - '0' : 0;

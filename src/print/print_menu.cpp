@@ -271,7 +271,8 @@ void print_options(model::Session& f) {
     screen::set_label(f.ui, 10, screen::kLabelReturn);
     screen::add_exit_key(f.ui, kEsc);
     screen::add_exit_key(f.ui, kF2);
-    f.ui.keys.page_keys = true;
+    screen::add_exit_key(f.ui, kPgUp);
+    screen::add_exit_key(f.ui, kPgDn);
     f.editor.dialog_exit_code = 0;
     draw(f, page);
     const int key = widgets::dialog_entry(f, page);
@@ -279,7 +280,6 @@ void print_options(model::Session& f) {
     else if (key == kPgUp) page = kOptionsPage;
     else if (key == kEsc || key == kF2 || key == kF10) break;
   }
-  f.ui.keys.page_keys = false;
   take_options(one, two, p);
 }
 

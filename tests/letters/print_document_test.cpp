@@ -3,6 +3,7 @@
 // sheets and Esc.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,12 +11,32 @@
 #include "letter_fixture.h"
 #include "letters/correspondence.h"
 #include "letters/print_document.h"
+#include "platform/keys.h"
 #include "print/output.h"
 
 namespace ny94::test {
 namespace {
 
 using namespace letters;
+
+// A console as a terminal is: a key is waiting only when one was typed.
+class TypedAheadConsole : public platform::Console {
+ public:
+  void type(int key) { keys_.push_back(key); }
+  void present(const platform::VideoMemory&) override {}
+  bool key_waiting(int) override { return !keys_.empty(); }
+  int read_key() override {
+    const int key = keys_.empty() ? keys::kEnter : keys_.front();
+    if (!keys_.empty()) keys_.pop_front();
+    return key;
+  }
+  void bell() override {}
+  char display_type() const override { return 'C'; }
+  size_t left() const { return keys_.size(); }
+
+ private:
+  std::deque<int> keys_;
+};
 
 class PrintDocument : public LetterFixture, public ::testing::Test {
  protected:
@@ -25,7 +46,14 @@ class PrintDocument : public LetterFixture, public ::testing::Test {
     options.print.printer_type = '2';
     clear_document(d);
   }
-  platform::HeadlessConsole& console() { return static_cast<platform::HeadlessConsole&>(*machine.console); }
+  TypedAheadConsole& terminal() {
+    if (!typed_) {
+      auto console = std::make_unique<TypedAheadConsole>();
+      typed_ = console.get();
+      machine.console = std::move(console);
+    }
+    return *typed_;
+  }
   std::string printed(const Document& doc) {
     {
       print::Output out(f);
@@ -36,6 +64,7 @@ class PrintDocument : public LetterFixture, public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   Document d{};
+  TypedAheadConsole* typed_ = nullptr;
 };
 
 TEST_F(PrintDocument, LinesUpToTheLastTextInEachCopy) {
@@ -68,14 +97,22 @@ TEST_F(PrintDocument, SixtyLinesAPageAndTheHpPageSetUp) {
 
 TEST_F(PrintDocument, PauseEachPageAndEsc) {
   for (int n = 1; n <= 3; ++n) set_line(d, n, "line " + std::to_string(n));
+  const std::string page = "\r\n\r\n     line 1\r\n     line 2\r\n     line 3\r\n\f";
+  // The pause after the page waits for a key (the script's only one).
   options.print.pause_each_page = 'Y';
-  console().push_script("x");
-  EXPECT_EQ(printed(d), "\r\n\r\n     line 1\r\n     line 2\r\n     line 3\r\n\f");
-  EXPECT_EQ(console().keys_left(), 0u);  // the key that the pause waited for
+  auto& script = static_cast<platform::HeadlessConsole&>(*machine.console);
+  script.push_script("x");
+  EXPECT_EQ(printed(d), page);
+  EXPECT_EQ(script.keys_left(), 0u);
+  EXPECT_EQ(script.exhausted_reads(), 0);
   EXPECT_EQ(platform::row_text(machine.video, 11, 26, 40), std::string(15, ' '));
-  // Esc typed ahead ends the copy before its next line.
+  // On a terminal, Esc typed ahead ends the copy before its next line;
+  // another key typed ahead is read and printing goes on.
   options.print.pause_each_page = 'N';
-  console().push_script("{ESC}");
+  terminal().type('x');
+  EXPECT_EQ(printed(d), page);
+  EXPECT_EQ(terminal().left(), 0u);
+  terminal().type(keys::kEsc);
   EXPECT_EQ(printed(d), "\r\n\r\n\f");
 }
 
