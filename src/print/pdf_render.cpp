@@ -86,3 +86,17 @@ bool render_pdf(std::string_view bytes, const settings::PrinterCodes& codes, std
 }
 
 }  // namespace ny94::print
+
+// fontconfig, which cairo asks for the font, keeps what it has read for the
+// life of the process and never frees it; in sanitizer builds the leak
+// checker is told so.
+#if defined(__SANITIZE_ADDRESS__)
+#define NY94_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NY94_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef NY94_LEAK_CHECKED
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
