@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "letters/correspondence.h"
 #include "model/session.h"
 #include "platform/exec.h"
 #include "platform/machine.h"
@@ -43,6 +44,7 @@ struct Program {
   Options options;
   ShellState shell;
   model::Session forms;
+  letters::Correspondence letters;  // the other states' link data, kept for the run
   // What print jobs reach beyond printing (the client letter and invoice,
   // filled in by correspondence at start-up; unset, jobs print neither).
   print::PrintHooks print_hooks;

@@ -4,6 +4,8 @@
 #include "forms/form_entry.h"
 #include "help/help_menu.h"
 #include "import/federal_import.h"
+#include "letters/correspondence.h"
+#include "letters/print_document.h"
 #include "returns/file_utilities.h"
 #include "returns/return_file.h"
 #include "shell/program.h"
@@ -23,6 +25,9 @@ void install_entry_commands(Program& p) {
   c.federal_import = [](model::Session& f) { import::federal_import(f); };
   c.calculator = [](model::Session& f, int field) { forms::calculator(f, field); };
   c.delete_forms = [](model::Session& f) { return forms::delete_dialog(f) == forms::kDeleteListClosed; };
+  p.letters.program_dir = p.shell.program_dir;
+  c.correspondence = [&p](model::Session& f) { letters::letters_menu(f, p.letters); };
+  p.print_hooks.client_document = letters::client_document_printer(p.letters);
   help::install_help_commands(c);
   install_print_commands(p);
 }

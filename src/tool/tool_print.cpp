@@ -93,7 +93,7 @@ int print_command(int argc, const char* const* argv) {
   if (!out.open_host_file(a.out, a.destination)) return problem(a.out, "cannot be created");
   print::Job job(forms, out);
   job.return_name = print::return_name_of(forms);
-  print::PrintHooks hooks;
+  print::PrintHooks hooks = session.program->print_hooks;  // the letter and invoice
   hooks.choose_blank_forms = [](model::Session&, std::vector<std::pair<int, char>>& rows) {
     for (auto& row : rows) row.second = '1';
     return true;

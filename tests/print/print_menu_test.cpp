@@ -46,7 +46,10 @@ TEST_F(PrintFromFormEntry, F7PrintsTheReturnToTaxLdt) {
   const std::string keys = "11JOHN{ENTER}{F7}2{PGDN}{DOWN}{DOWN}{DOWN}N{F2}5";
   run(keys + "{F10}Y{ESC}Q");
   const std::string ldt = test::read_file(dir.path() / "TAX.LDT");
-  EXPECT_EQ(ldt, "NAME , JOHN\r\n\r\n\f") << "the page end sends its own line";
+  // The client letter and invoice follow the form (both switched on).
+  const std::string form = "NAME , JOHN\r\n\r\n\f";
+  EXPECT_EQ(ldt.substr(0, form.size()), form) << "the page end sends its own line";
+  EXPECT_NE(ldt.find("STATEMENT FOR SERVICES", form.size()), std::string::npos);
   EXPECT_EQ(program->options.print.output_to_printer, 'N') << "the options screen's change is kept";
 }
 

@@ -59,7 +59,10 @@ struct ToolPrint : test::ProgramFixture, ::testing::Test {
 TEST_F(ToolPrint, LdtHoldsThePrinterBytesOfTheReturn) {
   ASSERT_EQ(tool(arg("SMITH.NY4") + " --ldt " + arg("out.ldt")), 0) << err();
   const std::string ldt = test::read_file(path("out.ldt"));
-  EXPECT_EQ(ldt, "IT-201 1994\r\nSMITH, JOHN\r\nWages" + std::string(34, ' ') + "    45,123.45\r\n\r\n\f");
+  // The client letter and invoice follow the return (both switched on).
+  const std::string form = "IT-201 1994\r\nSMITH, JOHN\r\nWages" + std::string(34, ' ') + "    45,123.45\r\n\r\n\f";
+  EXPECT_EQ(ldt.substr(0, form.size()), form);
+  EXPECT_NE(ldt.find("     Dear SMITH, JOHN:\r\n", form.size()), std::string::npos);
 }
 
 TEST_F(ToolPrint, PdfTextHoldsTheFiguresAtTheirLines) {

@@ -13,6 +13,7 @@
 #include "help_source.h"
 #include "drivers.h"
 #include "keylists.h"
+#include "letter_templates.h"
 #include "screen/screenfile.h"
 #include "screen_source.h"
 
@@ -42,6 +43,7 @@ struct Build {
   std::vector<CatalogueEntry> catalogue;
   std::vector<KeyList> lists;
   std::string lists_file;
+  std::vector<const SourceFile*> letter_sources;
   std::vector<std::unique_ptr<ScreenSource>> screens;
   std::map<int, const ScreenSource*> forms;
   std::map<int, const ScreenSource*> menus;
@@ -101,9 +103,11 @@ struct Build {
       } else if (area == "keylists" && has_extension(f.path, ".key")) {
         parse_key_lists(f.text, f.shown, lists, d);
         if (lists_file.empty()) lists_file = f.shown;
+      } else if (area == "letters" && has_extension(f.path, ".ltr")) {
+        letter_sources.push_back(&f);
       } else {
         d.error(f.shown, 1, "no data file is built from this source (screens/*.scr, menus/*.scr, catalogue/*.cat, "
-                            "keylists/*.key, drivers/*.drv, help/*.hlp, help/*.msg)");
+                            "keylists/*.key, drivers/*.drv, help/*.hlp, help/*.msg, letters/*.ltr)");
       }
     }
   }
@@ -189,6 +193,7 @@ struct Build {
     if (d.list.size() != errors_before) return false;
     check_page_slots();
     check_list_fields();
+    compile_letter_templates(letter_sources, out.files, d);
     if (d.list.size() != errors_before) return false;
     emit();
     // Help is built when its sources are there (the program says plainly

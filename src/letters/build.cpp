@@ -1,0 +1,37 @@
+#include "letters/build.h"
+
+#include <string>
+
+#include "letters/substitute.h"
+#include "letters/templates.h"
+#include "model/record_access.h"
+
+namespace ny94::letters {
+
+namespace {
+
+constexpr int kEstimateForm = 12;
+
+}  // namespace
+
+void load_sections(platform::Drives& drives, Document& d, std::string_view letters) {
+  clear_document(d);
+  int line = 1;
+  for (char letter : letters) line += load_section(drives, d, line, letter);
+}
+
+void build_client_letter(model::Session& f, const OtherStates& states, Document& letter) {
+  std::string sections = "ABD";
+  if (model::get(f.screen.records.main.data(), fields::IT201::amount_owed) > 0) sections += 'E';
+  if (f.screen.forms[kEstimateForm].copies > 0) sections += 'I';
+  sections += 'J';
+  load_sections(f.machine.drives, letter, sections);
+  substitute_keywords(Keywords{f, states}, letter);
+}
+
+void build_client_statement(model::Session& f, const OtherStates& states, Document& statement) {
+  load_sections(f.machine.drives, statement, "AK");
+  substitute_keywords(Keywords{f, states}, statement);
+}
+
+}  // namespace ny94::letters

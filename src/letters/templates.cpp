@@ -1,0 +1,36 @@
+#include "letters/templates.h"
+
+#include <cstdio>
+#include <string>
+
+#include "letters/sections.h"
+#include "platform/drives.h"
+#include "screen/text.h"
+
+namespace ny94::letters {
+
+int load_section(platform::Drives& drives, Document& d, int start, char letter) {
+  std::FILE* file = drives.open(template_file_name(letter), "r");
+  if (file == nullptr) return 1;
+  std::string line;
+  int last_text = start - 1;
+  if (screen::read_line(file, line)) {  // the section name
+    for (int n = start; n >= 1 && n <= kDocumentLines && screen::read_line(file, line); ++n) {
+      set_line(d, n, line);
+      if (!line_blank(d, n)) last_text = n;
+    }
+  }
+  std::fclose(file);
+  return last_text - start + 2;
+}
+
+int save_section(platform::Drives& drives, char letter, const Document& d) {
+  std::FILE* file = drives.open(template_file_name(letter), "w");
+  if (file == nullptr) return 0;
+  std::string text = section_name(letter) + "\n";
+  for (int n = 1; n <= kDocumentLines; ++n) text += trimmed_line(d, n) + "\n";
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  return std::fclose(file) == 0 && written ? 1 : 0;
+}
+
+}  // namespace ny94::letters
