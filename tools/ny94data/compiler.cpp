@@ -11,6 +11,7 @@
 #include "catalogue.h"
 #include "fields_header.h"
 #include "keylists.h"
+#include "layouts_build.h"
 #include "screen/screenfile.h"
 #include "screen_source.h"
 
@@ -45,6 +46,7 @@ struct Build {
   std::map<int, const ScreenSource*> menus;
   std::set<int> broken_forms;
   std::set<int> broken_menus;
+  std::vector<const SourceFile*> layouts;
 
   int catalogue_line(int form) const {
     for (const CatalogueEntry& e : catalogue) {
@@ -90,12 +92,14 @@ struct Build {
         }
         catalogue_file = &f;
         parse_catalogue(f.text, f.shown, catalogue, d);
+      } else if (area == "layouts" && has_extension(f.path, ".lay")) {
+        layouts.push_back(&f);
       } else if (area == "keylists" && has_extension(f.path, ".key")) {
         parse_key_lists(f.text, f.shown, lists, d);
         if (lists_file.empty()) lists_file = f.shown;
       } else {
         d.error(f.shown, 1, "no data file is built from this source (screens/*.scr, menus/*.scr, catalogue/*.cat, "
-                            "keylists/*.key)");
+                            "keylists/*.key, layouts/*.lay)");
       }
     }
   }
@@ -173,6 +177,7 @@ struct Build {
     check_page_slots();
     check_list_fields();
     if (d.list.size() != errors_before) return false;
+    if (!compile_layouts(layouts, catalogue, forms, out.files, d)) return false;
     emit();
     return true;
   }
