@@ -47,13 +47,20 @@ def read_screen(path):
         words = s.split()
         if words[0] == 'page':
             page = int(words[1])
-            pages[page] = {'texts': [], 'fields': []}
+            pages[page] = {'texts': [], 'fields': [], 'links': []}
         elif words[0] == 'text':
             row, col = int(words[1]), int(words[2])
             pages[page]['texts'].append((row, col, unquote(s)))
         elif words[0] == 'field':
             row, col, ftype, width, name = int(words[1]), int(words[2]), words[3], int(words[4]), words[5]
-            if name != '-':
+            link = any(w.startswith('link=') for w in words[6:])
+            if name == '-':
+                continue
+            if ftype == 'B' and link:
+                # A line that only opens a supporting form with F6: the form
+                # prints on its own.
+                pages[page]['links'].append((row, name))
+            else:
                 pages[page]['fields'].append((row, col, ftype, width, name))
     return pages
 
@@ -117,32 +124,58 @@ def clean_caption(text, col, field_cols):
     return text
 
 
+FRAME = False   # Graphic pages: every line between the frame's sides
+
+
+def make_row(texts=(), items=()):
+    row = Row()
+    if FRAME:
+        row.put_text(1, '\u2502')
+        row.put_text(80, '\u2502')
+    for col, text in texts:
+        row.put_text(col, text)
+    row.items += list(items)
+    return row
+
+
+def line(texts=(), items=()):
+    return make_row(texts, items).render()
+
+
+def rule(left, right):
+    return ['|' + left + '\u2500' * 78 + right] if FRAME else ['|' + '_' * 80]
+
+
 def segment(page, with_text=True):
     rows = {}
     field_cols = {}
     for row, col, ftype, width, name in page['fields']:
         field_cols.setdefault(row, []).append(col)
     title = None
+    link_rows = {row for row, name in page['links']}
     for row, col, text in page['texts']:
         if row == 2:
             title = (col, text)
             continue
+        if row in link_rows or re.search(r'[Pp]ress F6', text):
+            continue
+        text = re.sub(r'\s*\(F6:[^)]*\)', '', text)
         text = clean_caption(text, col, field_cols.get(row, []))
         if text.strip() in ('C', 'O', ''):
             continue
-        rows.setdefault(row, Row()).put_text(col, text)
+        rows.setdefault(row, make_row()).put_text(col, text)
     for row, col, ftype, width, name in page['fields']:
         # Amounts print a place wider than the screen shows them.
         pw = printed_width(ftype, width)
-        rows.setdefault(row, Row()).items.append((min(col, 81 - pw), '[' + name + ']', pw))
+        rows.setdefault(row, make_row()).items.append((min(col, 81 - pw - (1 if FRAME else 0)), '[' + name + ']', pw))
     if not rows:
         return title, []
     first, last = 3, max(rows)
     lines = []
     for r in range(first, last + 1):
-        lines += rows[r].render(with_text) if r in rows else ['|']
+        lines += rows[r].render(with_text) if r in rows else make_row().render()
     # Drop leading empty lines.
-    while lines and lines[0] == '|':
+    while lines and lines[0] == make_row().render()[0]:
         lines.pop(0)
     return title, lines
 
@@ -155,6 +188,10 @@ def kw(name):
     return '{' + name + ' ' * (KEYWORD_WIDTHS[name] - len(name) - 2) + '}'
 
 
+def kw_item(col, name):
+    return (col, '{' + name + '}', KEYWORD_WIDTHS[name])
+
+
 def keywords_only(line):
     text = line[1:]
     return re.sub(r'[^{}]+(?=\{|$)', lambda m: ' ' * len(m.group(0)), text).rstrip()
@@ -164,15 +201,33 @@ def printed_count(lines):
     return sum(1 for l in lines if l.startswith('|'))
 
 
+def bottom():
+    return ['|\u2514' + '\u2500' * 78 + '\u2518'] if FRAME else []
+
+
 def main():
     path, form_id = sys.argv[1], sys.argv[2]
     sign = '--sign' in sys.argv
     graphic = '--graphic' in sys.argv
     number = int(re.search(r'form(\d+)', path).group(1))
     pages = read_screen(path)
+    skip = [int(a.split('=')[1]) for a in sys.argv if a.startswith('--skip-page=')]
+    omitted = [name for n in sorted(pages) for row, name in pages[n]['links']]
+    for n in skip:
+        omitted += [f[4] for f in pages[n]['fields']]
+        del pages[n]
     out = ['# %s: the printed form, written from its screen.' % form_id, 'form %d' % number, '']
+    if omitted:
+        out += ['# Lines that open supporting forms (they print on their own) and the',
+                '# preparer block of the return (the signature block prints it through',
+                '# the preparer keywords, from the return or the system configuration).']
+        for i in range(0, len(omitted), 6):
+            out.append('omit ' + ' '.join(omitted[i:i + 6]))
+        out.append('')
     modes = ['draft'] + ([] if '--no-data' in sys.argv else ['data']) + (['graphic'] if graphic else [])
+    global FRAME
     for mode in modes:
+        FRAME = mode == 'graphic'
         out += ['section ' + mode, '']
         page_no = 1
         body = []
@@ -181,10 +236,10 @@ def main():
             if mode == 'data':
                 return ['|', '|', '+' + ' ' * 27 + kw('NAME'), '|', '+' + ' ' * 27 + kw('SSN'), '|']
             left = '%s   1994' % form_id
-            return ['|' + left + ' ' * max(1, 72 - len(left)) + 'Page %d' % n,
-                    '|Name(s) as shown on return ' + kw('NAME'),
-                    '|Social security number     ' + kw('SSN'),
-                    '|' + '_' * 80]
+            top = ['|\u250c' + '\u2500' * 78 + '\u2510'] if FRAME else []
+            return top + line([(2, left), (72, 'Page %d' % n)]) + \
+                line([(2, 'Name(s) as shown on return')], [kw_item(28, 'NAME')]) + \
+                line([(2, 'Social security number')], [kw_item(28, 'SSN')]) + rule('\u251c', '\u2524')
 
         current = heading(page_no)
         last_title = None
@@ -192,35 +247,41 @@ def main():
             title, lines = segment(pages[number_], mode != 'data')
             if not lines:
                 continue
-            block = ['|']
+            block = line()
             if mode != 'data' and title and title[1].strip() != last_title:
                 last_title = title[1].strip()
                 parts = [p for p in re.split(r'\s{2,}', last_title) if p not in (form_id, '1994')]
-                block.append('|' + escape('   '.join(parts)).center(80).rstrip())
-                block.append('|')
+                heading_text = '   '.join(parts)
+                if FRAME and len(block) and number_ != min(pages):
+                    block = rule('\u251c', '\u2524')
+                block += line([((80 - len(heading_text)) // 2 + 1, heading_text)])
+                block += line()
             elif mode == 'data':
                 block += ['|', '|']
             block += lines
             if printed_count(current) + printed_count(block) > PAGE_LINES - 2:
-                out += ['page %d' % page_no] + current + ['']
+                out += ['page %d' % page_no] + current + bottom() + ['']
                 page_no += 1
                 current = heading(page_no)
             current += block
         if sign:
-            lines = ['|Your signature  ______________________________________   Date ' + kw('TPDATE'),
-                     '|Spouse\'s signature  __________________________________   Date ' + kw('TSDATE'),
-                     '|Paid preparer\'s signature  ___________________________   Date ' + kw('PREPDATE'),
-                     '|Firm\'s name (or yours if self-employed)  ' + kw('PNAM'),
-                     '|Address  ' + kw('PACSZ'),
-                     '|Preparer\'s SSN  ' + kw('PSSN') + '  Firm\'s EIN  ' + kw('PEID') + '  Telephone  ' + kw('PPH')]
-            sig = ['|', '|' + '_' * 80]
-            sig += [('|' + keywords_only(l)) if mode == 'data' else l for l in lines]
-            if printed_count(current) + printed_count(sig) > PAGE_LINES:
-                out += ['page %d' % page_no] + current + ['']
+            texts = [[(2, 'Your signature  ______________________________________   Date')],
+                     [(2, 'Spouse\'s signature  __________________________________   Date')],
+                     [(2, 'Paid preparer\'s signature  ___________________________   Date')],
+                     [(2, 'Firm\'s name (or yours if self-employed)')],
+                     [(2, 'Address')],
+                     [(2, 'Preparer\'s SSN'), (30, 'Firm\'s EIN'), (55, 'Telephone')]]
+            items = [[kw_item(63, 'TPDATE')], [kw_item(63, 'TSDATE')], [kw_item(63, 'PREPDATE')], [kw_item(43, 'PNAM')],
+                     [kw_item(11, 'PACSZ')], [kw_item(18, 'PSSN'), kw_item(42, 'PEID'), kw_item(66, 'PPH')]]
+            sig = line() + (line() if mode == 'data' else rule('\u251c', '\u2524'))
+            for t, i in zip(texts, items):
+                sig += line(t if mode != 'data' else [], i)
+            if printed_count(current) + printed_count(sig) > PAGE_LINES - (1 if FRAME else 0):
+                out += ['page %d' % page_no] + current + bottom() + ['']
                 page_no += 1
                 current = heading(page_no)
             current += sig
-        out += ['page %d' % page_no] + current + ['']
+        out += ['page %d' % page_no] + current + bottom() + ['']
     sys.stdout.write('\n'.join(out).rstrip('\n') + '\n')
 
 
