@@ -119,8 +119,8 @@ def clean_caption(text, col, field_cols):
     for fc in field_cols:
         mark = fc - 3 - col
         if 0 <= mark < len(text) and text[mark] in 'CO' and (mark == 0 or text[mark - 1] == ' ') \
-                and text[mark + 1:].strip() == '':
-            text = text[:mark].rstrip()
+                and (mark + 1 == len(text) or text[mark + 1] == ' '):
+            text = (text[:mark] + ' ' + text[mark + 1:]).rstrip()
     return text
 
 
@@ -157,10 +157,10 @@ def segment(page, with_text=True):
         if row == 2:
             title = (col, text)
             continue
-        if row in link_rows or re.search(r'[Pp]ress F6', text):
+        if row in link_rows or re.search(r'[Pp]ress F6|^itemized deductions were limited', text):
             continue
-        text = re.sub(r'\s*\(F6:[^)]*\)', '', text)
         text = clean_caption(text, col, field_cols.get(row, []))
+        text = re.sub(r'\s*\(F6:[^)]*\)', '', text)
         if text.strip() in ('C', 'O', ''):
             continue
         rows.setdefault(row, make_row()).put_text(col, text)
@@ -234,12 +234,12 @@ def main():
 
         def heading(n):
             if mode == 'data':
-                return ['|', '|', '+' + ' ' * 27 + kw('NAME'), '|', '+' + ' ' * 27 + kw('SSN'), '|']
+                return ['|', '|'] + line([], [kw_item(10, 'NAME'), kw_item(67, 'SSN')]) + ['|']
             left = '%s   1994' % form_id
             top = ['|\u250c' + '\u2500' * 78 + '\u2510'] if FRAME else []
             return top + line([(2, left), (72, 'Page %d' % n)]) + \
-                line([(2, 'Name(s) as shown on return')], [kw_item(28, 'NAME')]) + \
-                line([(2, 'Social security number')], [kw_item(28, 'SSN')]) + rule('\u251c', '\u2524')
+                line([(2, 'Name(s)'), (63, 'SSN')], [kw_item(10, 'NAME'), kw_item(67, 'SSN')]) + \
+                rule('\u251c', '\u2524')
 
         current = heading(page_no)
         last_title = None
@@ -270,9 +270,9 @@ def main():
                      [(2, 'Paid preparer\'s signature  ___________________________   Date')],
                      [(2, 'Firm\'s name (or yours if self-employed)')],
                      [(2, 'Address')],
-                     [(2, 'Preparer\'s SSN'), (30, 'Firm\'s EIN'), (55, 'Telephone')]]
-            items = [[kw_item(63, 'TPDATE')], [kw_item(63, 'TSDATE')], [kw_item(63, 'PREPDATE')], [kw_item(43, 'PNAM')],
-                     [kw_item(11, 'PACSZ')], [kw_item(18, 'PSSN'), kw_item(42, 'PEID'), kw_item(66, 'PPH')]]
+                     [(2, 'Preparer\'s SSN'), (31, 'Firm\'s EIN'), (56, 'Telephone')]]
+            items = [[kw_item(64, 'TPDATE')], [kw_item(64, 'TSDATE')], [kw_item(64, 'PREPDATE')], [kw_item(43, 'PNAM')],
+                     [kw_item(11, 'PACSZ')], [kw_item(18, 'PSSN'), kw_item(43, 'PEID'), kw_item(67, 'PPH')]]
             sig = line() + (line() if mode == 'data' else rule('\u251c', '\u2524'))
             for t, i in zip(texts, items):
                 sig += line(t if mode != 'data' else [], i)

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "settings/printer_codes.h"
+
 namespace ny94::settings {
 
 struct PrintSettings {
@@ -36,6 +38,14 @@ struct PrintSettings {
   std::array<char, 5> batch = {'4', '1', 'N', 'N', 'N'};  // batch print settings 1..5
   char reserved_n = 'N';            // two settings kept for the file's sake
   char reserved_y = 'Y';
+  // Beyond the printer and the print file: 'Y' renders each job into a PDF
+  // file (print path + return name + ".PDF").
+  char output_to_pdf = 'N';
+  // The drive whose \LASERMRG\ directory holds the laser form images.
+  char laser_drive = 'C';
+  // The driver in use: loaded at start-up and on every printer change,
+  // never stored.
+  PrinterCodes codes;
 };
 
 }  // namespace ny94::settings

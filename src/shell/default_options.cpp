@@ -1,4 +1,5 @@
 // Default options, for a first start, "-I", or options that cannot be read.
+#include "print/driver.h"
 #include "screen/menu.h"
 #include "screen/text.h"
 #include "screen/video.h"
@@ -42,6 +43,7 @@ void set_default_options(Program& p) {
   o.temp_file_mode = p.machine.drives.total_space(drive[0]) > 1999999 ? 2 : 1;
   p.ui.title_code = o.title_code;
 
+  print::load_driver(p.forms);
   p.ui.attr = p.ui.colours.screen;
   screen::clear_window(p.ui, 0, 1, 1, 25, 80);
   screen::show_message(p.ui, 54);

@@ -182,6 +182,8 @@ std::string options_text(const Options& o) {
   record('Z', other_state_text(o.other_states[2]));
   record('t', o.package_dir);
   record('5', fee_text(o.fees));
+  // Kept last, so a file written by an older version simply lacks it.
+  record('p', std::string{p.output_to_pdf, p.laser_drive});
   return out;
 }
 
@@ -234,6 +236,7 @@ void apply_option_record(Options& o, const std::string& line, OptionsEnv& env) {
     case 'Z': read_other_state(o.other_states[2], v); break;
     case 't': set_text(o.package_dir, v, kDirectoryWidth); break;
     case '5': read_fees(o.fees, v); break;
+    case 'p': set_chars(v, {&p.output_to_pdf, &p.laser_drive}); break;
     default: break;
   }
 }

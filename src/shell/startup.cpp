@@ -9,6 +9,7 @@
 #include "screen/menu.h"
 #include "screen/text.h"
 #include "screen/video.h"
+#include "print/driver.h"
 #include "shell/program.h"
 #include "shell/subsystems.h"
 
@@ -67,6 +68,7 @@ void load_options(Program& p) {
       read_options(p.options, file, env);
       std::fclose(file);
       p.ui.title_code = p.options.title_code;
+      print::load_driver(p.forms);
       return;
     }
   }

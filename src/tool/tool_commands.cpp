@@ -7,6 +7,7 @@
 #include "tool/tool_args.h"
 #include "tool/tool_check.h"
 #include "tool/tool_files.h"
+#include "tool/tool_print.h"
 #include "tool/tool_session.h"
 #include "shell/program.h"
 
@@ -37,6 +38,7 @@ int show_return(const ToolArgs& args, const char* argv0) {
 }  // namespace
 
 int run_tool(int argc, const char* const* argv, const char* build_date) {
+  if (argc > 1 && std::string(argv[1]) == "print") return print_command(argc, argv);
   const ToolArgs args = parse_tool_args(argc, argv);
   const char* argv0 = argc > 0 ? argv[0] : nullptr;
   switch (args.command) {

@@ -99,7 +99,7 @@ TEST_F(OptionsFile, RecordsAreWrittenInOrderAtTheirWidths) {
     if (line[0] == 'X') x = line;
     start = end + 1;
   }
-  EXPECT_EQ(keys, "ABbCcDEFGHIJKLMNOPQRqrsSTUVXYZt5");
+  EXPECT_EQ(keys, "ABbCcDEFGHIJKLMNOPQRqrsSTUVXYZt5p");
   EXPECT_EQ(d, "D114111YNNYNNYYNNYYYNNN") << "print choice, mode, batch 1, substitute, batch 2 ...";
   EXPECT_EQ(v.size(), 1u + 1u + 165u);
   EXPECT_EQ(v.substr(0, 8), "VD 27 64");

@@ -10,6 +10,7 @@
 
 #include "catalogue.h"
 #include "fields_header.h"
+#include "drivers.h"
 #include "keylists.h"
 #include "layouts_build.h"
 #include "screen/screenfile.h"
@@ -47,6 +48,7 @@ struct Build {
   std::set<int> broken_forms;
   std::set<int> broken_menus;
   std::vector<const SourceFile*> layouts;
+  std::vector<std::pair<std::string, std::string>> drivers;  // printer drivers: file name, bytes
 
   int catalogue_line(int form) const {
     for (const CatalogueEntry& e : catalogue) {
@@ -94,12 +96,14 @@ struct Build {
         parse_catalogue(f.text, f.shown, catalogue, d);
       } else if (area == "layouts" && has_extension(f.path, ".lay")) {
         layouts.push_back(&f);
+      } else if (area == "drivers" && has_extension(f.path, ".drv")) {
+        if (auto driver = compile_driver(f, d); !driver.first.empty()) drivers.push_back(std::move(driver));
       } else if (area == "keylists" && has_extension(f.path, ".key")) {
         parse_key_lists(f.text, f.shown, lists, d);
         if (lists_file.empty()) lists_file = f.shown;
       } else {
         d.error(f.shown, 1, "no data file is built from this source (screens/*.scr, menus/*.scr, catalogue/*.cat, "
-                            "keylists/*.key, layouts/*.lay)");
+                            "keylists/*.key, drivers/*.drv, layouts/*.lay)");
       }
     }
   }
@@ -163,6 +167,7 @@ struct Build {
     for (const auto& [number, s] : menus) out.files.emplace_back(s->menu_file(), encode_screen(*s));
     out.files.emplace_back("NYFORMS.S94", encode_catalogue(catalogue));
     if (!lists.empty()) out.files.emplace_back("VO94.KEY", encode_key_lists(lists));
+    for (const auto& driver : drivers) out.files.push_back(driver);
     std::vector<const ScreenSource*> all;
     for (const auto& s : screens) all.push_back(s.get());
     out.fields_header = fields_header(catalogue, all);

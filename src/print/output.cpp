@@ -1,0 +1,152 @@
+#include "print/output.h"
+
+#include "platform/keys.h"
+#include "print/driver.h"
+#include "print/pdf_render.h"
+#include "screen/keyboard.h"
+#include "screen/menu.h"
+#include "screen/text.h"
+#include "widgets/widgets.h"
+
+namespace ny94::print {
+
+namespace {
+
+constexpr uint8_t kNotReadyBits = 0x69;
+constexpr size_t kFileBlock = 1 << 16;
+
+int port_number(const settings::PrintSettings& p) {
+  return p.printer_port >= '1' && p.printer_port <= '4' ? p.printer_port - '1' : 0;
+}
+
+}  // namespace
+
+Destination destination_of(const settings::PrintSettings& p) {
+  if (p.output_to_pdf == 'Y') return Destination::pdf;
+  return p.output_to_printer == 'N' ? Destination::print_file : Destination::printer;
+}
+
+std::string job_name(std::string_view return_name) {
+  std::string name(return_name.substr(0, 8));
+  screen::remove_blanks(name);
+  return name.empty() ? "TAX" : name;
+}
+
+std::string print_file_path(const settings::PrintSettings& p, std::string_view return_name, Destination d) {
+  return screen::build_path(p.print_path, job_name(return_name), d == Destination::pdf ? ".PDF" : ".LDT");
+}
+
+Output::Output(widgets::Widgets& w) : w_(w) {}
+
+Output::~Output() { close(); }
+
+const settings::PrinterCodes& Output::codes() const { return w_.options.print.codes; }
+
+bool Output::hp() const { return is_hp(w_.options.print.printer_type); }
+
+bool Output::ready_check() {
+  const settings::PrintSettings& p = w_.options.print;
+  if (destination_of(p) != Destination::printer) return true;
+  if ((w_.machine.printers.status(port_number(p)) & kNotReadyBits) == 0) return true;
+  screen::show_message(w_.ui, kMessageNotReady);
+  return screen::get_key(w_.ui) != keys::kEsc;
+}
+
+bool Output::open(std::string_view return_name) {
+  close();
+  settings::PrintSettings& p = w_.options.print;
+  build_setup_bytes(p);
+  destination_ = destination_of(p);
+  line_count = 0;
+  if (destination_ == Destination::printer) {
+    name_ = "PRN";
+    open_ = true;
+    return true;
+  }
+  name_ = print_file_path(p, return_name, destination_);
+  file_ = w_.machine.drives.open(name_, "wb");
+  if (!file_) {
+    screen::show_message(w_.ui, kMessageCannotCreate);
+    destination_ = Destination::printer;
+    name_ = "PRN";
+    return false;
+  }
+  open_ = true;
+  return true;
+}
+
+bool Output::open_host_file(const std::string& host_path, Destination d) {
+  close();
+  build_setup_bytes(w_.options.print);
+  line_count = 0;
+  destination_ = d == Destination::printer ? Destination::print_file : d;
+  file_ = std::fopen(host_path.c_str(), "wbe");
+  name_ = host_path;
+  open_ = file_ != nullptr;
+  return open_;
+}
+
+void Output::byte(uint8_t b) {
+  if (!open_) return;
+  if (destination_ == Destination::printer) {
+    w_.machine.printers.output(port_number(w_.options.print), b);
+    return;
+  }
+  pending_ += static_cast<char>(b);
+  if (destination_ == Destination::print_file && pending_.size() >= kFileBlock) flush();
+}
+
+void Output::bytes(std::string_view b) {
+  if (!open_) return;
+  if (destination_ == Destination::printer) {
+    for (char c : b) byte(static_cast<uint8_t>(c));
+    return;
+  }
+  pending_.append(b);
+  if (destination_ == Destination::print_file && pending_.size() >= kFileBlock) flush();
+}
+
+void Output::control(char letter) { bytes(codes().sent(letter)); }
+
+void Output::setup() { bytes(codes().setup()); }
+
+void Output::line(std::string_view text) {
+  const size_t end = text.find_last_not_of(' ');
+  bytes(text.substr(0, end == std::string_view::npos ? 0 : end + 1));
+  byte('\r');
+  ++line_count;
+  byte('\n');
+}
+
+void Output::form_feed() { byte('\f'); }
+
+void Output::flush() {
+  if (!open_) return;
+  if (destination_ == Destination::print_file && file_ && !pending_.empty()) {
+    std::fwrite(pending_.data(), 1, pending_.size(), file_);
+    pending_.clear();
+  }
+  if (file_) std::fflush(file_);
+}
+
+bool Output::close() {
+  if (!open_) return true;
+  bool written = true;
+  if (destination_ == Destination::printer) {
+    w_.machine.printers.close(port_number(w_.options.print));
+  } else {
+    if (destination_ == Destination::pdf) {
+      written = render_pdf(pending_, codes(), file_);
+      pending_.clear();
+    } else {
+      flush();
+    }
+    written = std::ferror(file_) == 0 && written;
+    written = std::fclose(file_) == 0 && written;
+    file_ = nullptr;
+  }
+  open_ = false;
+  return written;
+}
+
+}  // namespace ny94::print

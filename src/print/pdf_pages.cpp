@@ -1,0 +1,145 @@
+#include "print/pdf_pages.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/cp437.h"
+
+namespace ny94::print {
+
+namespace {
+
+constexpr uint8_t kEsc = 27;
+
+struct KnownString {
+  std::string_view bytes;
+  char letter;  // 'A' .. 'O', 0 for the setup bytes
+};
+
+// The driver's strings that start with a control byte, longest first, so a
+// string that begins another is not taken for it.
+std::vector<KnownString> known_strings(const settings::PrinterCodes& codes) {
+  std::vector<KnownString> known;
+  for (int i = 0; i < settings::kControlStrings; ++i) {
+    const std::string_view s = codes.sent(i);
+    if (!s.empty() && static_cast<uint8_t>(s[0]) < 32) known.push_back({s, static_cast<char>('A' + i)});
+  }
+  std::string_view setup = codes.setup();
+  while (!setup.empty() && setup.back() == '\r') setup.remove_suffix(1);
+  if (!setup.empty() && static_cast<uint8_t>(setup[0]) < 32) known.push_back({setup, 0});
+  std::stable_sort(known.begin(), known.end(),
+                   [](const KnownString& a, const KnownString& b) { return a.bytes.size() > b.bytes.size(); });
+  return known;
+}
+
+// Length of an escape sequence the driver does not name: PCL's parameterised
+// form (ESC, a group character, digits and letters up to an upper-case
+// terminator) or ESC and one byte.
+size_t unknown_escape(std::string_view rest) {
+  if (rest.size() < 2) return rest.size();
+  const auto c = static_cast<uint8_t>(rest[1]);
+  if (c < 0x21 || c > 0x2F) return 2;
+  size_t i = 2;
+  if (i < rest.size()) ++i;  // the group character
+  while (i < rest.size()) {
+    const auto p = static_cast<uint8_t>(rest[i++]);
+    if (p >= 0x40 && p <= 0x5E) break;
+  }
+  return i;
+}
+
+class PageWriter {
+ public:
+  std::vector<PrintedPage> pages;
+
+  void glyph(uint8_t b) {
+    if (column_ < kPageColumns) {
+      PageCell& cell = current().lines[static_cast<size_t>(row_)][static_cast<size_t>(column_)];
+      if (b != ' ') cell.glyph = platform::cp437_to_unicode(b);
+      if (underline) cell.underline = true;
+    }
+    ++column_;
+  }
+  void carriage_return() { column_ = 0; }
+  void backspace() { column_ = std::max(0, column_ - 1); }
+  void tab() { column_ = (column_ / 8 + 1) * 8; }
+  void line_feed() {
+    current();
+    if (++row_ >= kPageLines) new_page();
+  }
+  // A form feed ejects the page, written on or not.
+  void form_feed() {
+    current();
+    new_page();
+  }
+  void finish() {
+    if (written_) pages.push_back(std::move(last_));
+  }
+  bool underline = false;
+
+ private:
+  PrintedPage& current() {
+    if (!written_) {
+      last_ = PrintedPage();
+      written_ = true;
+    }
+    return last_;
+  }
+  void new_page() {
+    pages.push_back(std::move(last_));
+    written_ = false;
+    row_ = 0;
+    column_ = 0;
+  }
+  PrintedPage last_;
+  bool written_ = false;
+  int row_ = 0;
+  int column_ = 0;
+};
+
+}  // namespace
+
+PrintedPage::PrintedPage() : lines(kPageLines, std::vector<PageCell>(kPageColumns)) {}
+
+bool PrintedPage::blank() const {
+  for (const auto& line : lines)
+    for (const PageCell& c : line)
+      if (c.glyph != U' ' || c.underline) return false;
+  return true;
+}
+
+std::vector<PrintedPage> read_pages(std::string_view bytes, const settings::PrinterCodes& codes) {
+  const std::vector<KnownString> known = known_strings(codes);
+  PageWriter out;
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const auto b = static_cast<uint8_t>(bytes[i]);
+    if (b < 32) {
+      const std::string_view rest = bytes.substr(i);
+      const auto match = std::find_if(known.begin(), known.end(),
+                                      [&](const KnownString& k) { return rest.starts_with(k.bytes); });
+      if (match != known.end()) {
+        if (match->letter == 'C') out.underline = true;
+        if (match->letter == 'D') out.underline = false;
+        i += match->bytes.size();
+        continue;
+      }
+    }
+    ++i;
+    switch (b) {
+      case '\r': out.carriage_return(); break;
+      case '\n': out.line_feed(); break;
+      case '\f': out.form_feed(); break;
+      case '\b': out.backspace(); break;
+      case '\t': out.tab(); break;
+      case kEsc: i += unknown_escape(bytes.substr(i - 1)) - 1; break;
+      default:
+        if (b >= 32 && b != 127 && b != 255) out.glyph(b);
+        break;
+    }
+  }
+  out.finish();
+  return std::move(out.pages);
+}
+
+}  // namespace ny94::print

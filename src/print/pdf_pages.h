@@ -1,0 +1,33 @@
+// Printer bytes read back as pages of characters, the way a printer would
+// put them on paper: carriage return, line feed, form feed, backspace and
+// tab move the print head; the control strings of the loaded driver (and the
+// setup bytes) are recognised and not printed, C and D switching underline
+// on and off; other escape sequences are passed over.  A character printed
+// on a place that holds one already overstrikes it (a blank leaves it).
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "settings/printer_codes.h"
+
+namespace ny94::print {
+
+constexpr int kPageLines = 66;    // 11 inches at 6 lines an inch
+constexpr int kPageColumns = 85;  // 8.5 inches at 10 characters an inch
+
+struct PageCell {
+  char32_t glyph = U' ';
+  bool underline = false;
+};
+
+struct PrintedPage {
+  std::vector<std::vector<PageCell>> lines;  // kPageLines, each kPageColumns cells
+  PrintedPage();
+  bool blank() const;
+};
+
+// A job's pages; a job that ends without a form feed ends its last page.
+// Lines past the 66th go on to a new page, as on continuous paper.
+std::vector<PrintedPage> read_pages(std::string_view bytes, const settings::PrinterCodes& codes);
+
+}  // namespace ny94::print

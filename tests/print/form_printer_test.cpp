@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "model/copies.h"
+#include "model/record_access.h"
+#include "model/session_fixture.h"
+#include "print/driver.h"
+#include "print/form_printer.h"
+#include "print/layout_bytes.h"
+#include "print/output.h"
+#include "print/print_fixture.h"
+#include "print/print_job.h"
+
+namespace ny94::print {
+namespace {
+
+using test::cmd;
+using test::kLineEnd;
+using test::kPageEnd;
+using test::page_start;
+using test::section;
+
+struct Engine : test::SessionFixture, ::testing::Test {
+  Engine() {
+    for (const char* name : {"EPSON24.DRV", "HP.DRV"})
+      std::filesystem::copy_file(std::filesystem::path(NY94_PROGRAM_DIR) / name, c.path() / name);
+    machine.drives.change_directory("C:\\");
+    options.print.print_path = "C:\\";
+    options.print.output_to_printer = 'N';
+    start_return(1);
+  }
+  void driver(char type) {
+    options.print.printer_type = type;
+    ASSERT_EQ(load_driver(f), 1);
+  }
+  // Plays the layout for the form and returns the print file's bytes.
+  std::string played(const std::string& layout, int form = 1, bool blank = false) {
+    Output out(f);
+    EXPECT_TRUE(out.open("T"));
+    Job job(f, out);
+    FormPrinter printer(f, out, job.merge(), "T       ");
+    printer.section_mode = '1';
+    model::make_form_current(f, form);
+    EXPECT_EQ(printer.play(layout, form, blank), 1);
+    out.close();
+    return test::read_file(c.path() / "T.LDT");
+  }
+  void amount(int field, int32_t cents) { model::put32(s.store.forms.fields[static_cast<size_t>(field)].value, cents); }
+  std::string ep(char letter) const { return std::string(options.print.codes.sent(letter)); }
+};
+
+TEST_F(Engine, OnlyTheSectionOfTheModeIsPlayedAndASingleSlashIsLiteral) {
+  driver('2');
+  const std::string layout = section('1') + "DRAFT/A" + kLineEnd + section('2') + "DATA" + kLineEnd;
+  EXPECT_EQ(played(layout), "DRAFT/A\r\n");
+  options.print.form_print_mode = '3';  // laser plays the data section
+  EXPECT_EQ(played(layout), "DATA\r\n");
+}
+
+TEST_F(Engine, UnderlineSendsCAndDAndBlanksBecomeUnderscoresOnDotMatrixOnly) {
+  options.print.underline_codes = 'Y';
+  const std::string layout = section('1') + cmd(238) + "A B" + cmd(239) + kLineEnd;
+  driver('2');
+  EXPECT_EQ(played(layout), ep('C') + "A_B" + ep('D') + "\r\n");
+  driver('5');
+  EXPECT_EQ(played(layout), ep('C') + "A B" + ep('D') + "\r\n");
+  options.print.underline_codes = 'N';
+  EXPECT_EQ(played(layout), "A B\r\n");
+}
+
+TEST_F(Engine, RepeatColumnsAndInsertedControlStrings) {
+  driver('2');
+  options.print.code_source = 'M';
+  options.print.code_grid[4] = {27, 'E', '!', 0, 0};  // E: three bytes
+  apply_code_source(options.print);
+  const std::string layout = section('1') + cmd(242, {'-', 3}) + kLineEnd + cmd(233) + cmd(223, {10}) + "X" + kLineEnd;
+  EXPECT_EQ(played(layout), "----\r\n\x1b" "E!" + std::string(9, ' ') + "X\r\n")
+      << "column 10 after three inserted bytes is position 12 of the page line";
+}
+
+TEST_F(Engine, TextPastThePageLineIsDroppedAndCutAtTheLineWidth) {
+  driver('2');
+  std::string layout = section('1') + cmd(223, {250}) + "LOST" + cmd(223, {78}) + "ABCDEF" + kLineEnd;
+  EXPECT_EQ(played(layout), std::string(77, ' ') + "ABC\r\n");
+}
+
+TEST_F(Engine, FieldsPrintByTypeAndBlankFormsPrintNoValues) {
+  driver('2');
+  amount(0, -123456);
+  const std::string layout = section('1') + "L" + cmd(225, {0}) + cmd(227) + "NOSUCH*" + kLineEnd;
+  EXPECT_EQ(played(layout), "L  -1,234.56\r\n") << "eleven characters; an unknown keyword prints eight blanks";
+  EXPECT_EQ(played(layout, 1, true), "L\r\n");
+}
+
+TEST_F(Engine, PageStartSendsTheSetupBytesAndTheHpPageSetUp) {
+  options.print.setup_string = "\\27\\64";
+  options.print.setup_string.resize(40, ' ');
+  const std::string layout = section('1') + page_start('1') + "P1" + kPageEnd + page_start('2') + "P2" + kPageEnd;
+  driver('2');
+  EXPECT_EQ(played(layout), "\x1b@\rP1\r\n\f\x1b@\rP2\r\n\f");
+  driver('5');
+  const std::string hp = "\x1b@\r" + ep('A') + ep('K');
+  EXPECT_EQ(played(layout), hp + "P1\r\n\f" + hp + "P2\r\n\f");
+}
+
+TEST_F(Engine, EmptySupportingPageIsSkippedUnlessItMarksItselfOrEmptyPagesPrint) {
+  driver('2');
+  const int copy = model::create_copy_from_xref(f, 4);
+  ASSERT_GT(copy, 0);
+  model::make_form_current(f, 4);
+  model::select_copy(f, 4, copy);
+  const std::string layout = section('1') + page_start('1') + "ONE" + cmd(225, {0}) + kPageEnd + page_start('2') +
+                             "TWO" + cmd(224) + kPageEnd;
+  EXPECT_EQ(played(layout, 4), "TWO\r\n\f") << "page 1 has only empty fields";
+  options.print.print_empty_pages = 'Y';
+  EXPECT_EQ(played(layout, 4), "ONE\r\n\fTWO\r\n\f");
+}
+
+TEST_F(Engine, DataModeVerticalAdjustmentDropsOrAddsLines) {
+  driver('2');
+  options.print.form_print_mode = '2';
+  const std::string layout = section('2') + page_start('1') + "A" + kLineEnd + "B" + kLineEnd + "C" + kLineEnd;
+  options.print.vertical = 2;
+  EXPECT_EQ(played(layout), "C\r\n");
+  options.print.vertical = -2;
+  EXPECT_EQ(played(layout), "\r\n\r\nA\r\nB\r\nC\r\n");
+}
+
+TEST_F(Engine, MissingLayoutShowsTheFileAndMessage40) {
+  driver('2');
+  Output out(f);
+  ASSERT_TRUE(out.open("T"));
+  Job job(f, out);
+  FormPrinter printer(f, out, job.merge(), "T       ");
+  EXPECT_EQ(printer.print_copy(0), 27);
+  const platform::VideoMemory& shown = console().last_presented();
+  EXPECT_NE(platform::row_text(shown, 24).find("Print file for form not found"), std::string::npos);
+  EXPECT_NE(platform::row_text(shown, 13, 26, 60).find("Error with    IT201.P94"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ny94::print

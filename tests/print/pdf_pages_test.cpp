@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "print/driver.h"
+#include "print/pdf_pages.h"
+
+namespace ny94::print {
+namespace {
+
+settings::PrinterCodes codes_of(const std::string& driver) {
+  settings::PrinterCodes c;
+  reset_codes(c);
+  parse_driver(driver, c);
+  return c;
+}
+
+std::string text_of(const PrintedPage& page, int row, int from, int count) {
+  std::string out;
+  for (int c = from; c < from + count; ++c) {
+    const char32_t g = page.lines[static_cast<size_t>(row)][static_cast<size_t>(c)].glyph;
+    out += g < 128 ? static_cast<char>(g) : '?';
+  }
+  return out;
+}
+
+TEST(PrintedPages, ControlStringsAreRecognisedAndUnderlineFollowsCAndD) {
+  const auto codes = codes_of("C=\"\x1b&d0D\"\nD=\"\x1b&d@\"\nK=\"\x1b&l66P\"\n");
+  const auto pages = read_pages("\x1b&l66PAB\x1b&d0D C\x1b&d@D\x1b*t300R\r\n", codes);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(text_of(pages[0], 0, 0, 5), "AB CD");
+  EXPECT_FALSE(pages[0].lines[0][1].underline);
+  EXPECT_TRUE(pages[0].lines[0][2].underline) << "the blank between C and D";
+  EXPECT_TRUE(pages[0].lines[0][3].underline);
+  EXPECT_FALSE(pages[0].lines[0][4].underline);
+  EXPECT_EQ(text_of(pages[0], 0, 5, 3), "   ") << "an unknown PCL sequence is passed over";
+}
+
+TEST(PrintedPages, FormFeedsLineFeedsAndCarriageReturnsMoveTheHead) {
+  const auto pages = read_pages("ONE\r\n\r\n   X\rAB\fTWO\f", codes_of(""));
+  ASSERT_EQ(pages.size(), 2u) << "nothing after the last form feed";
+  EXPECT_EQ(text_of(pages[0], 0, 0, 3), "ONE");
+  EXPECT_EQ(text_of(pages[0], 2, 0, 4), "AB X") << "overstrike: the blank leaves X alone";
+  EXPECT_EQ(text_of(pages[1], 0, 0, 3), "TWO");
+}
+
+TEST(PrintedPages, ALineFeedPastTheSixtySixthLineStartsANewPage) {
+  std::string bytes;
+  for (int i = 0; i < 67; ++i) bytes += "L\r\n";
+  const auto pages = read_pages(bytes, codes_of(""));
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(text_of(pages[1], 0, 0, 1), "L");
+}
+
+TEST(PrintedPages, BoxCharactersAreTheirUnicodeGlyphs) {
+  const auto pages = read_pages("\xc9\xcd\xbb", codes_of(""));
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0].lines[0][0].glyph, U'╔');
+  EXPECT_EQ(pages[0].lines[0][2].glyph, U'╗');
+}
+
+}  // namespace
+}  // namespace ny94::print
