@@ -13,6 +13,7 @@
 #include <string>
 
 #include "model/copies.h"
+#include "ny94data/layout_source.h"
 #include "model/record_access.h"
 #include "model/xref.h"
 #include "ny94/fields.h"
@@ -146,30 +147,42 @@ struct SampleReturn {
       fill_loaded_form(f, row.child);
     }
     recalc::recalc_all(f);
-    for (int form = 1; form <= 26; ++form) {
-      const int copy = form <= 3 ? (form == main_form ? 0 : -1) : model::find_copy(f, form, 1);
-      if (copy < 0 || (form > 3 && copy == 0) || form == 25) continue;
-      previews[form] = print_copy(copy, form);
-    }
+    for (const auto& [form, copy] : copies()) previews[form] = print_copy(copy, form);
+  }
+
+  // Prints one copy into a print file; the engine's result.
+  int play(int copy, std::string& bytes) {
+    model::Session& f = session.program->forms;
+    const fs::path file = fs::path(session.temp_host_dir) / "PREVIEW.LDT";
+    print::Output out(f);
+    if (!out.open_host_file(file.string(), print::Destination::print_file)) return 0;
+    print::Job job(f, out);
+    job.names = print::build_name_texts(f);
+    print::FormPrinter printer(f, out, job.merge(), "SAMPLE  ");
+    printer.section_mode = '1';
+    const int result = printer.print_copy(copy);
+    out.close();
+    bytes = host_file(file);
+    return result;
   }
 
   std::string print_copy(int copy, int form) {
-    model::Session& f = session.program->forms;
-    const fs::path file = fs::path(session.temp_host_dir) / "PREVIEW.LDT";
-    std::string text;
-    {
-      print::Output out(f);
-      if (!out.open_host_file(file.string(), print::Destination::print_file)) return "cannot open " + file.string();
-      print::Job job(f, out);
-      job.names = print::build_name_texts(f);
-      print::FormPrinter printer(f, out, job.merge(), "SAMPLE  ");
-      printer.section_mode = '1';
-      const int result = printer.print_copy(copy);
-      out.close();
-      if (result != 1) return "engine result " + std::to_string(result);
-    }
+    std::string bytes;
+    const int result = play(copy, bytes);
+    if (result != 1) return "engine result " + std::to_string(result);
     int page = 0;
-    return as_text(host_file(file), form, page);
+    return as_text(bytes, form, page);
+  }
+
+  // Copy index of every form of the sample (the main return is copy 0).
+  std::map<int, int> copies() {
+    std::map<int, int> out;
+    model::Session& f = session.program->forms;
+    for (int form = 1; form <= 26; ++form) {
+      const int copy = form <= 3 ? (f.ret.copies.entries[0].form == form ? 0 : -1) : model::find_copy(f, form, 1);
+      if (copy >= 0 && !(form > 3 && copy == 0) && form != 25) out[form] = copy;
+    }
+    return out;
   }
 };
 
@@ -202,6 +215,43 @@ TEST(LayoutPreviews, DocsShowEveryDraftPageOfEveryFormAsPrinted) {
     std::stringstream checked_in;
     checked_in << in.rdbuf();
     EXPECT_EQ(checked_in.str(), text) << preview_path(form) << " is out of date: run scripts/preview-layouts.sh";
+  }
+}
+
+// Every form of a return prints in every mode it can print in: Draft, Data
+// (and Laser, which plays the Data sections) and, for the main forms,
+// Graphic; no layout is missing (message 40) and no page is empty.
+TEST(LayoutPreviews, EveryFormPrintsInEveryMode) {
+  for (int main_form : {1, 2, 3}) {
+    SampleReturn sample(main_form);
+    ASSERT_EQ(sample.error, "");
+    settings::PrintSettings& print = sample.session.program->options.print;
+    for (char mode : {'1', '2', '3', '4'}) {
+      print.form_print_mode = mode;
+      print.substitute_mode = mode == '4' ? '1' : mode;  // supporting forms have no Graphic layouts
+      for (const auto& [form, copy] : sample.copies()) {
+        std::string bytes;
+        EXPECT_EQ(sample.play(copy, bytes), 1) << "form " << form << " mode " << mode << ": "
+                                               << tool::message_line(sample.session);
+        EXPECT_NE(bytes.find('\f'), std::string::npos) << "form " << form << " mode " << mode << " printed no page";
+      }
+    }
+  }
+}
+
+// The compiler checks that what follows a keyword leaves it room by the
+// longest text it gives; the sample return's texts must keep within it.
+TEST(LayoutPreviews, KeywordsKeepWithinTheRoomTheCompilerAllows) {
+  SampleReturn sample(1);
+  ASSERT_EQ(sample.error, "");
+  model::Session& f = sample.session.program->forms;
+  print::NameTexts names = print::build_name_texts(f);
+  std::array<bool, 151> printed{};
+  for (const auto& [keyword, width] : data::layout_keywords()) {
+    if (keyword == "NYA" || keyword == "NY203ATT") continue;  // they make another form current
+    model::make_form_current(f, 1);
+    const std::string text = print::keyword_text(f, keyword, print::MergeContext{&names, &printed});
+    EXPECT_LE(static_cast<int>(text.size()), width) << keyword << ": \"" << text << "\"";
   }
 }
 

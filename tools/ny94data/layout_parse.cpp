@@ -343,17 +343,18 @@ struct Parser {
 
 const std::map<std::string, int, std::less<>>& layout_keywords() {
   // The longest text each keyword gives (names and addresses as the records
-  // hold them, dates MM/DD/YY).
+  // hold them, dates MM/DD/YY, amounts of 32 bits with their separators, the
+  // texts at a record offset up to the 64 characters the merge takes).
   static const std::map<std::string, int, std::less<>> kKeywords = {
       {"PADRX", 40},    {"PSE", 1},       {"PSSN", 11},     {"PNAM", 30},    {"PADR", 30},     {"PCTY", 20},
       {"PST", 2},       {"PZIP", 10},     {"PEID", 11},     {"PPH", 12},     {"PEIDorPSSN", 11}, {"PACSZ", 68},
       {"PCSZ35", 35},   {"PREPDATE", 8},  {"TPDATE", 8},    {"TSDATE", 8},   {"NAME", 52},     {"JNAMEX", 52},
-      {"YNAME", 42},    {"SNAME", 42},    {"CITY", 40},     {"CITY2", 25},   {"ZIP2", 10},     {"SSN", 11},
+      {"YNAME", 42},    {"SNAME", 42},    {"CITY", 42},     {"CITY2", 25},   {"ZIP2", 10},     {"SSN", 11},
       {"YOCC", 20},     {"SS2", 11},      {"ADDR", 35},     {"ADR2", 35},    {"CTY", 15},      {"C1", 42},
-      {"C2", 11},       {"D214", 12},     {"NYA", 0},       {"NY203ATT", 0}, {"NRPCT", 7},     {"ES1", 10},
-      {"ES2", 10},      {"ES3", 10},      {"ES4", 10},      {"ES5", 10},     {"ES6", 10},      {"EXEMPTS", 2},
-      {"DATE1X", 6},    {"DATE2X", 6},    {"DATE3X", 8},    {"DATE1AAX", 7}, {"DATE2AAX", 8},  {"DATE3AAX", 7},
-      {"DATE4AAX", 8},  {"UBIYNAME", 41}, {"UBISNAME", 41}, {"UBICNAME", 30}, {"UBICADDR", 30}, {"UBICCITY", 30},
+      {"C2", 11},       {"D214", 12},     {"NYA", 0},       {"NY203ATT", 0}, {"NRPCT", 7},     {"ES1", 14},
+      {"ES2", 14},      {"ES3", 14},      {"ES4", 14},      {"ES5", 14},     {"ES6", 14},      {"EXEMPTS", 2},
+      {"DATE1X", 6},    {"DATE2X", 6},    {"DATE3X", 64},    {"DATE1AAX", 7}, {"DATE2AAX", 64},  {"DATE3AAX", 7},
+      {"DATE4AAX", 64},  {"UBIYNAME", 41}, {"UBISNAME", 41}, {"UBICNAME", 30}, {"UBICADDR", 30}, {"UBICCITY", 30},
       {"UBIEID", 11}};
   return kKeywords;
 }
