@@ -161,6 +161,9 @@ def segment(page, with_text=True):
             continue
         text = clean_caption(text, col, field_cols.get(row, []))
         text = re.sub(r'\s*\(F6:[^)]*\)', '', text)
+        # The note that leads to the allocation schedule on screen.
+        text = text.replace('Wages from more than one employer, or days worked outside New York State:',
+                            'Wages earned partly outside New York State: see the allocation schedule attached.')
         if text.strip() in ('C', 'O', ''):
             continue
         rows.setdefault(row, make_row()).put_text(col, text)
