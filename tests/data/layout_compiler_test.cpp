@@ -78,10 +78,14 @@ TEST(LayoutCompiler, DataPlacesEverythingByColumnAndGraphicGoesToItsOwnFile) {
       "|[wages      ]\n"
       "section graphic\n"
       "page 1\n"
-      "|┌──────┐\n",
+      "|┌──────┐\n"
+      "|A      B  [wages      ]\n",
       &e);
+  // Graphic text after text is spaced with blanks, not placed by 223 (a
+  // carriage return and blanks on the printer).
   EXPECT_EQ(out, "<IT112R.P94>" + bytes({'/', '/', '2', 228, '2', 224, 223, 1, 225, 1, 240}) + "<GXIT112R.P94>" +
-                     bytes({'/', '/', '4', 228, '1', 218, 242, 196, 5, 191, 240}))
+                     bytes({'/', '/', '4', 228, '1', 218, 242, 196, 5, 191, 221, 'A', 242, ' ', 5, 'B', 223, 11, 225, 1,
+                            240}))
       << e;
 }
 

@@ -98,7 +98,18 @@ struct Writer {
     words(t.substr(start));
   }
 
+  // In Graphic sections every byte goes straight to the printer and 223
+  // sends a carriage return and blanks up to the column: text that follows
+  // text on its line is spaced with blanks instead.
+  int text_end = 0;  // column after the last text item of the line, 0 = none
+
   void item(const LayoutItem& it, bool first, char mode) {
+    if (mode == '4' && it.kind == LayoutItem::kText && text_end > 0 && it.column >= text_end) {
+      text(std::string(static_cast<size_t>(it.column - text_end), ' ') + it.text);
+      text_end = it.column + it.width;
+      return;
+    }
+    text_end = it.kind == LayoutItem::kText ? it.column + it.width : 0;
     static const std::string_view kControlLetters = "LMIJEFGAB";  // 229 ... 237
     if (it.kind == LayoutItem::kControl) {
       const char letter = it.text[0];
@@ -137,6 +148,7 @@ struct Writer {
       if (p.always) put(kPrintAlways);
       for (size_t l = 0; l < p.lines.size(); ++l) {
         bool first = true;
+        text_end = 0;
         for (const LayoutItem& it : p.lines[l].items) {
           item(it, first, s.mode);
           if (it.kind != LayoutItem::kControl) first = false;
