@@ -12,8 +12,10 @@ namespace {
 
 constexpr int kCancelled = 27;
 
-void clear_message_line(screen::Ui& ui) {
+// The working area and the message line make room for the job's notices.
+void clear_for_job(screen::Ui& ui) {
   ui.attr = ui.colours.screen;
+  screen::clear_window(ui, 0, 3, 1, 22, 80);
   screen::clear_window(ui, 0, 24, 1, 24, 80);
 }
 
@@ -31,6 +33,7 @@ int print_pass(Job& job, int repeat) {
   bool after_statements = false;
   FormPrinter printer(f, job.out, job.merge(), job.return_name);
   printer.section_mode = job.section_mode;
+  printer.escape_pressed = job.escape_pressed;
   for (int form : kPrintOrder) {
     if (form == 0) {
       printer.section_mode = '1';
@@ -75,10 +78,13 @@ int print_return(Job& job, const PrintHooks& hooks) {
   const int copies = copies_wanted(p.copies);
   const bool together = p.copies_together == 'Y';
   const int passes = choice == '2' ? 9 : together ? 1 : copies;
-  clear_message_line(f.ui);
+  clear_for_job(f.ui);
   job.rows.clear();
+  // A copies option outside 1 to 9 prints one copy: the counters start at
+  // the copies the job makes, never at "0".
+  const char counter = static_cast<char>('0' + copies);
   for (int copy_index : model::copies_in_display_order(f))
-    job.rows.push_back(CopyRow{copy_index, choice == '1' ? p.copies : ' ', false});
+    job.rows.push_back(CopyRow{copy_index, choice == '1' ? counter : ' ', false});
   if (choice == '2' && (!hooks.choose_forms || !hooks.choose_forms(f, job.rows))) return kCancelled;
   if (!job.out.is_open() && !job.out.open(job.return_name)) return kCancelled;
   for (int pass = 0; pass < passes && choice != '3'; ++pass) {
@@ -97,7 +103,6 @@ int print_return(Job& job, const PrintHooks& hooks) {
 
 int print_blank_forms(Job& job, const PrintHooks& hooks) {
   model::Session& f = job.session;
-  if (!job.out.is_open() && !job.out.open(job.return_name)) return kCancelled;
   std::vector<std::pair<int, char>> rows;
   for (int form : model::kDisplayOrder) {
     if (form < 1 || form >= screen::kFormCount) continue;
@@ -105,10 +110,14 @@ int print_blank_forms(Job& job, const PrintHooks& hooks) {
     if (e.kind != 'Y' && e.screen_offset != 0) rows.emplace_back(form, ' ');
   }
   int result = 1;
-  if (!hooks.choose_blank_forms || !hooks.choose_blank_forms(f, rows)) {
+  if (!job.out.is_open() && !job.out.open(job.return_name)) {
+    result = kCancelled;
+  } else if (!hooks.choose_blank_forms || !hooks.choose_blank_forms(f, rows)) {
     result = kCancelled;
   } else {
+    clear_for_job(f.ui);
     FormPrinter printer(f, job.out, job.merge(), job.return_name);
+    printer.escape_pressed = job.escape_pressed;
     for (const auto& [form, digit] : rows) {
       const int times = digit >= '1' && digit <= '9' ? digit - '0' : 0;
       for (int n = 0; n < times; ++n)

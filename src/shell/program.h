@@ -5,6 +5,7 @@
 
 #include "model/session.h"
 #include "platform/machine.h"
+#include "print/print_job.h"
 #include "screen/screenfile.h"
 #include "screen/ui.h"
 #include "shell/options.h"
@@ -33,6 +34,9 @@ struct Program {
   Options options;
   ShellState shell;
   model::Session forms;
+  // What print jobs reach beyond printing (the client letter and invoice,
+  // filled in by correspondence at start-up; unset, jobs print neither).
+  print::PrintHooks print_hooks;
 };
 
 // Start-up, the main menu and shutdown; returns the process exit code.

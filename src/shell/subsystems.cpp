@@ -21,11 +21,6 @@ void show_pending(Program& p, std::string_view what) { screen::show_unavailable(
 
 }  // namespace
 
-int print_returns(Program& p, char) {
-  show_pending(p, "Printing");
-  return 0;
-}
-
 void system_configuration(Program& p) { show_pending(p, "System configuration"); }
 void companion_programs(Program& p) { show_pending(p, "Starting other programs"); }
 
@@ -39,6 +34,7 @@ void install_entry_commands(Program& p) {
   c.file_utilities = [](model::Session& f) { returns::file_utilities(f); };
   c.calculator = [](model::Session& f, int field) { forms::calculator(f, field); };
   c.delete_forms = [](model::Session& f) { return forms::delete_dialog(f) == forms::kDeleteListClosed; };
+  install_print_commands(p);
 }
 
 }  // namespace ny94::shell

@@ -9,6 +9,10 @@ struct Program;
 
 // Print returns from the main menu; 1 or 27 asks for a redraw of the menu.
 int print_returns(Program& p, char mode);
+// The print menu and a job on the return in memory (F7 in form entry).
+void print_current_return(Program& p);
+// Points form entry's print command (F7) at print_current_return.
+void install_print_commands(Program& p);
 void system_configuration(Program& p);
 void file_utilities(Program& p);
 void companion_programs(Program& p);

@@ -100,10 +100,15 @@ int print_command(int argc, const char* const* argv) {
   };
   const int result = a.choice == '4' ? print::print_blank_forms(job, hooks) : print::print_return(job, hooks);
   if (result == 27) {
-    const std::string layout = trimmed(platform::row_text(session.machine.video, 13, 40, 80));
+    // The engine's notice stood on the screen while it waited for a key.
+    const auto* console = dynamic_cast<const platform::HeadlessConsole*>(session.machine.console.get());
+    const platform::VideoMemory& shown = console ? console->last_presented() : session.machine.video;
+    const std::string message = trimmed(platform::row_text(shown, 24, 1, 60));
+    const std::string layout = trimmed(platform::row_text(shown, 13, 40, 80));
     out.close();
     std::remove(a.out.c_str());
-    return problem(a.file, message_line(session) + (layout.empty() ? "" : ": " + layout));
+    return problem(a.file, (message.empty() ? std::string("printing was cancelled") : message) +
+                               (layout.empty() ? "" : ": " + layout));
   }
   if (!out.close()) return problem(a.out, "could not be written");
   return kExitOk;

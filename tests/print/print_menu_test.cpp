@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "print/layout_bytes.h"
+#include "print/print_fixture.h"
+#include "print/print_menu.h"
+#include "support/program_fixture.h"
+
+namespace ny94::print {
+namespace {
+
+using test::kLineEnd;
+using test::kPageEnd;
+using test::page_start;
+using test::section;
+
+TEST(PrintMenuTexts, SummaryAndSwitches) {
+  settings::PrintSettings p;
+  EXPECT_EQ(options_summary(p), "Draft; Substitute; to Prn");
+  p.form_print_mode = '4';
+  p.substitute_mode = '3';
+  p.output_to_printer = 'N';
+  EXPECT_EQ(options_summary(p), "Graphic; Laser; to File");
+  p.output_to_pdf = 'Y';
+  EXPECT_EQ(options_summary(p), "Graphic; Laser; to PDF");
+  p.print_client_invoice = 'N';
+  EXPECT_EQ(letter_switches(p), " YES/ NO");
+  EXPECT_EQ(adjustment_value(" -2"), -2);
+  EXPECT_EQ(adjustment_value("  5"), 5);
+  EXPECT_EQ(adjustment_value("   "), 0);
+}
+
+// The whole program: a new IT-201, F7, the options switched to a print
+// file, the complete return printed and the form shown again.
+struct PrintFromFormEntry : test::ProgramFixture, ::testing::Test {
+  PrintFromFormEntry() {
+    test::write_layout(dir.path(), "IT201.P94",
+                       section('1') + page_start('1') + "NAME " + test::keyword(227, "NAME") + kLineEnd + kPageEnd);
+  }
+};
+
+TEST_F(PrintFromFormEntry, F7PrintsTheReturnToTaxLdt) {
+  // Return menu, a new IT-201 and the taxpayer's first name.
+  const std::string keys = "11JOHN{ENTER}{F7}2{PGDN}{DOWN}{DOWN}{DOWN}N{F2}5";
+  run(keys + "{F10}Y{ESC}Q");
+  const std::string ldt = test::read_file(dir.path() / "TAX.LDT");
+  EXPECT_EQ(ldt, "NAME , JOHN\r\n\r\n\f") << "the page end sends its own line";
+  EXPECT_EQ(program->options.print.output_to_printer, 'N') << "the options screen's change is kept";
+}
+
+TEST_F(PrintFromFormEntry, OptionsScreensShowTheSettingsAndTurnPagesWithPgDn) {
+  run("11{F7}2{PGDN}{ESC}{ESC}{F10}Y{ESC}Q");
+  bool first = false, second = false;
+  for (size_t i = 0; i < console().history.size(); ++i) {
+    first = first || row_at_key(i, 6).find("PRINT OPTIONS  (1 of 2)") != std::string::npos;
+    second = second || row_at_key(i, 4).find("PRINT OPTIONS  (2 of 2)") != std::string::npos;
+  }
+  EXPECT_TRUE(first);
+  EXPECT_TRUE(second);
+}
+
+}  // namespace
+}  // namespace ny94::print

@@ -1,0 +1,84 @@
+// ny94tool print: the built tool, run from a program directory of its own
+// that holds layout fixtures, on a return written by the program.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+#include "model/record_access.h"
+#include "ny94/fields.h"
+#include "print/layout_bytes.h"
+#include "print/print_fixture.h"
+#include "returns/return_file.h"
+#include "support/program_fixture.h"
+
+namespace ny94::print {
+namespace {
+
+namespace fl = ny94::fields;
+using test::cmd;
+using test::kLineEnd;
+using test::kPageEnd;
+using test::page_start;
+using test::section;
+
+struct ToolPrint : test::ProgramFixture, ::testing::Test {
+  ToolPrint() {
+    namespace fs = std::filesystem;
+    fs::copy_file(fs::path(NY94_PROGRAM_DIR) / "ny94tool", dir.path() / "ny94tool");
+    // The IT-201 layout: the name line, the wages at their line, in Draft.
+    test::write_layout(dir.path(), "IT201.P94",
+                       section('1') + page_start('1') + "IT-201 1994" + kLineEnd + test::keyword(227, "NAME") +
+                           kLineEnd + "Wages" + cmd(223, {40}) + cmd(225, {static_cast<uint8_t>(fl::IT201::wages.index)}) +
+                           kLineEnd + kPageEnd);
+    // Start the program once for its catalogue and screens, then build and
+    // save a return with it.
+    EXPECT_EQ(run("Q"), 0);
+    model::Session& f = program->forms;
+    EXPECT_EQ(shell::begin_new_return(*program, 1), 1);
+    uint8_t* m = f.screen.records.main.data();
+    std::memcpy(m + fl::IT201::yname.offset, "JOHN", 4);
+    std::memcpy(m + fl::IT201::lname.offset, "SMITH", 5);
+    model::put(m, fl::IT201::wages, 4512345);
+    EXPECT_EQ(returns::write_return(f, "C:" + dir.str() + "/SMITH.NY4"), 1);
+  }
+  int tool(const std::string& args) {
+    const std::string command = (dir.path() / "ny94tool").string() + " print " + args + " 2>" + dir.str() + "/err.txt";
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+  std::string err() const { return test::read_file(dir.path() / "err.txt"); }
+  std::string path(const char* name) const { return (dir.path() / name).string(); }
+};
+
+TEST_F(ToolPrint, LdtHoldsThePrinterBytesOfTheReturn) {
+  ASSERT_EQ(tool(path("SMITH.NY4") + " --ldt " + path("out.ldt")), 0) << err();
+  const std::string ldt = test::read_file(path("out.ldt"));
+  EXPECT_EQ(ldt, "IT-201 1994\r\nSMITH, JOHN\r\nWages" + std::string(34, ' ') + "    45,123.45\r\n\r\n\f");
+}
+
+TEST_F(ToolPrint, PdfTextHoldsTheFiguresAtTheirLines) {
+  ASSERT_EQ(tool(path("SMITH.NY4") + " --pdf " + path("out.pdf")), 0) << err();
+  ASSERT_EQ(std::system(("pdftotext -layout " + path("out.pdf") + " " + path("out.txt")).c_str()), 0);
+  const std::string text = test::read_file(path("out.txt"));
+  EXPECT_NE(text.find("IT-201 1994\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("SMITH, JOHN\n"), std::string::npos);
+  const size_t wages = text.find("Wages");
+  ASSERT_NE(wages, std::string::npos);
+  EXPECT_NE(text.substr(wages, text.find('\n', wages) - wages).find("45,123.45"), std::string::npos) << "on its line";
+}
+
+TEST_F(ToolPrint, MissingLayoutExitsWithOneAndNamesIt) {
+  std::filesystem::remove(path("IT201.P94"));
+  EXPECT_EQ(tool(path("SMITH.NY4") + " --ldt " + path("out.ldt")), 1);
+  EXPECT_NE(err().find("Print file for form not found"), std::string::npos) << err();
+  EXPECT_NE(err().find("IT201.P94"), std::string::npos) << err();
+  EXPECT_FALSE(std::filesystem::exists(path("out.ldt"))) << "no half print file is left";
+  EXPECT_EQ(tool(path("SMITH.NY4") + " --mode fancy --ldt x"), 2);
+}
+
+}  // namespace
+}  // namespace ny94::print
