@@ -25,10 +25,13 @@ int run_headless(int argc, char** argv) {
   }
   auto machine = ny94::platform::Machine::from_environment(std::move(console));
   int code;
+  std::string detail;
   {
     ny94::shell::Program program(machine);
     code = ny94::shell::run_program(program, argc, argv);
+    detail = program.shell.fatal_detail;
   }
+  if (!detail.empty()) std::fprintf(stderr, "ny94: %s\n", detail.c_str());
   const std::string dump = env("NY94_SCREEN_DUMP");
   if (!dump.empty()) {
     if (std::FILE* out = std::fopen(dump.c_str(), "w")) {
@@ -52,12 +55,15 @@ int main(int argc, char** argv) {
   }
   auto machine = ny94::platform::Machine::from_environment(std::move(console));
   int code;
+  std::string detail;
   {
     ny94::shell::Program program(machine);
     // A consistency stop puts the terminal back before it ends the process.
     program.forms.restore_terminal = [&machine] { ny94::platform::close_terminal_console(*machine.console); };
     code = ny94::shell::run_program(program, argc, argv);
+    detail = program.shell.fatal_detail;
   }
   ny94::platform::close_terminal_console(*machine.console);
+  if (!detail.empty()) std::fprintf(stderr, "ny94: %s\n", detail.c_str());
   return code;
 }

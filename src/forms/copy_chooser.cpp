@@ -55,12 +55,8 @@ int choose(Session& f, int form, const std::vector<int>& copies, int new_rows) {
   p.cursor = static_cast<int16_t>(cursor);
   p.top = static_cast<int16_t>(cursor + 1 > kChooserVisibleRows ? cursor : 0);
 
-  // The list is titled with the form's name, centred above its frame.
-  const std::string& name = f.screen.forms[form].name;
-  const uint8_t keep = f.ui.attr;
-  f.ui.attr = f.ui.colours.title;
-  screen::put_text(f.ui, kTop - 1, kLeft + (kRight - kLeft + 1 - static_cast<int>(name.size())) / 2, name);
-  f.ui.attr = keep;
+  // The list is titled with the form's name in its top border.
+  p.title = f.screen.forms[form].name;
 
   const int chosen = run_pick_list(f, p);
   if (chosen < 0 || chosen > last) return -1;

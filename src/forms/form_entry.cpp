@@ -3,6 +3,7 @@
 #include "forms/form_entry.h"
 #include "forms/supporting_form.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -220,6 +221,47 @@ void save(Session& f, Visit& v) {
   f.ret.saved = f.commands.save(f) == 1;
 }
 
+// A figure the preparer typed on a line that takes statements and has none
+// yet: carried into the new statement's first line, with the caption the
+// page shows for the line, so that attaching the statement loses nothing.
+// Computed lines (a "C" three columns left) keep the computation's rule.
+struct TypedFigure {
+  bool present = false;
+  int32_t amount = 0;
+  std::string caption;
+};
+
+TypedFigure typed_figure_of_line(Session& f, const Visit& v) {
+  TypedFigure t;
+  const screen::FieldDesc& d = field_desc(f, v.field);
+  if (d.linked_form != screen::kStatementForm || d.value == nullptr || screen::type_letter(d.type) != '$') return t;
+  if ((f.screen.store.line_flags[v.field] & 0x7F) != 0) return t;
+  if (d.column > 3 && screen::read_char(f.ui, d.row, d.column - 3) == 'C') return t;
+  std::memcpy(&t.amount, d.value, sizeof t.amount);
+  if (t.amount == 0) return t;
+  // The page's text left of the line, without the fields that stand there.
+  std::string row;
+  for (int col = 1; col < d.column - 3; ++col) row += static_cast<char>(screen::read_char(f.ui, d.row, col));
+  const screen::PageRange r = screen::page_range(f.screen, v.form, v.page);
+  for (int i = r.first_field; i < r.end_field; ++i) {
+    const screen::FieldDesc& other = field_desc(f, i);
+    if (other.row != d.row || i == v.field) continue;
+    for (int col = other.column; col < other.column + other.width && col < d.column - 3; ++col)
+      row[static_cast<size_t>(col - 1)] = ' ';
+  }
+  // "15 Other income (identify):" gives "Other income (identify)".
+  size_t end = row.find_last_not_of(" .:");
+  row.resize(end == std::string::npos ? 0 : end + 1);
+  size_t start = row.find_first_not_of(' ');
+  if (start != std::string::npos && std::isdigit(static_cast<unsigned char>(row[start]))) {
+    start = row.find_first_of(' ', start);
+    if (start != std::string::npos) start = row.find_first_not_of(' ', start);
+  }
+  t.caption = start == std::string::npos ? std::string() : row.substr(start);
+  t.present = true;
+  return t;
+}
+
 // F6: the supporting form of the current line; the chooser opens again
 // after each copy of a multi-copy form while more copies may be added.
 void supporting_form(Session& f, Visit& v) {
@@ -227,10 +269,12 @@ void supporting_form(Session& f, Visit& v) {
   for (;;) {
     recalc(f, v);
     refresh_copy_description(f, v.copy);
+    const TypedFigure typed = typed_figure_of_line(f, v);
     const int j = supporting_form_for_line(f, v.copy, v.field);
     if (j > 0) {
       // Noted first: a deletion inside the visit may move j in the list.
       const int child = f.ret.copies.entries[j].form;
+      if (typed.present && child == screen::kStatementForm) start_statement_with(f, j, typed.caption, typed.amount);
       form_entry(f, j);
       v.redraw = true;
       if (!reload(f, v)) return;

@@ -27,6 +27,10 @@ struct ReturnDirectory {
   };
   std::vector<Entry> entries;
   bool reread = true;
+  // The directory and extension the entries were read from (upper case): a
+  // listing of another directory is never taken for this one, even when a
+  // file of the same first name stands in both.
+  std::string read_from;
 };
 
 struct Session : widgets::Widgets {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/activate.h"
+#include "model/copies.h"
 #include "model/session.h"
 #include "platform/keys.h"
 #include "model/record_access.h"
@@ -143,6 +144,16 @@ void show_statement_total(Session& f) {
   screen::Ui& ui = f.ui;
   ui.attr = ui.colours.field;
   screen::put_text(ui, d.row, d.column, screen::format_amount(total, d.width, 2));
+}
+
+void start_statement_with(Session& f, int copy_index, std::string_view description, int32_t amount) {
+  if (!select_copy(f, kForm, copy_index)) return;
+  activate_form_record(f.screen, kForm);
+  uint8_t* rec = record(f);
+  model::put_text(rec, statement_description(0), description);
+  model::put(rec, statement_amount(0), amount);
+  model::put(rec, STMT::total, amount);
+  f.mark_changed();
 }
 
 void exchange_statement_lines(Session& f, int a, int b) {

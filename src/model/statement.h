@@ -3,6 +3,9 @@
 // insert, delete and sort.  Every operation works on the statement copy
 // whose record is in the work area.
 #pragma once
+#include <cstdint>
+#include <string_view>
+
 #include "ny94/fields.h"
 
 namespace ny94::model {
@@ -39,6 +42,12 @@ int delete_statement_line(Session& forms, int field);
 // amount otherwise, ascending when `direction` is 'A' and descending
 // otherwise; lines without a description last.
 void sort_statement(Session& forms, char key, char direction);
+// Puts a figure and its description into line 1 of a new statement copy,
+// with the total, so that the line the statement is attached to keeps the
+// figure the preparer typed there until it is itemised.  The copy becomes
+// the statement's loaded copy, its record the one in the work area.
+void start_statement_with(Session& forms, int copy_index, std::string_view description, int32_t amount);
+
 // Swaps two lines together with what is attached to their amounts.
 void exchange_statement_lines(Session& forms, int a, int b);
 

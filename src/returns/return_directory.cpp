@@ -2,6 +2,7 @@
 #include "returns/return_directory.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <utility>
 
@@ -53,10 +54,13 @@ std::string two_digits(unsigned n) {
 int read_return_directory(model::Session& f, std::string_view dir, std::string_view ext) {
   model::ReturnDirectory& table = f.directory;
   platform::Drives& drives = f.machine.drives;
-  if (!table.reread && !table.entries.empty() &&
+  std::string source = screen::build_path(dir, "*", ext);
+  for (char& c : source) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (!table.reread && !table.entries.empty() && table.read_from == source &&
       drives.exists(screen::build_path(dir, table.entries.front().name, ext))) {
     return static_cast<int>(table.entries.size());
   }
+  table.read_from = source;
   drives.last_critical_error = platform::kNoCriticalError;
   screen::show_status(f.ui, "Reading directory...");
   table.entries.clear();

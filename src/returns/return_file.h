@@ -34,6 +34,7 @@ constexpr int kFeeBlockSize = 4;
 // Messages of the return files.
 constexpr int kMsgDiskFull = 5;
 constexpr int kMsgInvalidFilename = 6;
+constexpr int kMsgInvalidPath = 24;      // "Drive and/or path invalid."
 constexpr int kMsgDiskDriveError = 10;
 constexpr int kMsgCantWrite = 11;
 constexpr int kMsgTempStorage = 19;

@@ -175,7 +175,12 @@ int write_return(model::Session& f, const std::string& dos_path, const ReturnFil
   drives.last_critical_error = platform::kNoCriticalError;
   std::FILE* file = drives.open(dos_path, "w+b");
   if (!file) {
-    return fail(f, drives.last_critical_error != platform::kNoCriticalError ? kMsgDiskDriveError : kMsgInvalidFilename);
+    if (drives.last_critical_error != platform::kNoCriticalError) return fail(f, kMsgDiskDriveError);
+    // A directory that is not there is named as such, not as a bad name.
+    const size_t slash = dos_path.find_last_of('\\');
+    const std::string dir = slash == std::string::npos ? std::string() : dos_path.substr(0, slash == 2 ? 3 : slash);
+    const bool no_directory = !dir.empty() && !drives.is_directory(dir);
+    return fail(f, no_directory ? kMsgInvalidPath : kMsgInvalidFilename);
   }
   screen::show_status(f.ui, "Saving tax return...");
 

@@ -5,13 +5,21 @@
 #include "screen/video.h"
 
 namespace ny94::screen {
+namespace {
+
+constexpr size_t kMessageWidth = 50;  // columns 3 to 52
+
+}  // namespace
 
 void show_unavailable(Ui& ui, std::string_view what) {
   const uint8_t attr = ui.attr;
   ui.attr = ui.colours.message_line;
   clear_window(ui, 0, 24, 1, 24, 53);
   ui.attr = ui.colours.message;
-  put_text(ui, 24, 3, std::string(what) + " is not available in this version.");
+  // The message area of row 24 ends at column 52; the lock indicators follow.
+  std::string text = std::string(what) + " is not available in this version.";
+  if (text.size() > kMessageWidth) text = std::string(what) + " is not available.";
+  put_text(ui, 24, 3, text.substr(0, kMessageWidth));
   ui.attr = attr;
   ui.message_shown = true;
 }

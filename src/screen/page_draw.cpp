@@ -168,7 +168,20 @@ std::string text_value(const FieldDesc& f, bool as_template) {
   return text;
 }
 
-std::string field_text(const FieldDesc& f, bool templates) {
+// Two menu pages hold text fields that are never shown as templates.
+bool templates_shown(const Ui& ui, int form, int page) {
+  if (form != 0) return true;
+  auto is = [&](std::string_view name) {
+    return ui.menu_file.size() == name.size() &&
+           std::equal(name.begin(), name.end(), ui.menu_file.begin(),
+                      [](char a, char b) { return a == std::toupper(static_cast<unsigned char>(b)); });
+  };
+  return !((page == 9 && is("NYSCRN4.S94")) || (page == 12 && is("NYSCRN1.S94")));
+}
+
+}  // namespace
+
+std::string shown_field_text(const FieldDesc& f, bool templates) {
   const int w = f.width;
   switch (type_letter(f.type)) {
     case 'A': return text_value(f, templates);
@@ -188,19 +201,6 @@ std::string field_text(const FieldDesc& f, bool templates) {
   }
 }
 
-// Two menu pages hold text fields that are never shown as templates.
-bool templates_shown(const Ui& ui, int form, int page) {
-  if (form != 0) return true;
-  auto is = [&](std::string_view name) {
-    return ui.menu_file.size() == name.size() &&
-           std::equal(name.begin(), name.end(), ui.menu_file.begin(),
-                      [](char a, char b) { return a == std::toupper(static_cast<unsigned char>(b)); });
-  };
-  return !((page == 9 && is("NYSCRN4.S94")) || (page == 12 && is("NYSCRN1.S94")));
-}
-
-}  // namespace
-
 void draw_page_fields(Screen& s, int form, int page) {
   Ui& ui = s.ui;
   const ScreenBuffers& b = side(s, form);
@@ -216,7 +216,7 @@ void draw_page_fields(Screen& s, int form, int page) {
       put_char(ui, f.row, f.column - 3, (flag & 0x80) ? 'O' : '*');
     }
     ui.attr = f.highlighted() ? ui.colours.hot : ui.colours.field;
-    put_text(ui, f.row, f.column, field_text(f, templates));
+    put_text(ui, f.row, f.column, shown_field_text(f, templates));
   }
 }
 

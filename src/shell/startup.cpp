@@ -34,6 +34,20 @@ std::string host_program_path(const char* argv0) {
   return ec ? std::string() : self.string();
 }
 
+// Message 0 speaks of drive B:, which means nothing on this machine: say
+// which host directory the program files were looked for in.
+std::string missing_files_detail(Program& p, const std::string& host_program_dir) {
+  if (p.machine.drives.dos_path_of(host_program_dir).empty()) {
+    return "the program directory " + host_program_dir +
+           " is on no drive of NY94_DRIVES: map a drive letter to it or to a directory above it";
+  }
+  return "NYFORMS.S94 and VO94.S94 must be in the program directory " + host_program_dir;
+}
+
+std::string host_program_directory(const char* argv0) {
+  return std::filesystem::path(host_program_path(argv0)).parent_path().string();
+}
+
 int fatal_stop(Program& p, int message) {
   screen::show_message(p.ui, message);
   screen::set_cursor_hidden(p.ui, false);
@@ -130,7 +144,10 @@ int start_up(Program& p, int argc, const char* const* argv) {
   screen::save_cursor_shape(p.ui);
   screen::set_cursor_hidden(p.ui, true);
 
-  if (!screen::load_catalogue(p.screen)) return fatal_stop(p, 0);
+  if (!screen::load_catalogue(p.screen)) {
+    p.shell.fatal_detail = missing_files_detail(p, host_program_directory(argc > 0 ? argv[0] : nullptr));
+    return fatal_stop(p, 0);
+  }
   screen::load_completion_lists(p.screen);
   p.forms.ret.name = std::string(8, ' ');
   p.forms.ret.description = std::string(25, ' ');
@@ -143,7 +160,10 @@ int start_up(Program& p, int argc, const char* const* argv) {
   p.ui.menu_file = "NYSCRN1.S94";
   if (!screen::load_screen(p.screen, 0)) {
     set_default_options(p);
-    if (!screen::load_screen(p.screen, 0)) return fatal_stop(p, 0);
+    if (!screen::load_screen(p.screen, 0)) {
+      p.shell.fatal_detail = missing_files_detail(p, host_program_directory(argc > 0 ? argv[0] : nullptr));
+      return fatal_stop(p, 0);
+    }
   }
   p.forms.temp.path = screen::build_path(p.options.temp_dir, "TEMP!", ".S94");
   p.ui.version_label = version_label(__DATE__);

@@ -19,6 +19,7 @@ const char* tool_usage() {
          "  calc FILE.NY4 [--save OUT.NY4]  recalculate the return and print it as JSON\n"
          "  dump FILE.NY4                   print the return as JSON as it was saved\n"
          "  check FILE.NY4                  list every problem of the return file\n"
+         "  audit FILE.NY4 [--json]         the audit report of the return (exit 1 when it reports)\n"
          "  version                         print the program's version label\n";
 }
 
@@ -37,6 +38,8 @@ ToolArgs parse_tool_args(int argc, const char* const* argv) {
     args.command = Command::kDump;
   } else if (name == "check") {
     args.command = Command::kCheck;
+  } else if (name == "audit") {
+    args.command = Command::kAudit;
   } else {
     return usage_error("unknown command '" + std::string(name) + "'");
   }
@@ -47,6 +50,8 @@ ToolArgs parse_tool_args(int argc, const char* const* argv) {
       if (!args.save.empty()) return usage_error("--save given twice");
       args.save = argv[++i];
       if (args.save.empty()) return usage_error("--save needs a file name");
+    } else if (arg == "--json" && args.command == Command::kAudit) {
+      args.json = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
       return usage_error("unknown option '" + std::string(arg) + "'");
     } else if (args.file.empty() && !arg.empty()) {

@@ -4,12 +4,13 @@
 
 namespace ny94::tool {
 
-enum class Command { kUsage, kVersion, kCalc, kDump, kCheck };
+enum class Command { kUsage, kVersion, kCalc, kDump, kCheck, kAudit };
 
 struct ToolArgs {
   Command command = Command::kUsage;
   std::string file;   // host path of the return file
   std::string save;   // host path to write the recomputed return to; empty = none
+  bool json = false;  // audit: the messages as JSON
   std::string error;  // why the line was not understood (kUsage)
 };
 

@@ -5,6 +5,7 @@
 #include "tool/return_json.h"
 #include "tool/tool.h"
 #include "tool/tool_args.h"
+#include "tool/tool_audit.h"
 #include "tool/tool_check.h"
 #include "tool/tool_files.h"
 #include "tool/tool_print.h"
@@ -50,6 +51,8 @@ int run_tool(int argc, const char* const* argv, const char* build_date) {
       return kExitOk;
     case Command::kCheck:
       return check_return_file(args.file, argv0);
+    case Command::kAudit:
+      return audit_return_file(args.file, args.json, argv0);
     case Command::kCalc:
     case Command::kDump:
       return show_return(args, argv0);

@@ -115,6 +115,8 @@ class Editor {
         attached_(f.screen.store.line_flags != nullptr && field < screen::kMaxFields &&
                   f.screen.store.line_flags[field] >= 1 && f.screen.store.line_flags[field] <= 127) {
     for (int i = 0; i < width_; ++i) buffer_.push_back(static_cast<char>(f.machine.video.at(d.row, d.column + i).ch));
+    // Whether the page shows this field as a "_" template (most pages do).
+    templated_ = kind_ == screen::kTypeText && d.value != nullptr && buffer_ == screen::shown_field_text(d, true);
   }
 
   int run() {
@@ -292,7 +294,8 @@ class Editor {
   int finish(int key) {
     if (changed_) store();
     ui_.attr = colour_;
-    screen::put_text(ui_, d_.row, d_.column, buffer_);
+    // A text cleared or shortened gets its template back, as the page draws it.
+    screen::put_text(ui_, d_.row, d_.column, templated_ ? screen::shown_field_text(d_, true) : buffer_);
     screen::set_cursor_hidden(ui_, true);
     return key;
   }
@@ -307,6 +310,7 @@ class Editor {
   std::string buffer_;
   int pos_ = 0;
   bool changed_ = false;
+  bool templated_ = false;
 };
 
 }  // namespace

@@ -44,6 +44,7 @@ class Picker {
     cursor_ = std::clamp(cursor_, 0, last_);
     top_ = std::clamp(top_, 0, last_);
     screen::double_box(ui_, p_.top_row, p_.left_column, p_.bottom_row, p_.right_column);
+    draw_title();
     if (f_.pick.search.size() < static_cast<size_t>(kMaxSearchWidth)) f_.pick.search.resize(kMaxSearchWidth, ' ');
     if (p_.clear_search) {
       std::fill(f_.pick.search.begin(), f_.pick.search.end(), ' ');
@@ -144,6 +145,17 @@ class Picker {
 
   int inside_left() const { return p_.left_column + 1; }
   int inside_right() const { return p_.right_column - 1; }
+
+  // The title in the top border, between a blank on each side.
+  void draw_title() {
+    const int inside = p_.right_column - p_.left_column - 1;
+    if (p_.title.empty() || inside < 3) return;
+    const std::string text = " " + p_.title.substr(0, static_cast<size_t>(inside - 2)) + " ";
+    const uint8_t keep = ui_.attr;
+    ui_.attr = f_.ui.colours.title;
+    screen::put_text(ui_, p_.top_row, p_.left_column + 1 + (inside - static_cast<int>(text.size())) / 2, text);
+    ui_.attr = keep;
+  }
 
   // Text at a column, never past the inside of the frame.
   void put_clipped(int screen_row, int col, std::string_view text) {

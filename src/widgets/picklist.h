@@ -43,6 +43,7 @@ struct PickList {
   int16_t top = 0;               // read at the start, written back on Enter / 203
   int16_t cursor = 0;            // read at the start, written back on Enter / 203
   int last_key = 0;              // written back: the key read last (tells row 183 from F3)
+  std::string title;             // drawn centred in the top border; empty = none
   std::vector<PickRow> rows;
 };
 

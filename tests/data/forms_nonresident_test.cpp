@@ -267,7 +267,7 @@ const Member kIt203[] = {
     {3, F3::preparer_marker, 173, 1213, 'Y', 1, Line::kEntered, nullptr},
     {3, F3::preparer_code, 174, 1214, 'B', 1, Line::kEntered, nullptr},
     {3, F3::firm_name, 175, 1215, 'A', 30, Line::kEntered, nullptr},
-    {3, F3::firm_ein, 176, 1246, 'A', 11, Line::kEntered, "EID"},
+    {3, F3::firm_ein, 176, 1246, 'A', 10, Line::kEntered, "EID"},  // NN-NNNNNNN
     {3, F3::preparer_name, 177, 1258, 'A', 30, Line::kEntered, nullptr},
     {3, F3::preparer_addr, 178, 1289, 'A', 30, Line::kEntered, nullptr},
     {3, F3::preparer_city, 179, 1320, 'A', 20, Line::kEntered, nullptr},

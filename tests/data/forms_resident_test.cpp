@@ -119,7 +119,8 @@ const Member kIt201[] = {
     {IT201::member8_name, 157, 1067, 'A', 26}, {IT201::member8_ssn, 158, 1177, 'A', 12},
     {IT201::member8_months, 159, 1210, 'A', 3}, {IT201::preparer_marker, 160, 1213, 'Y', 1},
     {IT201::preparer_code, 161, 1214, 'B', 1}, {IT201::firm_name, 162, 1215, 'A', 31},
-    {IT201::firm_ein, 163, 1246, 'A', 12}, {IT201::preparer_name, 164, 1258, 'A', 31},
+    // The firm's EIN (NN-NNNNNNN) and its NUL fill 11 of its 12 bytes.
+    {IT201::firm_ein, 163, 1246, 'A', 11}, {IT201::preparer_name, 164, 1258, 'A', 31},
     {IT201::preparer_addr, 165, 1289, 'A', 31}, {IT201::preparer_city, 166, 1320, 'A', 21},
     {IT201::preparer_state, 167, 1341, 'A', 3}, {IT201::preparer_zip, 168, 1344, 'A', 11},
     {IT201::preparer_ssn, 169, 1355, 'A', 12}, {IT201::preparer_phone, 170, 1367, 'A', 13},
@@ -176,7 +177,7 @@ const Member kIt200[] = {
     {IT200::member7_months, 105, 1207, 'A', 3}, {IT200::member8_name, 106, 1067, 'A', 26},
     {IT200::member8_ssn, 107, 1177, 'A', 12}, {IT200::member8_months, 108, 1210, 'A', 3},
     {IT200::preparer_marker, 109, 1213, 'Y', 1}, {IT200::preparer_code, 110, 1214, 'B', 1},
-    {IT200::firm_name, 111, 1215, 'A', 31}, {IT200::firm_ein, 112, 1246, 'A', 12},
+    {IT200::firm_name, 111, 1215, 'A', 31}, {IT200::firm_ein, 112, 1246, 'A', 11},
     {IT200::preparer_name, 113, 1258, 'A', 31}, {IT200::preparer_addr, 114, 1289, 'A', 31},
     {IT200::preparer_city, 115, 1320, 'A', 21}, {IT200::preparer_state, 116, 1341, 'A', 3},
     {IT200::preparer_zip, 117, 1344, 'A', 11}, {IT200::preparer_ssn, 118, 1355, 'A', 12},

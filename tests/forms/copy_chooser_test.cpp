@@ -61,8 +61,11 @@ TEST(CopyChooser, LineChooserShowsTheLinesCopiesThenNewCopyRows) {
     EXPECT_EQ(fx.row(2 + i), fx.shown(number + " New Copy")) << "row " << 2 + i;
   }
   EXPECT_EQ(fx.row(2 + new_rows), std::string(24, ' '));
-  const std::string title = platform::row_text(fx.screen_log->history.at(0), 6, 25, 55);
-  EXPECT_NE(title.find(fx.s.forms[kW2].name), std::string::npos) << title;
+  // The title stands in the frame's top border, not above it.
+  const std::string title = platform::row_text(fx.screen_log->history.at(0), 7, 25, 55);
+  EXPECT_EQ(title.back(), '\xBB') << "the top right corner of the frame";
+  EXPECT_NE(title.find(" " + fx.s.forms[kW2].name + " "), std::string::npos) << title;
+  EXPECT_EQ(platform::row_text(fx.screen_log->history.at(0), 6, 25, 55).find(fx.s.forms[kW2].name), std::string::npos);
   EXPECT_EQ(fx.f.chooser_row, 2);
   EXPECT_NE(acme, baker);
 }

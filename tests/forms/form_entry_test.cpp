@@ -135,6 +135,24 @@ TEST_F(FormEntry, StatementWithALineStaysAndPostsToItsLine) {
   EXPECT_EQ(amount, 12550) << "the statement's total on its line";
 }
 
+TEST_F(FormEntry, TypedAmountGoesIntoTheFirstLineOfANewStatement) {
+  using namespace fields::IT201;
+  // 1500 typed on "other income", then F6: the new statement's line 1 holds
+  // the line's caption and 1500.00, and back on the main form the line
+  // still shows 1500.00 (now the statement's total, with its "*").
+  ASSERT_EQ(run("11" + keys_to(1, othinc.index) + "1500{F6}{F10}{F10}YQ"), 0);
+  const long in_statement = key_showing(1, program->screen.forms[25].title);
+  ASSERT_GE(in_statement, 0);
+  const std::string line1 = row_at_key(static_cast<size_t>(in_statement), 6);
+  EXPECT_NE(line1.find("Other income (identify)"), std::string::npos) << line1;
+  EXPECT_NE(line1.find("1500.00"), std::string::npos) << line1;
+  EXPECT_EQ(program->screen.forms[25].copies, 1) << "a statement with a line is kept";
+  EXPECT_EQ(program->screen.records.line_flags[1][othinc.index], 1);
+  int32_t amount;
+  std::memcpy(&amount, program->screen.records.main.data() + othinc.offset, 4);
+  EXPECT_EQ(amount, 150000);
+}
+
 TEST_F(FormEntry, SummaryScreenShowsAndReturns) {
   ASSERT_EQ(run("11{ALT-T}{ENTER}{F10}Q"), 0);
   EXPECT_GE(key_showing(4, "TAX RETURN SUMMARY"), 0);

@@ -233,7 +233,7 @@ TEST_F(It203, PreparerBlockIsFilledOnlyWhenTheReturnAsksForIt) {
   put(L::preparer_marker, 'Y');
   compute();
   EXPECT_EQ(text(L::firm_name).substr(0, 8), "TAX SHOP");
-  EXPECT_EQ(text(L::firm_ein), "12-3456789 ");
+  EXPECT_EQ(text(L::firm_ein), "12-3456789");
   EXPECT_EQ(text(L::preparer_name).substr(0, 12), "ANN PREPARER");
   EXPECT_EQ(text(L::preparer_ssn), "111-22-3333");
 }

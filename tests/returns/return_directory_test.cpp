@@ -76,6 +76,20 @@ TEST(ReturnDirectory, ListingIsReusedWhileItsFirstFileExistsAndNothingChangedFil
   EXPECT_EQ(fx.names(), (std::vector<std::string>{"BAKER", "CLARK"}));
 }
 
+TEST(ReturnDirectory, ListingOfAnotherDirectoryIsNeverReused) {
+  // Both directories hold ADAMS: the listing of DATA must not stand for
+  // OTHER's, whose first file also exists under DATA's name.
+  ReturnsFixture fx;
+  fx.write_return("DATA", "ADAMS.NY4", "Adams");
+  fx.write_return("DATA", "BAKER.NY4", "Baker");
+  fx.write_return("OTHER", "ADAMS.NY4", "Adams");
+  ASSERT_EQ(read_return_directory(fx.f, "C:\\DATA", ".NY4"), 2);
+  EXPECT_EQ(read_return_directory(fx.f, "C:\\OTHER", ".NY4"), 1);
+  EXPECT_EQ(fx.names(), (std::vector<std::string>{"ADAMS"}));
+  EXPECT_EQ(read_return_directory(fx.f, "c:\\data", ".NY4"), 2) << "the same directory in lower case";
+  EXPECT_EQ(read_return_directory(fx.f, "C:\\DATA", ".BNY"), 0) << "another extension is read again";
+}
+
 TEST(ReturnDirectory, OnlyFilesOfTheExtensionAreListed) {
   ReturnsFixture fx;
   fx.write_return("DATA", "ADAMS.NY4", "Adams");

@@ -463,6 +463,10 @@ TEST(SaveReturn, FailedWriteLeavesThePreviousFile) {
   fx.start_return(1);
   EXPECT_EQ(save_return(fx.f, "Q:\\", "SMITH"), 0);   // the drive is not there
   EXPECT_EQ(fx.message_line(), fx.message(10));
+  // A directory that does not exist is named as the fault, not the name.
+  EXPECT_EQ(save_return(fx.f, "C:\\NOSUCH", "SMITH"), 0);
+  EXPECT_EQ(fx.message_line(), fx.message(24));
+  EXPECT_FALSE(std::filesystem::exists(fx.c.path() / "NOSUCH"));
 }
 
 TEST(SaveReturn, SavingSelectsTheCopyThatWasCurrentAgain) {

@@ -104,7 +104,20 @@ TEST_F(StartUp, MissingProgramFilesStopWithMessageZero) {
     EXPECT_EQ(broken.run(""), 8) << missing;
     EXPECT_EQ(broken.row(24, 3, 41), "Program disk not in B: or not installed") << missing;
     EXPECT_TRUE(broken.console().history.empty()) << "no key is read";
+    EXPECT_EQ(broken.program->shell.fatal_detail,
+              "NYFORMS.S94 and VO94.S94 must be in the program directory " + broken.dir.str())
+        << "the host directory is named for stderr";
   }
+}
+
+TEST_F(StartUp, AProgramDirectoryOnNoMappedDriveIsNamedForStderr) {
+  drive_mapping = "C=" + (dir.path() / "elsewhere").string();
+  fs::create_directories(dir.path() / "elsewhere");
+  EXPECT_EQ(run(""), 8);
+  EXPECT_EQ(row(24, 3, 41), "Program disk not in B: or not installed");
+  EXPECT_NE(program->shell.fatal_detail.find("the program directory " + dir.str() + " is on no drive of NY94_DRIVES"),
+            std::string::npos)
+      << program->shell.fatal_detail;
 }
 
 TEST_F(StartUp, TooLittleMemoryStopsWithMessageFour) {

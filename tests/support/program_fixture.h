@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ class ProgramFixture {
     machine->clock = platform::Clock(platform::DateTime{1995, 4, 15, 10, 30, 0});
     if (memory) machine->memory = platform::DosMemory(memory);
     program = std::make_unique<shell::Program>(*machine);
+    if (prepare) prepare(*program);
     std::vector<std::string> argv_text = {(dir.path() / "ny94").string()};
     argv_text.insert(argv_text.end(), args.begin(), args.end());
     std::vector<const char*> argv;
@@ -63,6 +65,9 @@ class ProgramFixture {
   TempDir dir;
   char display = 'C';
   std::string drive_mapping = "C=/";
+  // Runs on the new program before it starts (a recorder in place of
+  // starting other programs ...).
+  std::function<void(shell::Program&)> prepare;
   std::unique_ptr<platform::Machine> machine;
   std::unique_ptr<shell::Program> program;
 

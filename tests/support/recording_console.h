@@ -16,7 +16,10 @@ class RecordingConsole : public platform::HeadlessConsole {
     history.push_back(last_presented());
     return HeadlessConsole::read_key();
   }
+  void suspend() override { suspended = true; }
+  void resume() override { suspended = false; }
   std::vector<platform::VideoMemory> history;
+  bool suspended = false;  // the terminal handed to another program
 };
 
 constexpr screen::Colours kDistinctColours = [] {

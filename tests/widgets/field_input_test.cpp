@@ -373,5 +373,31 @@ TEST(FieldInput, TextFieldsDropTheTrailingTemplateOfTheirCode) {
   }
 }
 
+TEST(FieldInput, AClearedTextShowsItsTemplateAgain) {
+  struct Case {
+    const char* code;
+    const char* keys;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"", "{CTRL-END}{TAB}", "________"},
+      {"", "{RIGHT}{RIGHT}{CTRL-END}{TAB}", "AB      "},  // a text that begins with a letter: no template
+      {"SSN", "{CTRL-END}{TAB}", "___-__-_"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " " + c.keys);
+    EditorFixture fx;
+    fx.options.auto_advance = 'N';
+    const int field = fx.add(5, 10, kTypeText, 8, c.code);
+    fx.set_text(field, "ABCDEF");
+    fx.draw();
+    fx.keys(c.keys);
+
+    widgets::field_input(fx.f, field);
+
+    EXPECT_EQ(fx.row(5, 10, 17), c.shown);
+  }
+}
+
 }  // namespace
 }  // namespace ny94::test

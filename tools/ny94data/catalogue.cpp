@@ -79,6 +79,9 @@ bool parse_catalogue(std::string_view text, std::string_view file, std::vector<C
     }
     if (e.title.empty() || e.title.size() > kMaxFormTitle) {
       error("title must be 1 to " + std::to_string(kMaxFormTitle) + " characters");
+    } else if (!out.empty() && e.title.size() > kMaxEntryTitle) {
+      error("title of " + std::to_string(e.title.size()) + " characters runs into the return name on row 1 (" +
+            std::to_string(kMaxEntryTitle) + " at most)");
     }
     if (e.kind.empty()) error("kind is empty");
     if (!parse_number(c[4], e.max_copies) || e.max_copies > 255) error("copies must be a number 0 to 255");

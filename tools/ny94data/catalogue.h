@@ -14,6 +14,9 @@ constexpr size_t kMaxFormName = 8;     // the name + ".P94" names the print layo
 // 55, which leaves 30 characters (and a statement's heading, the parent's
 // title, " Line " and a label of 3, fits its 41).
 constexpr size_t kMaxFormTitle = 30;
+// Form entry centres a form's title on row 1 and writes "[" at column 55:
+// a longer title touches it.
+constexpr size_t kMaxEntryTitle = 29;
 
 struct CatalogueEntry {
   int source_line = 0;
