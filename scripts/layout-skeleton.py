@@ -204,6 +204,13 @@ def printed_count(lines):
     return sum(1 for l in lines if l.startswith('|'))
 
 
+def page_statement(number, lines):
+    # A page without fields (the signature block alone) would be left out by
+    # the engine's empty-page test: it prints always.
+    has_field = any(re.search(r'(?<!\\)[\[<]', l[1:]) for l in lines)
+    return 'page %d' % number + ('' if has_field else ' always')
+
+
 def bottom():
     return ['|\u2514' + '\u2500' * 78 + '\u2518'] if FRAME else []
 
@@ -263,7 +270,7 @@ def main():
                 block += ['|', '|']
             block += lines
             if printed_count(current) + printed_count(block) > PAGE_LINES - 2:
-                out += ['page %d' % page_no] + current + bottom() + ['']
+                out += [page_statement(page_no, current)] + current + bottom() + ['']
                 page_no += 1
                 current = heading(page_no)
             current += block
@@ -280,11 +287,11 @@ def main():
             for t, i in zip(texts, items):
                 sig += line(t if mode != 'data' else [], i)
             if printed_count(current) + printed_count(sig) > PAGE_LINES - (1 if FRAME else 0):
-                out += ['page %d' % page_no] + current + bottom() + ['']
+                out += [page_statement(page_no, current)] + current + bottom() + ['']
                 page_no += 1
                 current = heading(page_no)
             current += sig
-        out += ['page %d' % page_no] + current + bottom() + ['']
+        out += [page_statement(page_no, current)] + current + bottom() + ['']
     sys.stdout.write('\n'.join(out).rstrip('\n') + '\n')
 
 

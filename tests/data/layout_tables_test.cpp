@@ -118,6 +118,27 @@ TEST(LayoutTables, EveryScreenFieldPrintsOnTheDraftPagesAndHasItsDataPlace) {
   }
 }
 
+// The engine leaves out a supporting form's page whose fields are all empty;
+// a page with no fields at all (a signature block of its own) would never
+// print unless it says so.
+TEST(LayoutTables, PagesWithoutFieldsPrintAlways) {
+  const Delivered all;
+  ASSERT_TRUE(all.d.ok()) << all.d.text();
+  for (const LayoutSource& l : all.layouts) {
+    for (const LayoutSection& s : l.sections) {
+      for (const LayoutPage& p : s.pages) {
+        bool field = false;
+        for (const LayoutLine& line : p.lines) {
+          for (const LayoutItem& item : line.items) {
+            field = field || item.kind == LayoutItem::kField || item.kind == LayoutItem::kCheck;
+          }
+        }
+        EXPECT_TRUE(field || p.always) << l.file << " section " << s.mode << " page " << p.id;
+      }
+    }
+  }
+}
+
 // The deliberate exceptions: lines that only open a supporting form (which
 // prints on its own) and the return's preparer block, which the signature
 // block prints through the preparer keywords.
