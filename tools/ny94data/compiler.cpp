@@ -14,6 +14,7 @@
 #include "drivers.h"
 #include "keylists.h"
 #include "letter_templates.h"
+#include "layouts_build.h"
 #include "screen/screenfile.h"
 #include "screen_source.h"
 
@@ -49,6 +50,7 @@ struct Build {
   std::map<int, const ScreenSource*> menus;
   std::set<int> broken_forms;
   std::set<int> broken_menus;
+  std::vector<const SourceFile*> layouts;
   std::vector<const SourceFile*> help_sources;
   std::vector<std::pair<std::string, std::string>> drivers;  // printer drivers: file name, bytes
 
@@ -96,6 +98,8 @@ struct Build {
         }
         catalogue_file = &f;
         parse_catalogue(f.text, f.shown, catalogue, d);
+      } else if (area == "layouts" && has_extension(f.path, ".lay")) {
+        layouts.push_back(&f);
       } else if (area == "help") {
         help_sources.push_back(&f);
       } else if (area == "drivers" && has_extension(f.path, ".drv")) {
@@ -107,7 +111,7 @@ struct Build {
         letter_sources.push_back(&f);
       } else {
         d.error(f.shown, 1, "no data file is built from this source (screens/*.scr, menus/*.scr, catalogue/*.cat, "
-                            "keylists/*.key, drivers/*.drv, help/*.hlp, help/*.msg, letters/*.ltr)");
+                            "keylists/*.key, drivers/*.drv, help/*.hlp, help/*.msg, letters/*.ltr, layouts/*.lay)");
       }
     }
   }
@@ -195,6 +199,7 @@ struct Build {
     check_list_fields();
     compile_letter_templates(letter_sources, out.files, d);
     if (d.list.size() != errors_before) return false;
+    if (!compile_layouts(layouts, catalogue, forms, out.files, d)) return false;
     emit();
     // Help is built when its sources are there (the program says plainly
     // when a help file is missing).

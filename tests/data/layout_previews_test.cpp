@@ -1,0 +1,265 @@
+// The previews in docs/print are what reviewers read of the printed forms:
+// every Draft page of every form, played by the printing engine for a
+// sample return in which every field holds a value.  Regenerate them with
+// scripts/preview-layouts.sh (which runs this test with NY94_WRITE_PREVIEWS=1).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "model/copies.h"
+#include "ny94data/layout_source.h"
+#include "model/record_access.h"
+#include "model/xref.h"
+#include "ny94/fields.h"
+#include "platform/cp437.h"
+#include "platform/clock.h"
+#include "print/form_printer.h"
+#include "print/output.h"
+#include "print/print_data.h"
+#include "print/print_job.h"
+#include "recalc/recalc.h"
+#include "screen/screenfile.h"
+#include "shell/program.h"
+#include "tool/tool_session.h"
+
+namespace ny94 {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A value for every field, by its type and its input template.
+void fill_field(const screen::FieldDesc& d, int index) {
+  if (d.value == nullptr) return;
+  const int type = d.type_code();
+  if (type == 0) {  // text: width characters and the NUL
+    std::string text;
+    if (d.code == "SSN") text = "123-45-" + std::to_string(6700 + index);
+    else if (d.code == "MDY" || d.code == "DT1" || d.code == "DT2") text = "04/15/95";
+    else if (d.code == "PH") text = "518-555-0100";
+    else if (d.code == "ST") text = "NY";
+    else if (d.code == "EID") text = "14-1234567";
+    else if (d.width <= 3) text = "12";
+    else text = "SAMPLE TEXT OF LINE " + std::to_string(index) + " FILLED TO ITS END";
+    text.resize(d.width, ' ');
+    std::memcpy(d.value, text.data(), text.size());
+    d.value[d.width] = 0;
+  } else if (type == 1) {
+    d.value[0] = d.code == "1-5" ? '2' : 'X';
+  } else if (type == 2) {
+    d.value[0] = 'Y';
+  } else if (type == 3) {
+    model::put16(d.value, 2);
+  } else {
+    model::put32(d.value, 1000000 + 12345 * index);  // a return over 100,000 takes the worksheet
+  }
+}
+
+void put_text(const screen::FieldDesc& d, std::string text) {
+  text.resize(d.width, ' ');
+  std::memcpy(d.value, text.data(), text.size());
+}
+
+void fill_loaded_form(model::Session& f, int form) {
+  const auto& fields = f.screen.store.forms.fields;
+  for (size_t i = 0; i < fields.size(); ++i) fill_field(fields[i], static_cast<int>(i));
+  if (form > 3) return;
+  // The names every main form shares, so that the name lines read as names.
+  auto names = [&](fields::Field y, fields::Field l, fields::Field sy, fields::Field sl) {
+    put_text(fields[static_cast<size_t>(y.index)], "JOHN Q");
+    put_text(fields[static_cast<size_t>(l.index)], "SAMPLE");
+    put_text(fields[static_cast<size_t>(sy.index)], "MARY");
+    put_text(fields[static_cast<size_t>(sl.index)], "SAMPLE");
+  };
+  if (form == 1) names(fields::IT201::yname, fields::IT201::lname, fields::IT201::sname, fields::IT201::slname);
+  if (form == 2) names(fields::IT200::yname, fields::IT200::lname, fields::IT200::sname, fields::IT200::slname);
+  if (form == 3) names(fields::IT203::yname, fields::IT203::lname, fields::IT203::sname, fields::IT203::slname);
+  // The return's own preparer block, not the configuration's (blank here).
+  const fields::Field marker = form == 1   ? fields::IT201::preparer_marker
+                               : form == 2 ? fields::IT200::preparer_marker
+                                           : fields::IT203::preparer_marker;
+  fields[static_cast<size_t>(marker.index)].value[0] = 'N';
+}
+
+std::string host_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The printed bytes as text: lines without CR, pages headed.
+std::string as_text(const std::string& bytes, int form, int& page) {
+  std::string out = "--- form " + std::to_string(form) + " page " + std::to_string(++page) + " ---\n";
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\r') continue;
+    if (c == '\f') {
+      if (i + 1 < bytes.size()) out += "--- form " + std::to_string(form) + " page " + std::to_string(++page) + " ---\n";
+      continue;
+    }
+    if (static_cast<uint8_t>(c) < 128) out += c;
+    else platform::append_utf8(out, platform::cp437_to_unicode(static_cast<uint8_t>(c)));
+  }
+  return out;
+}
+
+// A return on a main form with every supporting form the table hangs on it
+// (and the credit forms hung on the attachments), every field filled.
+struct SampleReturn {
+  tool::ToolSession session;
+  std::string error;
+  std::map<int, std::string> previews;  // form, Draft pages as text
+
+  explicit SampleReturn(int main_form) {
+    session.machine.clock = platform::Clock(platform::DateTime{1995, 4, 14, 10, 30, 0});
+    const std::string argv0 = std::string(NY94_PROGRAM_DIR) + "/ny94tool";
+    if (!tool::start_session(session, argv0.c_str(), error)) return;
+    shell::Program& p = *session.program;
+    model::Session& f = p.forms;
+    settings::PrintSettings& print = p.options.print;
+    print.form_print_mode = '1';
+    print.substitute_mode = '1';
+    print.setup_string = std::string(40, ' ');
+    print.print_empty_pages = 'Y';
+    print.pause_each_page = 'N';
+    if (!shell::begin_new_return(p, main_form)) {
+      error = "no new return";
+      return;
+    }
+    fill_loaded_form(f, main_form);
+    for (int r = 0; r < model::kXrefRows; ++r) {
+      const model::XrefRow& row = model::kXref[r];
+      const int attachment = main_form == 3 ? 7 : 5;
+      const bool on_main = row.parent == main_form;
+      if (!(on_main || row.parent == attachment) || model::find_copy(f, row.child, 1) != 0) continue;
+      const int parent = on_main ? 0 : model::find_copy(f, attachment, 1);
+      if (!on_main && parent == 0) continue;
+      const int copy = on_main ? model::create_copy_from_xref(f, row.child) : model::attach_copy(f, row.child, parent, row.line);
+      if (copy <= 0) continue;
+      model::make_form_current(f, row.child);
+      model::select_copy(f, row.child, copy);
+      fill_loaded_form(f, row.child);
+    }
+    recalc::recalc_all(f);
+    for (const auto& [form, copy] : copies()) previews[form] = print_copy(copy, form);
+  }
+
+  // Prints one copy into a print file; the engine's result.
+  int play(int copy, std::string& bytes) {
+    model::Session& f = session.program->forms;
+    const fs::path file = fs::path(session.temp_host_dir) / "PREVIEW.LDT";
+    print::Output out(f);
+    if (!out.open_host_file(file.string(), print::Destination::print_file)) return 0;
+    print::Job job(f, out);
+    job.names = print::build_name_texts(f);
+    print::FormPrinter printer(f, out, job.merge(), "SAMPLE  ");
+    printer.section_mode = '1';
+    const int result = printer.print_copy(copy);
+    out.close();
+    bytes = host_file(file);
+    return result;
+  }
+
+  std::string print_copy(int copy, int form) {
+    std::string bytes;
+    const int result = play(copy, bytes);
+    if (result != 1) return "engine result " + std::to_string(result);
+    int page = 0;
+    return as_text(bytes, form, page);
+  }
+
+  // Copy index of every form of the sample (the main return is copy 0).
+  std::map<int, int> copies() {
+    std::map<int, int> out;
+    model::Session& f = session.program->forms;
+    for (int form = 1; form <= 26; ++form) {
+      const int copy = form <= 3 ? (f.ret.copies.entries[0].form == form ? 0 : -1) : model::find_copy(f, form, 1);
+      if (copy >= 0 && !(form > 3 && copy == 0) && form != 25) out[form] = copy;
+    }
+    return out;
+  }
+};
+
+std::string preview_path(int form) {
+  char name[64];
+  std::snprintf(name, sizeof name, "/docs/print/form%02d.txt", form);
+  return std::string(NY94_SOURCE_DIR) + name;
+}
+
+TEST(LayoutPreviews, DocsShowEveryDraftPageOfEveryFormAsPrinted) {
+  const bool write = std::getenv("NY94_WRITE_PREVIEWS") != nullptr;
+  std::map<int, std::string> all;
+  for (int main_form : {1, 2, 3}) {
+    SampleReturn sample(main_form);
+    ASSERT_EQ(sample.error, "");
+    for (const auto& [form, text] : sample.previews) all.emplace(form, text);  // the first main form that has it
+  }
+  for (int form = 1; form <= 26; ++form) {
+    if (form == 25) continue;
+    ASSERT_TRUE(all.contains(form)) << "form " << form << " is not in any sample return";
+    const std::string& text = all[form];
+    EXPECT_EQ(text.find("engine result"), std::string::npos) << form << ": " << text;
+    if (write) {
+      fs::create_directories(fs::path(preview_path(form)).parent_path());
+      std::ofstream(preview_path(form), std::ios::binary) << text;
+      continue;
+    }
+    std::ifstream in(preview_path(form), std::ios::binary);
+    ASSERT_TRUE(in) << preview_path(form) << " is missing: run scripts/preview-layouts.sh";
+    std::stringstream checked_in;
+    checked_in << in.rdbuf();
+    EXPECT_EQ(checked_in.str(), text) << preview_path(form) << " is out of date: run scripts/preview-layouts.sh";
+  }
+}
+
+// Every form of a return prints in every mode it can print in: Draft, Data
+// (and Laser, which plays the Data sections) and, for the main forms,
+// Graphic; no layout is missing (message 40) and no page is empty.
+TEST(LayoutPreviews, EveryFormPrintsInEveryMode) {
+  for (int main_form : {1, 2, 3}) {
+    SampleReturn sample(main_form);
+    ASSERT_EQ(sample.error, "");
+    settings::PrintSettings& print = sample.session.program->options.print;
+    for (char mode : {'1', '2', '3', '4'}) {
+      print.form_print_mode = mode;
+      print.substitute_mode = mode == '4' ? '1' : mode;  // supporting forms have no Graphic layouts
+      for (const auto& [form, copy] : sample.copies()) {
+        std::string bytes;
+        EXPECT_EQ(sample.play(copy, bytes), 1) << "form " << form << " mode " << mode << ": "
+                                               << tool::message_line(sample.session);
+        EXPECT_NE(bytes.find('\f'), std::string::npos) << "form " << form << " mode " << mode << " printed no page";
+      }
+    }
+  }
+}
+
+// The compiler checks that what follows a keyword leaves it room by the
+// longest text it gives; the sample return's texts must keep within it.
+TEST(LayoutPreviews, KeywordsKeepWithinTheRoomTheCompilerAllows) {
+  SampleReturn sample(1);
+  ASSERT_EQ(sample.error, "");
+  model::Session& f = sample.session.program->forms;
+  print::NameTexts names = print::build_name_texts(f);
+  std::array<bool, 151> printed{};
+  for (const auto& [keyword, width] : data::layout_keywords()) {
+    // NYA and NY203ATT make another form current; the amounts and dates read
+    // at fixed offsets of the current form belong to the forms that carry
+    // them, which no layout names yet.
+    if (keyword == "NYA" || keyword == "NY203ATT" || keyword.starts_with("ES") || keyword.starts_with("DATE") ||
+        keyword == "D214" || keyword == "JNAMEX" || keyword == "C1" || keyword == "C2") {
+      continue;
+    }
+    model::make_form_current(f, 1);
+    const std::string text = print::keyword_text(f, keyword, print::MergeContext{&names, &printed});
+    EXPECT_LE(static_cast<int>(text.size()), width) << keyword << ": \"" << text << "\"";
+  }
+}
+
+}  // namespace
+}  // namespace ny94
