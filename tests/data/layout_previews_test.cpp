@@ -26,6 +26,7 @@
 #include "recalc/recalc.h"
 #include "screen/screenfile.h"
 #include "shell/program.h"
+#include "support/temp_dir.h"
 #include "tool/tool_session.h"
 
 namespace ny94 {
@@ -113,6 +114,7 @@ std::string as_text(const std::string& bytes, int form, int& page) {
 // (and the credit forms hung on the attachments), every field filled.
 struct SampleReturn {
   tool::ToolSession session;
+  test::TempDir scratch;  // where the print files go
   std::string error;
   std::map<int, std::string> previews;  // form, Draft pages as text
 
@@ -153,7 +155,7 @@ struct SampleReturn {
   // Prints one copy into a print file; the engine's result.
   int play(int copy, std::string& bytes) {
     model::Session& f = session.program->forms;
-    const fs::path file = fs::path(session.temp_host_dir) / "PREVIEW.LDT";
+    const fs::path file = scratch.path() / "PREVIEW.LDT";
     print::Output out(f);
     if (!out.open_host_file(file.string(), print::Destination::print_file)) return 0;
     print::Job job(f, out);
