@@ -1,6 +1,7 @@
 #include "print/print_data.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 #include "model/copies.h"
@@ -175,8 +176,11 @@ void load_attachment(model::Session& f, int form, const MergeContext& context) {
 }
 
 std::string es_sum(const model::Session& f, int a, int b) {
-  return with_thousands(screen::format_amount(current_amount(f, a) + current_amount(f, b), 9, 2),
-                        f.options.whole_dollar == 'Y');
+  // Added wide: two amounts of the record can pass the 32-bit range together;
+  // a sum that does not fit prints as the amount field's asterisks.
+  const int64_t sum = int64_t{current_amount(f, a)} + current_amount(f, b);
+  if (sum > INT32_MAX || sum < INT32_MIN) return std::string(9, '*');
+  return with_thousands(screen::format_amount(static_cast<int32_t>(sum), 9, 2), f.options.whole_dollar == 'Y');
 }
 
 }  // namespace
