@@ -7,6 +7,7 @@
 #include "model/copies.h"
 #include "platform/headless_console.h"
 #include "shell/program.h"
+#include "widgets/field_validation.h"
 
 namespace ny94::bench {
 
@@ -32,6 +33,34 @@ struct BenchProgram {
     for (int i = 0; i < 10; ++i) model::attach_copy(forms(), 26, 0, line_of(26));
     for (int i = 0; i < 3; ++i) model::attach_copy(forms(), 19, 0, line_of(19));
     for (int i = 0; i < 3; ++i) model::attach_copy(forms(), 21, 0, line_of(21));
+  }
+  // The copy list filled to its last index: the supporting forms above, then
+  // statements on the IT-201's statement lines, each with its line texts.
+  // The statements' catalogue limit is lifted so that the list can be
+  // filled at all.
+  bool fill_copy_list() {
+    if (!ok) return false;
+    auto& f = forms();
+    add_supporting_forms();
+    screen::load_screen(f.screen, 1);
+    const auto fields = f.screen.store.forms.fields;
+    f.screen.forms[25].max_copies = 255;
+    for (size_t i = 0; i < fields.size() && f.ret.copies.count < model::kMaxCopyIndex;) {
+      if (fields[i].linked_form != 25) {
+        ++i;
+        continue;
+      }
+      const int copy = model::attach_copy(f, 25, 0, static_cast<int>(i));
+      if (copy <= 0) break;
+      screen::load_screen(f.screen, 25);
+      screen::select_form(f.screen, 25);
+      model::select_copy(f, 25, copy);
+      auto& statement = f.screen.store.forms.fields;
+      for (size_t j = 2; j < statement.size() && j < 12; ++j) {
+        if (statement[j].type_code() == screen::kTypeText) widgets::store_text(statement[j], "Supporting detail");
+      }
+    }
+    return f.ret.copies.count == model::kMaxCopyIndex;
   }
   // The first field of the IT-201 that carries `child` (-1 when none).
   int line_of(int child) {

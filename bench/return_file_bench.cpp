@@ -10,7 +10,6 @@
 
 #include "bench_program.h"
 #include "model/copies.h"
-#include "widgets/field_validation.h"
 #include "platform/headless_console.h"
 #include "returns/return_file.h"
 #include "shell/program.h"
@@ -28,32 +27,7 @@ struct LargeReturn {
     std::filesystem::remove_all(dir, ec);
   }
 
-  bool build() {
-    if (!b.ok) return false;
-    auto& f = b.forms();
-    b.add_supporting_forms();
-    ny94::screen::load_screen(f.screen, 1);
-    const auto fields = f.screen.store.forms.fields;
-    // Statements fill the copy list; their catalogue limit is lifted so that
-    // the list can be filled at all.
-    f.screen.forms[25].max_copies = 255;
-    for (size_t i = 0; i < fields.size() && f.ret.copies.count < ny94::model::kMaxCopyIndex;) {
-      if (fields[i].linked_form != 25) {
-        ++i;
-        continue;
-      }
-      const int copy = ny94::model::attach_copy(f, 25, 0, static_cast<int>(i));
-      if (copy <= 0) break;
-      ny94::screen::load_screen(f.screen, 25);
-      ny94::screen::select_form(f.screen, 25);
-      ny94::model::select_copy(f, 25, copy);
-      auto& statement = f.screen.store.forms.fields;
-      for (size_t j = 2; j < statement.size() && j < 12; ++j) {
-        if (statement[j].type_code() == ny94::screen::kTypeText) ny94::widgets::store_text(statement[j], "Supporting detail");
-      }
-    }
-    return f.ret.copies.count == ny94::model::kMaxCopyIndex;
-  }
+  bool build() { return b.fill_copy_list(); }
 
   ny94::bench::BenchProgram b;
   ny94::shell::Program* program = b.program.get();

@@ -21,6 +21,10 @@ class Console {
   virtual void bell() = 0;
   // "C" for a colour display, "M" for monochrome (the BIOS equipment list).
   virtual char display_type() const = 0;
+  // Hands the terminal back as the program found it, for a program started
+  // in this one's place; resume takes it again and shows everything anew.
+  virtual void suspend() {}
+  virtual void resume() {}
 };
 
 }  // namespace ny94::platform

@@ -122,22 +122,6 @@ std::string canonical_or_same(const std::string& host) {
   return ec ? host : normal_host(canonical.string());
 }
 
-// The entry of dir that a DOS name means: the exact spelling when it exists,
-// otherwise the first (in byte order) of those that differ only by case.
-std::optional<std::string> find_entry(const std::string& dir, const std::string& name) {
-  if (entry_exists(join(dir, name))) return name;
-  DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) return std::nullopt;
-  std::optional<std::string> best;
-  while (const dirent* e = ::readdir(d)) {
-    const std::string_view candidate = e->d_name;
-    if (candidate == "." || candidate == "..") continue;
-    if (dos_equal(candidate, name) && (!best || candidate < *best)) best = std::string(candidate);
-  }
-  ::closedir(d);
-  return best;
-}
-
 void note_failure(uint8_t& critical_error) {
   if (errno == EROFS) critical_error = kErrWriteProtect;
 }
@@ -205,21 +189,59 @@ Drives::Absolute Drives::absolute(std::string_view dos_path) const {
 }
 
 std::optional<Drives::Located> Drives::locate(std::string_view dos_path) {
-  Absolute path = absolute(dos_path);
+  const Absolute path = absolute(dos_path);
   const int drive = path.drive;
-  if (!ready(drive)) return std::nullopt;
   const std::vector<std::string>& names = path.names;
-  Located located{drive, {}, mounts_[drive]};
-  for (size_t i = 0; i < names.size(); ++i) {
-    const bool last = i + 1 == names.size();
-    const auto found = find_entry(located.host, names[i]);
-    std::string spelled = found ? *found : dos_upper(names[i]);
-    std::string next = join(located.host, spelled);
-    if (!last && (!found || !is_dir(next))) return std::nullopt;
-    located.host = std::move(next);
-    located.components.push_back(std::move(spelled));
+  if (!mapped(drive) || names.empty()) {
+    if (!ready(drive)) return std::nullopt;
+    return Located{drive, {}, mounts_[drive]};
   }
-  return located;
+  const std::string& mount = mounts_[drive];
+  auto located_at = [&](std::string host) {
+    const size_t skip = mount == "/" ? 0 : mount.size();
+    return Located{drive, split(std::string_view(host).substr(skip), '/'), std::move(host)};
+  };
+  // Keys of the directories on the way: "C\WORK", "C\WORK\NY94" ...
+  std::vector<std::string> keys(names.size());
+  std::string key(1, static_cast<char>('A' + drive));
+  for (size_t i = 0; i < names.size(); ++i) keys[i] = key += "\\" + dos_upper(names[i]);
+
+  // From the deepest directory found before; the name itself is taken as
+  // spelled when it exists there.
+  size_t start = 0;
+  std::string host = mount;
+  for (size_t i = names.size() - 1; i-- > 0;) {
+    if (const std::string* known = lookup_.directory(keys[i])) {
+      host = *known;
+      start = i + 1;
+      break;
+    }
+  }
+  struct stat st {};
+  if (start + 1 == names.size()) {
+    const std::string direct = join(host, names.back());
+    if (::lstat(direct.c_str(), &st) == 0) return located_at(direct);
+  } else if (start == 0) {
+    // Every component as spelled: one look at the disk when they all exist.
+    std::string direct = mount;
+    for (const auto& name : names) direct = join(direct, name);
+    if (::stat(direct.c_str(), &st) == 0) return located_at(direct);
+  }
+  if (start > 0 && !is_dir(host)) {
+    lookup_.forget_directories();
+    start = 0;
+    host = mount;
+  }
+  if (start == 0 && !ready(drive)) return std::nullopt;
+  for (size_t i = start; i < names.size(); ++i) {
+    const bool last = i + 1 == names.size();
+    const auto found = lookup_.entry(host, names[i]);
+    std::string next = join(host, found ? *found : dos_upper(names[i]));
+    if (!last && (!found || !is_dir(next))) return std::nullopt;
+    host = std::move(next);
+    if (!last) lookup_.remember_directory(keys[i], host);
+  }
+  return located_at(std::move(host));
 }
 
 int Drives::select_drive(int drive) {
@@ -240,28 +262,45 @@ int Drives::change_directory(std::string_view dos_path) {
   return 1;
 }
 
-std::string Drives::dos_path_of(std::string_view host_path) const {
-  if (host_path.empty()) return "";
-  auto best_of = [this](const std::string& host, bool canonical) -> std::string {
-    int best = -1;
-    size_t best_length = 0;
-    std::vector<std::string> components;
+Drives::Below Drives::below_mount(std::string_view host_path) const {
+  Below found;
+  if (host_path.empty()) return found;
+  auto best_of = [this, &found](const std::string& host, bool canonical) {
     for (int d = 0; d < 26; ++d) {
       if (mounts_[d].empty()) continue;
       const std::string mount = canonical ? canonical_or_same(mounts_[d]) : mounts_[d];
       auto inside = below(mount, host);
-      if (inside && (best < 0 || mount.size() > best_length)) {
-        best = d;
-        best_length = mount.size();
-        components = std::move(*inside);
+      if (inside && (found.drive < 0 || mount.size() > found.mount.size())) {
+        found.drive = d;
+        found.mount = mount;
+        found.components = std::move(*inside);
       }
     }
-    if (best < 0) return "";
-    return std::string(1, static_cast<char>('A' + best)) + ":\\" + dos_upper(joined(components, '\\'));
+    return found.drive >= 0;
   };
   const std::string host = normal_host(host_path);
-  std::string dos = best_of(host, false);
-  return dos.empty() ? best_of(canonical_or_same(host), true) : dos;
+  if (!best_of(host, false)) best_of(canonical_or_same(host), true);
+  return found;
+}
+
+std::string Drives::dos_text(const Below& b) {
+  if (b.drive < 0) return "";
+  return std::string(1, static_cast<char>('A' + b.drive)) + ":\\" + dos_upper(joined(b.components, '\\'));
+}
+
+std::string Drives::dos_path_of(std::string_view host_path) const { return dos_text(below_mount(host_path)); }
+
+std::string Drives::dos_path_of_known(std::string_view host_path) {
+  const Below b = below_mount(host_path);
+  if (b.drive < 0) return "";
+  std::string key(1, static_cast<char>('A' + b.drive));
+  std::string host = b.mount;
+  for (size_t i = 0; i + 1 < b.components.size(); ++i) {
+    key += "\\" + dos_upper(b.components[i]);
+    host = join(host, b.components[i]);
+    lookup_.remember_directory(key, host);
+  }
+  return dos_text(b);
 }
 
 std::string Drives::resolve(std::string_view dos_path) {
@@ -314,10 +353,15 @@ std::FILE* Drives::open(std::string_view dos_path, const char* mode) {
     }
   }
   const auto located = locate(dos_path);
-  if (!located || is_dir(located->host)) return nullptr;
+  if (!located) return nullptr;
   std::FILE* file = std::fopen(located->host.c_str(), host_mode.c_str());
   if (file == nullptr) {
-    note_failure(last_critical_error);
+    if (errno != EISDIR) note_failure(last_critical_error);
+    return nullptr;
+  }
+  struct stat st {};
+  if (::fstat(fileno(file), &st) != 0 || S_ISDIR(st.st_mode)) {
+    std::fclose(file);
     return nullptr;
   }
   if (!key.empty()) remember_opened(std::move(key), located->host);
@@ -336,6 +380,7 @@ bool Drives::is_directory(std::string_view dos_path) {
 
 int Drives::remove(std::string_view dos_path) {
   forget_opened();
+  lookup_.forget_directories();
   const auto located = locate(dos_path);
   if (!located || !entry_exists(located->host) || is_dir(located->host)) return 0;
   if (::unlink(located->host.c_str()) != 0) {
@@ -347,6 +392,7 @@ int Drives::remove(std::string_view dos_path) {
 
 int Drives::rename(std::string_view from, std::string_view to) {
   forget_opened();
+  lookup_.forget_directories();
   const auto source = locate(from);
   if (!source || !entry_exists(source->host)) return 0;
   const auto target = locate(to);

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host_lookup.h"
+
 namespace ny94::platform {
 
 // Critical error codes (low 4 bits of the DOS device error code).
@@ -62,6 +64,10 @@ class Drives {
   // The DOS path of a host path, through the mount that holds it (longest
   // mount first); empty when no mount holds it.
   std::string dos_path_of(std::string_view host_path) const;
+  // The same, for a path that is known to be where the program is: the
+  // directories on the way are remembered as the ones their DOS names mean,
+  // so that they are not looked for by name.
+  std::string dos_path_of_known(std::string_view host_path);
   // The host path a DOS path names.  For an existing entry every component
   // is matched without regard to case; a missing last component is spelled
   // in upper case (so creating it makes an upper-case name).  Empty when the
@@ -104,6 +110,15 @@ class Drives {
     std::vector<std::string> names;
   };
   Absolute absolute(std::string_view dos_path) const;
+  // The drive and the host spelling of the components below its mount of a
+  // host path; the drive is -1 when no mount holds it.
+  struct Below {
+    int drive = -1;
+    std::string mount;
+    std::vector<std::string> components;
+  };
+  Below below_mount(std::string_view host_path) const;
+  static std::string dos_text(const Below& below);
   // Files opened for reading by this object, by drive and upper-case
   // absolute DOS path: opening one again goes straight to its host path
   // and only falls back to matching component by component when that
@@ -118,6 +133,7 @@ class Drives {
   void remember_opened(std::string key, std::string host);
   void forget_opened() { opened_.clear(); }
   std::vector<Opened> opened_;
+  HostLookup lookup_;
   // Mapped and its mount directory there; records "not ready" otherwise.
   bool ready(int drive);
 

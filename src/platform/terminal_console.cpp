@@ -169,6 +169,8 @@ class TerminalConsole final : public Console {
   int read_key() override;
   void bell() override { beep(); }
   char display_type() const override { return display_; }
+  void suspend() override;
+  void resume() override;
 
  private:
   void choose_rendering();
@@ -296,6 +298,22 @@ void TerminalConsole::close() {
   write_all(text);
   delscreen(screen_);
   screen_ = nullptr;
+}
+
+void TerminalConsole::suspend() {
+  if (screen_ == nullptr || isendwin()) return;
+  meta(stdscr, TRUE);
+  endwin();
+  write_all(capability("clear"));  // the other program starts on a clean screen
+}
+
+void TerminalConsole::resume() {
+  if (screen_ == nullptr || !isendwin()) return;
+  meta(stdscr, FALSE);
+  clearok(curscr, TRUE);
+  drawn_valid_ = false;
+  cursor_visibility_ = -1;
+  refresh();
 }
 
 std::string TerminalConsole::park_cursor() const {

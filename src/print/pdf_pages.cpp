@@ -54,7 +54,7 @@ class PageWriter {
 
   void glyph(uint8_t b) {
     if (column_ < kPageColumns) {
-      PageCell& cell = current().lines[static_cast<size_t>(row_)][static_cast<size_t>(column_)];
+      PageCell& cell = current().at(row_, column_);
       if (b != ' ') cell.glyph = platform::cp437_to_unicode(b);
       if (underline) cell.underline = true;
     }
@@ -99,12 +99,11 @@ class PageWriter {
 
 }  // namespace
 
-PrintedPage::PrintedPage() : lines(kPageLines, std::vector<PageCell>(kPageColumns)) {}
+PrintedPage::PrintedPage() : cells(static_cast<size_t>(kPageLines * kPageColumns)) {}
 
 bool PrintedPage::blank() const {
-  for (const auto& line : lines)
-    for (const PageCell& c : line)
-      if (c.glyph != U' ' || c.underline) return false;
+  for (const PageCell& c : cells)
+    if (c.glyph != U' ' || c.underline) return false;
   return true;
 }
 

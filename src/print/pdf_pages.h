@@ -5,6 +5,7 @@
 // on and off; other escape sequences are passed over.  A character printed
 // on a place that holds one already overstrikes it (a blank leaves it).
 #pragma once
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,8 +22,13 @@ struct PageCell {
 };
 
 struct PrintedPage {
-  std::vector<std::vector<PageCell>> lines;  // kPageLines, each kPageColumns cells
+  std::vector<PageCell> cells;  // kPageLines rows of kPageColumns, row by row
   PrintedPage();
+  PageCell& at(int row, int column) { return cells[static_cast<size_t>(row * kPageColumns + column)]; }
+  const PageCell& at(int row, int column) const { return cells[static_cast<size_t>(row * kPageColumns + column)]; }
+  std::span<const PageCell> line(int row) const {
+    return std::span<const PageCell>(cells).subspan(static_cast<size_t>(row * kPageColumns), kPageColumns);
+  }
   bool blank() const;
 };
 

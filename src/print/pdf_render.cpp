@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <span>
 #include <string>
 
 #include "platform/cp437.h"
@@ -32,7 +33,7 @@ double font_size_for_cells(cairo_t* cr) {
   return e.x_advance > 0 ? 10 * kCellWidth / e.x_advance : 12;
 }
 
-void draw_line(cairo_t* cr, const std::vector<PageCell>& cells, int row) {
+void draw_line(cairo_t* cr, std::span<const PageCell> cells, int row) {
   const double baseline = row * kLineHeight + kBaseline;
   // Runs of text between blanks, each placed at its own column, so that the
   // columns stay exact whatever the font's rounding.
@@ -69,7 +70,7 @@ bool render_pdf_pages(const std::vector<PrintedPage>& pages, std::FILE* file) {
   cairo_set_line_width(cr, 0.6);
   cairo_set_source_rgb(cr, 0, 0, 0);
   for (const PrintedPage& page : pages) {
-    for (size_t row = 0; row < page.lines.size(); ++row) draw_line(cr, page.lines[row], static_cast<int>(row));
+    for (int row = 0; row < kPageLines; ++row) draw_line(cr, page.line(row), row);
     cairo_show_page(cr);
   }
   if (pages.empty()) cairo_show_page(cr);
@@ -85,3 +86,17 @@ bool render_pdf(std::string_view bytes, const settings::PrinterCodes& codes, std
 }
 
 }  // namespace ny94::print
+
+// fontconfig, which cairo asks for the font, keeps what it has read for the
+// life of the process and never frees it; in sanitizer builds the leak
+// checker is told so.
+#if defined(__SANITIZE_ADDRESS__)
+#define NY94_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NY94_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef NY94_LEAK_CHECKED
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

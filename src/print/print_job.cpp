@@ -33,6 +33,7 @@ int print_pass(Job& job, int repeat) {
   bool after_statements = false;
   FormPrinter printer(f, job.out, job.merge(), job.return_name);
   printer.section_mode = job.section_mode;
+  printer.escape_pressed = job.escape_pressed;
   for (int form : kPrintOrder) {
     if (form == 0) {
       printer.section_mode = '1';
@@ -116,6 +117,7 @@ int print_blank_forms(Job& job, const PrintHooks& hooks) {
   } else {
     clear_for_job(f.ui);
     FormPrinter printer(f, job.out, job.merge(), job.return_name);
+    printer.escape_pressed = job.escape_pressed;
     for (const auto& [form, digit] : rows) {
       const int times = digit >= '1' && digit <= '9' ? digit - '0' : 0;
       for (int n = 0; n < times; ++n)

@@ -56,6 +56,9 @@ struct Job {
   std::vector<CopyRow> rows;
   char section_mode = '1';
   bool underscore = false;
+  // Esc during a form (print::keyboard_escape for a job the preparer
+  // watches); unset, a job is not interrupted.
+  std::function<bool()> escape_pressed;
   MergeContext merge() { return MergeContext{&names, &printed}; }
 };
 

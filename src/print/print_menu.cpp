@@ -1,6 +1,7 @@
 #include "print/print_menu.h"
 
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -128,14 +129,14 @@ void code_grid(model::Session& f) {
     const int key = widgets::dialog_entry(f, kGridPage);
     if (key == kEsc || key == kF10) break;
   }
-  const std::array<std::array<uint16_t, 5>, 11> before = p.code_grid;
   for (int i = 0; i < page.count() && i < 55; ++i)
     p.code_grid[static_cast<size_t>(i / 5)][static_cast<size_t>(i % 5)] = page.number(i) & 0xFF;
   if (screen::ask_yes_no(f.screen, "Are you sure you want to change control codes?")) {
     p.code_source = 'M';
     apply_code_source(p);
   } else {
-    if (p.code_source == 'M') p.code_grid = before;
+    // "D" puts the driver's values back into the grid; "M" takes the
+    // grid as it now stands.
     load_driver(f);
   }
 }
@@ -172,8 +173,8 @@ void bind_options(BoundPage& one, BoundPage& two, const settings::PrintSettings&
   for (int i = 0; i < 4; ++i) two.set_char(i, yes_no[i]);
   two.set(4, p.print_path);
   const char more[] = {p.print_empty_pages, p.pause_each_page, p.date_taxpayer, p.date_preparer,
-                       p.letters_with_selected, p.output_to_pdf};
-  for (int i = 0; i < 6; ++i) two.set_char(5 + i, more[i]);
+                       p.letters_with_selected, p.output_to_pdf, p.laser_drive};
+  for (int i = 0; i < 7; ++i) two.set_char(5 + i, more[i]);
 }
 
 void take_options(BoundPage& one, BoundPage& two, settings::PrintSettings& p) {
@@ -197,6 +198,8 @@ void take_options(BoundPage& one, BoundPage& two, settings::PrintSettings& p) {
   char* more[] = {&p.print_empty_pages, &p.pause_each_page, &p.date_taxpayer, &p.date_preparer,
                   &p.letters_with_selected, &p.output_to_pdf};
   for (int i = 0; i < 6; ++i) *more[i] = two.first(5 + i, *more[i]);
+  const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(two.first(11, p.laser_drive))));
+  if (drive >= 'A' && drive <= 'Z') p.laser_drive = drive;
 }
 
 void draw_menu_values(model::Session& f) {

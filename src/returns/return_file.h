@@ -46,6 +46,9 @@ struct ReturnFileTuning {
   bool sync = true;
 };
 
+// The whole return as the bytes of a return file, every copy brought into
+// memory in turn.  1 built, 0 failed with its message shown.
+int return_file_bytes(model::Session& f, std::vector<uint8_t>& out);
 // Writes the whole return to the file (created or truncated).  1 written,
 // 0 failed with its message shown.
 int write_return(model::Session& f, const std::string& dos_path, const ReturnFileTuning& tuning = {});
@@ -66,6 +69,12 @@ int save_dialog(model::Session& f);
 // when the file asks for it).  1 loaded, 0 failed with message 10, 19 or
 // 28 shown; after a failure the copy list is marked empty.
 int read_return(model::Session& f, const std::string& dir, const std::string& name);
+
+// The same for a file's bytes, read by the caller.
+int read_return_bytes(model::Session& f, const std::vector<uint8_t>& bytes);
+// No return this program can hold comes near this size (151 copies of 256
+// fields of the widest text); anything larger is not a return file.
+constexpr size_t kMaxReturnFileSize = 8u * 1024 * 1024;
 
 // Picks a return of the data directory and reads it.  1 loaded, 27
 // cancelled or failed.

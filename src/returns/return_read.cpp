@@ -19,16 +19,12 @@
 namespace ny94::returns {
 namespace {
 
-// No return this program can hold comes near this size (151 copies of 256
-// fields of the widest text); anything larger is not a return file.
-constexpr long kMaxReturnFileSize = 8L * 1024 * 1024;
-
 bool read_all(std::FILE* file, std::vector<uint8_t>& bytes) {
   uint8_t chunk[16384];
   for (;;) {
     const size_t got = std::fread(chunk, 1, sizeof chunk, file);
     bytes.insert(bytes.end(), chunk, chunk + got);
-    if (bytes.size() > static_cast<size_t>(kMaxReturnFileSize)) return false;
+    if (bytes.size() > kMaxReturnFileSize) return false;
     if (got < sizeof chunk) return std::ferror(file) == 0;
   }
 }
@@ -146,7 +142,13 @@ int read_return(model::Session& f, const std::string& dir, const std::string& na
   const bool whole = read_all(file, bytes);
   std::fclose(file);
   if (!whole) return fail(f, kMsgLoadError);
+  return read_return_bytes(f, bytes);
+}
 
+int read_return_bytes(model::Session& f, const std::vector<uint8_t>& bytes) {
+  reset_copy_bookkeeping(f);
+  f.ret.letter_created = f.ret.statement_created = 'N';
+  f.ret.fee = 0;
   Loader loader(f);
   const WalkResult result = walk_records(
       bytes, [&loader](int form) { return loader.shapes(form); }, [&loader](const Record& r) { return loader.apply(r); });

@@ -173,14 +173,23 @@ int write_return(model::Session& f, const std::string& dos_path, const ReturnFil
     return fail(f, no_directory ? kMsgInvalidPath : kMsgInvalidFilename);
   }
   screen::show_status(f.ui, "Saving tax return...");
-
   Bytes out;
+  if (!return_file_bytes(f, out)) {
+    std::fclose(file);
+    return 0;
+  }
+  bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
+  written = written && std::fflush(file) == 0;
+  if (written && tuning.sync) written = ::fsync(::fileno(file)) == 0;
+  written = std::fclose(file) == 0 && written;
+  return written ? 1 : fail(f, kMsgDiskFull);
+}
+
+int return_file_bytes(model::Session& f, std::vector<uint8_t>& out) {
+  out.clear();
   out.reserve(64 * 1024);
   put_header(out, f);
-  if (const int message = put_copies(out, f); message != 0) {
-    std::fclose(file);
-    return fail(f, message);
-  }
+  if (const int message = put_copies(out, f); message != 0) return fail(f, message);
   Bytes fee;
   put32(fee, f.ret.fee);
   put_block(out, kRecordFee, fee.data(), fee.size());
@@ -189,12 +198,7 @@ int write_return(model::Session& f, const std::string& dos_path, const ReturnFil
   if (f.ret.statement_created == 'Y') {
     put_block(out, kRecordStatement, f.ret.statement_text.data(), f.ret.statement_text.size());
   }
-
-  bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
-  written = written && std::fflush(file) == 0;
-  if (written && tuning.sync) written = ::fsync(::fileno(file)) == 0;
-  written = std::fclose(file) == 0 && written;
-  return written ? 1 : fail(f, kMsgDiskFull);
+  return 1;
 }
 
 int save_return(model::Session& f, const std::string& dir, const std::string& name, const ReturnFileTuning& tuning) {

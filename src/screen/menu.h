@@ -1,6 +1,7 @@
 // Menus, prompts and messages: the function-key bar, drawing a page, the menu
 // selector, the yes/no prompt, the help menu, the message line and status.
 #pragma once
+#include <functional>
 #include <string_view>
 
 #include "screen/screenfile.h"
@@ -41,7 +42,9 @@ int select_from_menu(Screen& s, int page);
 // 1 yes, 0 no (an answer that is neither rings the bell).  The caller's
 // remembered item is kept.
 int ask_yes_no(Screen& s, std::string_view question);
-void help_menu(Screen& s);
+// The help menu (page 10 of NYSCRN3.S94); `topic` acts on a key and says
+// whether it was one of its own, any other key gives message 2.
+void help_menu(Screen& s, const std::function<bool(int key)>& topic);
 
 void show_message(Ui& ui, int number);
 void show_status(Ui& ui, std::string_view text);

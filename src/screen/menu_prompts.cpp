@@ -1,5 +1,6 @@
 // The yes/no prompt and the help menu, both pages of the menu screen files.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -81,7 +82,7 @@ int ask_yes_no(Screen& s, std::string_view question) {
   return 0;
 }
 
-void help_menu(Screen& s) {
+void help_menu(Screen& s, const std::function<bool(int key)>& topic) {
   using namespace keys;
   Ui& ui = s.ui;
   const int caller_item = ui.remembered_item;
@@ -93,14 +94,14 @@ void help_menu(Screen& s) {
     ui.keys.page_keys = false;
     ui.remembered_item = 0;
     for (;;) {
+      // A topic may have switched the menus (the audit report does).
+      if (ui.menu_file != "NYSCRN3.S94" && !switch_menu_file(s, "NYSCRN3.S94")) break;
       draw_key_bar(ui);
       select_form(s, 0);
       draw_page(s, 0, kHelpPage, true);
       const int key = select_from_menu(s, kHelpPage);
       if (key == kEsc || key == 'Q' || key == 'q' || key == kF2 || key == kF10) break;
-      // The topic viewer comes with the help files; until then every topic
-      // reports that it has no help.
-      show_message(ui, key >= '1' && key <= '8' ? 51 : 2);
+      if (!topic || !topic(key)) show_message(ui, 2);
     }
   }
   switch_menu_file(s, "NYSCRN1.S94");

@@ -92,12 +92,16 @@ void new_return(Program& p, int form) {
 
 void close_all_files(Program& p) { p.forms.temp.close(); }
 
-void shut_down(Program& p) {
+void prepare_to_leave(Program& p) {
   p.ui.attr = p.ui.colours.screen;
   screen::clear_window(p.ui, 0, 1, 1, 25, 80);
   screen::set_cursor_hidden(p.ui, false);
   write_options(p.options, p.machine.drives);
   close_all_files(p);
+}
+
+void shut_down(Program& p) {
+  prepare_to_leave(p);
   p.machine.drives.remove(p.forms.temp.path);
   screen::put_text(p.ui, 10, 28, "THANK YOU for using Kelvor");
   screen::put_text(p.ui, 19, 18, "REMEMBER TO BACKUP YOUR TAX RETURN DATA FILES.");

@@ -79,6 +79,7 @@ int run_job(Program& p, print::Output& out) {
   model::Session& f = p.forms;
   print::Job job(f, out);
   job.return_name = print::return_name_of(f);
+  job.escape_pressed = print::keyboard_escape(f);
   const print::PrintHooks hooks = hooks_of(p);
   const int result = f.options.print.print_choice == '4' ? print::print_blank_forms(job, hooks)
                                                          : print::print_return(job, hooks);

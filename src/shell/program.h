@@ -1,9 +1,11 @@
 // The program: all run-time state, owned in one place, each subsystem's part
 // a member with a clear owner.  Tests build as many as they like.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "model/session.h"
+#include "platform/exec.h"
 #include "platform/machine.h"
 #include "print/print_job.h"
 #include "screen/screenfile.h"
@@ -21,6 +23,10 @@ struct ShellState {
   char display_type = 'C';
   int prepressed_key = 0;    // first main-menu key from the command line, 0 = none
   bool ignore_options = false;
+  int configuration_item = 0;  // the configuration menu's item, kept between visits
+  // Starts a companion program in place of this one (returns only when the
+  // start failed); tests put a recorder here.
+  std::function<platform::ExecError(const std::string& host_path)> start_program = platform::exec_replace;
   // After a fatal stop at start-up: the same fault in the host's terms, for
   // the program to print on stderr once the terminal is back (empty = none).
   std::string fatal_detail;
@@ -64,6 +70,9 @@ void new_return(Program& p, int form);
 // cannot be loaded.
 int begin_new_return(Program& p, int form);
 void close_all_files(Program& p);
+// Shutdown's steps before the temp work file is deleted: clear the screen,
+// restore the cursor, write the options, close every file.
+void prepare_to_leave(Program& p);
 
 // "VO94PRO.mmdd" from a build date in the form "Jan 05 1995".
 std::string version_label(const char* build_date);

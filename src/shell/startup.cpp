@@ -113,7 +113,7 @@ std::string version_label(const char* build_date) {
 }
 
 std::string program_directory(platform::Drives& drives, const char* argv0) {
-  std::string dos = upper(drives.dos_path_of(host_program_path(argv0)));
+  std::string dos = upper(drives.dos_path_of_known(host_program_path(argv0)));
   const size_t cut = dos.rfind('\\');
   if (cut == std::string::npos) return std::string();
   // The backslash goes, unless it is the root's.

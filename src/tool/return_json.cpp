@@ -1,52 +1,55 @@
 #include "tool/return_json.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
 #include "model/copies.h"
 #include "model/session.h"
 #include "ny94/fields.h"
-#include "tool/json_text.h"
 #include "screen/screenfile.h"
+#include "tool/json_text.h"
 
 namespace ny94::tool {
 namespace {
 
-std::string field_name(int form, int index) {
-  if (form < 1 || form >= screen::kFormCount) return std::string();
-  const char* const* names = fields::kFieldNames[form];
-  if (!names) return std::string();
-  for (int i = 0; names[i]; ++i) {
-    if (i == index) return names[i];
-  }
-  return std::string();
+// The names of a form's fields in field order, ended by a null; null when
+// the form has none.
+const char* const* field_names(int form) {
+  return form >= 1 && form < screen::kFormCount ? fields::kFieldNames[form] : nullptr;
 }
 
-std::string without_padding(const uint8_t* text, int size) {
-  int end = 0;
+std::string_view without_padding(const uint8_t* text, size_t size) {
+  size_t end = 0;
   while (end < size && text[end] != 0) ++end;
   while (end > 0 && text[end - 1] == ' ') --end;
-  return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(end));
+  return std::string_view(reinterpret_cast<const char*>(text), end);
 }
 
-std::string value_json(const screen::FieldDesc& d) {
-  if (!d.value) return "null";
+void append_value(std::string& out, const screen::FieldDesc& d) {
+  if (!d.value) {
+    out += "null";
+    return;
+  }
   switch (d.type_code()) {
     case screen::kTypeText:
     case 12: case 13: case 14: case 15:
-      return json_string(without_padding(d.value, d.width + 1));
+      append_json_string(out, without_padding(d.value, static_cast<size_t>(d.width) + 1));
+      return;
     case screen::kTypeChar:
     case screen::kTypeYesNo:
-      return json_string(without_padding(d.value, 1));
+      append_json_string(out, without_padding(d.value, 1));
+      return;
     case screen::kTypeInteger: {
       int16_t v;
       std::memcpy(&v, d.value, sizeof v);
-      return std::to_string(v);
+      append_json_int(out, v);
+      return;
     }
     default: {
       int32_t v;
       std::memcpy(&v, d.value, sizeof v);
-      return std::to_string(v);
+      append_json_int(out, v);
     }
   }
 }
@@ -58,46 +61,116 @@ bool select(model::Session& f, int copy_index) {
   return model::select_copy(f, form, copy_index) == 1;
 }
 
-void append_copy(std::string& out, model::Session& f, int index) {
+void append_member(std::string& out, const char* name, int64_t value) {
+  out += name;
+  append_json_int(out, value);
+}
+
+// Per form, the text of each field's object up to its value:
+// {"index": 30, "name": "wages", "type": "$", "value": 
+using FieldHeads = std::array<std::vector<std::string>, screen::kFormCount>;
+
+const std::vector<std::string>& heads_of(FieldHeads& heads, int form, const std::vector<screen::FieldDesc>& fields) {
+  std::vector<std::string>& h = heads[static_cast<size_t>(form)];
+  if (h.size() == fields.size()) return h;
+  h.clear();
+  const char* const* names = field_names(form);
+  for (size_t j = 0; j < fields.size(); ++j) {
+    std::string head;
+    append_member(head, "{\"index\": ", static_cast<int64_t>(j));
+    head += ", \"name\": ";
+    append_json_string(head, names && *names ? *names++ : "");
+    head += ", \"type\": ";
+    const char type = screen::type_letter(fields[j].type);
+    append_json_string(head, std::string_view(&type, 1));
+    head += ", \"value\": ";
+    h.push_back(std::move(head));
+  }
+  return h;
+}
+
+void append_copy(std::string& out, model::Session& f, int index, bool one_line, FieldHeads& heads) {
   const model::CopyEntry& e = f.ret.copies.entries[static_cast<size_t>(index)];
-  out += "{\"index\": " + std::to_string(index) + ", \"form\": " + std::to_string(e.form) +
-         ", \"copy\": " + std::to_string(e.copy_number) + ", \"parent_form\": " + std::to_string(e.parent_form) +
-         ", \"parent_copy\": " + std::to_string(e.parent_copy) +
-         ", \"parent_line\": " + std::to_string(e.parent_line) + ", \"fields\": [";
+  append_member(out, "{\"index\": ", index);
+  append_member(out, ", \"form\": ", e.form);
+  append_member(out, ", \"copy\": ", e.copy_number);
+  append_member(out, ", \"parent_form\": ", e.parent_form);
+  append_member(out, ", \"parent_copy\": ", e.parent_copy);
+  append_member(out, ", \"parent_line\": ", e.parent_line);
+  out += ", \"fields\": [";
   const std::vector<screen::FieldDesc>& fields = f.screen.store.forms.fields;
   const uint8_t* flags = f.screen.store.line_flags;
+  const std::vector<std::string>& head = heads_of(heads, e.form, fields);
   for (size_t j = 0; j < fields.size(); ++j) {
     const screen::FieldDesc& d = fields[j];
-    out += j ? ",\n    {\"index\": " : "\n    {\"index\": ";
-    out += std::to_string(j) + ", \"name\": " +
-           json_string(field_name(e.form, static_cast<int>(j))) + ", \"type\": " +
-           json_string(std::string(1, screen::type_letter(d.type))) + ", \"value\": " + value_json(d) +
-           ", \"flag\": " + std::to_string(flags ? flags[j] : 0) + "}";
+    if (j) out += one_line ? ", " : ",\n    ";
+    else if (!one_line) out += "\n    ";
+    out += head[j];
+    append_value(out, d);
+    append_member(out, ", \"flag\": ", flags ? flags[j] : 0);
+    out += '}';
   }
   out += "]}";
 }
 
 }  // namespace
 
-std::string return_json(model::Session& f) {
-  const model::ReturnData& r = f.ret;
-  std::string out = "{\"description\": " + json_string(without_padding(
-                        reinterpret_cast<const uint8_t*>(r.description.data()), static_cast<int>(r.description.size()))) +
-                    ", \"fee\": " + std::to_string(r.fee) + ",\n\"copies\": [";
-  for (int i = 0; i <= r.copies.count; ++i) {
-    if (!select(f, i)) return std::string();
-    if (i) out += ",";
-    out += "\n  ";
-    append_copy(out, f, i);
+namespace {
+
+// What the members are written with: the text, and where it goes once it
+// has grown past a useful size (null: it all stays in the text).
+struct Sink {
+  std::string& out;
+  std::FILE* stream;
+  bool failed = false;
+  void drain() {
+    if (!stream || out.size() < (1u << 16)) return;
+    failed = failed || std::fwrite(out.data(), 1, out.size(), stream) != out.size();
+    out.clear();
   }
-  if (!select(f, 0)) return std::string();
-  out += "],\n\"posting\": [";
+};
+
+bool append_members(Sink& sink, model::Session& f, bool one_line) {
+  std::string& out = sink.out;
+  const model::ReturnData& r = f.ret;
+  out += "\"description\": ";
+  append_json_string(out, without_padding(reinterpret_cast<const uint8_t*>(r.description.data()), r.description.size()));
+  append_member(out, ", \"fee\": ", r.fee);
+  out += one_line ? ", \"copies\": [" : ",\n\"copies\": [";
+  FieldHeads heads;
+  // About what a copy takes, so that the text is seldom moved as it grows.
+  if (!sink.stream) out.reserve(out.size() + static_cast<size_t>(r.copies.count + 1) * 8192);
+  for (int i = 0; i <= r.copies.count; ++i) {
+    if (!select(f, i)) return false;
+    if (i) out += ",";
+    out += one_line ? (i ? " " : "") : "\n  ";
+    append_copy(out, f, i, one_line, heads);
+    sink.drain();
+  }
+  if (!select(f, 0)) return false;
+  out += one_line ? "], \"posting\": [" : "],\n\"posting\": [";
   for (size_t k = 0; k < r.posting.size(); ++k) {
     if (k) out += ", ";
-    out += std::to_string(r.posting[k]);
+    append_json_int(out, r.posting[k]);
   }
-  out += "]}\n";
-  return out;
+  out += ']';
+  return true;
+}
+
+}  // namespace
+
+bool append_return_members(std::string& out, model::Session& f, bool one_line) {
+  Sink sink{out, nullptr};
+  return append_members(sink, f, one_line);
+}
+
+bool write_return_json(std::FILE* stream, model::Session& f) {
+  std::string out = "{";
+  out.reserve(1u << 17);
+  Sink sink{out, stream};
+  if (!append_members(sink, f, false)) return false;
+  out += "}\n";
+  return !sink.failed && std::fwrite(out.data(), 1, out.size(), stream) == out.size();
 }
 
 }  // namespace ny94::tool

@@ -1,9 +1,12 @@
 #include "tool/tool_args.h"
 
+#include <charconv>
 #include <string_view>
 
 namespace ny94::tool {
 namespace {
+
+constexpr int kMaxJobs = 1024;
 
 ToolArgs usage_error(std::string why) {
   ToolArgs args;
@@ -19,13 +22,23 @@ const char* tool_usage() {
          "  calc FILE.NY4 [--save OUT.NY4]  recalculate the return and print it as JSON\n"
          "  dump FILE.NY4                   print the return as JSON as it was saved\n"
          "  check FILE.NY4                  list every problem of the return file\n"
-         "  version                         print the program's version label\n";
+         "  audit FILE.NY4 [--json]         the audit report of the return (exit 1 when it reports)\n"
+         "  federal IN.json OUT.R94         write a federal return file from federal figures\n"
+         "  import RETURN.NY4 FED.R94 [--save OUT.NY4] [--form it201|it200|it203]\n"
+         "                                  import a federal return file and print the return\n"
+         "  version                         print the program's version label\n"
+         "batch mode (calc, dump, check): one JSON object a line per return file\n"
+         "  COMMAND FILE... [--dir DIR] [--summary] [--jobs N]\n"
+         "  --dir DIR   every NAME.NY4 of the directory as well\n"
+         "  --summary   only the main results of each return\n"
+         "  --jobs N    N threads (default one per core)\n";
 }
 
 ToolArgs parse_tool_args(int argc, const char* const* argv) {
   if (argc < 2) return usage_error("no command given");
   const std::string_view name = argv[1];
   ToolArgs args;
+  args.name = name;
   if (name == "version") {
     if (argc != 2) return usage_error("version takes no arguments");
     args.command = Command::kVersion;
@@ -37,25 +50,49 @@ ToolArgs parse_tool_args(int argc, const char* const* argv) {
     args.command = Command::kDump;
   } else if (name == "check") {
     args.command = Command::kCheck;
+  } else if (name == "audit") {
+    args.command = Command::kAudit;
   } else {
     return usage_error("unknown command '" + std::string(name) + "'");
   }
+  bool jobs_given = false;
   for (int i = 2; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    const bool has_value = i + 1 < argc && argv[i + 1][0] != '\0';
     if (arg == "--save" && args.command == Command::kCalc) {
-      if (i + 1 >= argc) return usage_error("--save needs a file name");
+      if (!has_value) return usage_error("--save needs a file name");
       if (!args.save.empty()) return usage_error("--save given twice");
       args.save = argv[++i];
-      if (args.save.empty()) return usage_error("--save needs a file name");
+    } else if (arg == "--json" && args.command == Command::kAudit) {
+      args.json = true;
+    } else if (arg == "--dir") {
+      if (!has_value) return usage_error("--dir needs a directory");
+      if (!args.dir.empty()) return usage_error("--dir given twice");
+      args.dir = argv[++i];
+    } else if (arg == "--summary") {
+      args.summary = true;
+    } else if (arg == "--jobs") {
+      const std::string_view value = has_value ? argv[i + 1] : "";
+      int jobs = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+      if (ec != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > kMaxJobs) {
+        return usage_error("--jobs needs a number of threads from 1 to " + std::to_string(kMaxJobs));
+      }
+      args.jobs = jobs;
+      jobs_given = true;
+      ++i;
     } else if (arg.size() > 1 && arg[0] == '-') {
       return usage_error("unknown option '" + std::string(arg) + "'");
-    } else if (args.file.empty() && !arg.empty()) {
-      args.file = arg;
+    } else if (arg.empty()) {
+      return usage_error("an empty file name");
     } else {
-      return usage_error("one return file only");
+      args.files.emplace_back(arg);
     }
   }
-  if (args.file.empty()) return usage_error(std::string(name) + " needs a return file");
+  args.batch = args.files.size() > 1 || !args.dir.empty() || args.summary || jobs_given;
+  if (args.files.empty() && args.dir.empty()) return usage_error(std::string(name) + " needs a return file");
+  if (args.batch && !args.save.empty()) return usage_error("--save takes one return file, not a batch");
+  if (!args.files.empty()) args.file = args.files.front();
   return args;
 }
 

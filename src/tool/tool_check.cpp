@@ -1,31 +1,16 @@
 #include "tool/tool_check.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "returns/return_file.h"
 #include "tool/tool.h"
+#include "tool/tool_files.h"
 #include "tool/tool_session.h"
 #include "screen/screenfile.h"
 
 namespace ny94::tool {
 namespace {
-
-// The field layouts of every form as the delivered screens define them.
-bool form_shapes(ToolSession& s, returns::FormShapes& shapes, std::string& error) {
-  screen::Screen& screen = s.program->screen;
-  shapes.assign(screen::kFormCount, {});
-  for (int form = 1; form < screen::kFormCount; ++form) {
-    if (!screen::load_screen(screen, form)) {
-      error = "cannot read the screen of form " + std::to_string(form);
-      return false;
-    }
-    for (const screen::FieldDesc& d : screen.store.forms.fields) shapes[form].push_back({d.type, d.width});
-  }
-  return true;
-}
 
 uint16_t get16(const std::vector<uint8_t>& bytes, size_t at) {
   return static_cast<uint16_t>(bytes[at] | (bytes[at + 1] << 8));
@@ -44,6 +29,8 @@ size_t framed_record(const std::vector<uint8_t>& bytes, size_t at) {
 // record is taken out and the rest checked again; a refused copy takes its
 // field records with it, which would otherwise be misread as fields of the
 // copy before it.  A record whose length is broken ends the listing.
+}  // namespace
+
 std::vector<returns::ReturnFileProblem> every_problem(std::vector<uint8_t> bytes, const returns::FormShapes& shapes,
                                                       bool& loadable) {
   std::vector<returns::ReturnFileProblem> problems;
@@ -74,24 +61,20 @@ std::vector<returns::ReturnFileProblem> every_problem(std::vector<uint8_t> bytes
   }
 }
 
-}  // namespace
-
 int check_return_file(const std::string& host_path, const char* argv0) {
-  std::ifstream in(host_path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "ny94tool: %s: cannot be read\n", host_path.c_str());
+  std::vector<uint8_t> bytes;
+  std::string error;
+  if (!read_host_file(host_path, bytes, error)) {
+    std::fprintf(stderr, "ny94tool: %s: %s\n", host_path.c_str(), error.c_str());
     return kExitProblems;
   }
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ToolSession session;
-  std::string error;
-  returns::FormShapes shapes;
-  if (!start_session(session, argv0, error) || !form_shapes(session, shapes, error)) {
+  if (!start_session(session, argv0, error) || !form_shapes(session, error)) {
     std::fprintf(stderr, "ny94tool: %s: %s\n", host_path.c_str(), error.c_str());
     return kExitProblems;
   }
   bool loadable = false;
-  const std::vector<returns::ReturnFileProblem> problems = every_problem(bytes, shapes, loadable);
+  const std::vector<returns::ReturnFileProblem> problems = every_problem(bytes, session.shapes, loadable);
   for (const returns::ReturnFileProblem& p : problems) {
     std::printf("%s: offset %zu: %s\n", host_path.c_str(), p.offset, p.text.c_str());
   }

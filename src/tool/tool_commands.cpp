@@ -2,9 +2,12 @@
 #include <string>
 
 #include "recalc/recalc.h"
+#include "tool/federal_commands.h"
+#include "tool/batch.h"
 #include "tool/return_json.h"
 #include "tool/tool.h"
 #include "tool/tool_args.h"
+#include "tool/tool_audit.h"
 #include "tool/tool_check.h"
 #include "tool/tool_files.h"
 #include "tool/tool_print.h"
@@ -29,16 +32,30 @@ int show_return(const ToolArgs& args, const char* argv0) {
     recalc::recalc_all(forms);
     if (!args.save.empty() && !save_return_file(session, args.save, error)) return problem(args.save, error);
   }
-  const std::string json = return_json(forms);
-  if (json.empty()) return problem(args.file, message_line(session));
-  std::fputs(json.c_str(), stdout);
+  if (!write_return_json(stdout, forms)) {
+    const std::string message = message_line(session);
+    return problem(args.file, message.empty() ? "cannot write the output" : message);
+  }
   return std::fflush(stdout) == 0 ? kExitOk : kExitProblems;
+}
+
+int batch(const ToolArgs& args, const char* argv0) {
+  const BatchCommand* command = find_batch_command(args.name);
+  if (!command) return kExitUsage;
+  BatchOptions options;
+  options.files = args.files;
+  options.dir = args.dir;
+  options.summary = args.summary;
+  options.jobs = args.jobs;
+  options.argv0 = argv0;
+  return run_batch(*command, options);
 }
 
 }  // namespace
 
 int run_tool(int argc, const char* const* argv, const char* build_date) {
   if (argc > 1 && std::string(argv[1]) == "print") return print_command(argc, argv);
+  if (argc > 1 && is_federal_command(argv[1])) return run_federal_command(argc, argv);
   const ToolArgs args = parse_tool_args(argc, argv);
   const char* argv0 = argc > 0 ? argv[0] : nullptr;
   switch (args.command) {
@@ -49,9 +66,13 @@ int run_tool(int argc, const char* const* argv, const char* build_date) {
       std::printf("%s\n", shell::version_label(build_date).c_str());
       return kExitOk;
     case Command::kCheck:
+      if (args.batch) return batch(args, argv0);
       return check_return_file(args.file, argv0);
+    case Command::kAudit:
+      return audit_return_file(args.file, args.json, argv0);
     case Command::kCalc:
     case Command::kDump:
+      if (args.batch) return batch(args, argv0);
       return show_return(args, argv0);
   }
   return kExitUsage;

@@ -1,13 +1,12 @@
 #include "tool/tool_session.h"
 
-#include <sys/stat.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <cstdio>
 
 #include "platform/headless_console.h"
-#include "screen/text.h"
+#include "screen/screenfile.h"
 
 namespace ny94::tool {
 namespace {
@@ -19,18 +18,15 @@ std::string trimmed(std::string text) {
   return text.substr(first, last - first + 1);
 }
 
-// A fresh directory in the host's temp directory.  Upper case, so that its
-// DOS name resolves to it alone.
-std::string make_temp_dir() {
-  const char* base = std::getenv("TMPDIR");
-  std::string parent = base && base[0] ? base : "/tmp";
-  char stem[32];
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::snprintf(stem, sizeof stem, "/NY94T%X.%d", static_cast<unsigned>(getpid()), attempt);
-    const std::string dir = parent + stem;
-    if (::mkdir(dir.c_str(), 0700) == 0) return dir;
+// A file in memory; where the kernel has none, an unnamed file of the
+// host's temp directory, which is gone with the process as well.
+std::FILE* memory_file() {
+  const int fd = ::memfd_create("ny94tool-temp", MFD_CLOEXEC);
+  if (fd >= 0) {
+    if (std::FILE* file = ::fdopen(fd, "w+b")) return file;
+    ::close(fd);
   }
-  return std::string();
+  return std::tmpfile();
 }
 
 }  // namespace
@@ -41,10 +37,6 @@ ToolSession::ToolSession() : machine(platform::Machine::from_environment(std::ma
 
 ToolSession::~ToolSession() {
   if (program) program->forms.temp.close();
-  if (!temp_host_dir.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(temp_host_dir, ec);
-  }
 }
 
 bool start_session(ToolSession& s, const char* argv0, std::string& error) {
@@ -54,16 +46,37 @@ bool start_session(ToolSession& s, const char* argv0, std::string& error) {
     error = "cannot start: " + message_line(s);
     return false;
   }
-  s.temp_host_dir = make_temp_dir();
-  const std::string dos_dir = s.temp_host_dir.empty() ? std::string() : s.machine.drives.dos_path_of(s.temp_host_dir);
-  if (dos_dir.empty()) {
-    error = "cannot make a directory for the temp work file";
+  model::TempWorkFile& temp = s.program->forms.temp;
+  temp.close();
+  temp.file = memory_file();
+  if (!temp.file) {
+    error = "cannot make the temp work file";
     return false;
   }
-  settings::Options& o = s.program->options;
-  o.temp_dir = dos_dir;
-  o.temp_file_mode = 1;  // opened for each store and load
-  s.program->forms.temp.path = screen::build_path(dos_dir, "TEMP!", ".S94");
+  // Kept open for the run: no path, no free-space question per store.
+  s.program->options.temp_file_mode = 2;
+  temp.path.clear();
+  return true;
+}
+
+bool reset_temp_file(ToolSession& s) {
+  model::TempWorkFile& temp = s.program->forms.temp;
+  temp.forget();
+  return temp.file && ::ftruncate(fileno(temp.file), 0) == 0;
+}
+
+bool form_shapes(ToolSession& s, std::string& error) {
+  if (!s.shapes.empty()) return true;
+  screen::Screen& screen = s.program->screen;
+  returns::FormShapes shapes(screen::kFormCount);
+  for (int form = 1; form < screen::kFormCount; ++form) {
+    if (!screen::load_screen(screen, form)) {
+      error = "cannot read the screen of form " + std::to_string(form);
+      return false;
+    }
+    for (const screen::FieldDesc& d : screen.store.forms.fields) shapes[form].push_back({d.type, d.width});
+  }
+  s.shapes = std::move(shapes);
   return true;
 }
 

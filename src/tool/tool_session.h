@@ -1,12 +1,14 @@
 // The program as the tool runs it: a headless machine whose C: is the host
 // root, a Program started from the tool's own program directory (its
-// options file VO94.OPT, its data files), and a temp work file of its own,
-// so that a running ny94 never shares its temp work file with the tool.
+// options file VO94.OPT, its data files), and a temp work file of its own
+// that lives in memory: nothing of it is ever on a disk, so a running ny94
+// never shares it and a killed tool leaves nothing behind.
 #pragma once
 #include <memory>
 #include <string>
 
 #include "platform/machine.h"
+#include "returns/return_file.h"
 #include "shell/program.h"
 
 namespace ny94::tool {
@@ -19,12 +21,21 @@ struct ToolSession {
 
   platform::Machine machine;
   std::unique_ptr<shell::Program> program;
-  std::string temp_host_dir;  // removed with the session; empty = none
+  // The field layouts of every form, for the checker; read on first use.
+  returns::FormShapes shapes;
 };
 
 // Starts the program; false with `error` set when it cannot start (a data
-// file is missing, too little memory, no place for the temp work file).
+// file is missing, too little memory, no temp work file).
 bool start_session(ToolSession& session, const char* argv0, std::string& error);
+
+// Empties the temp work file before the next return is loaded; false when
+// it cannot be emptied.
+bool reset_temp_file(ToolSession& session);
+
+// The field layouts of every form as the delivered screens define them;
+// false with `error` set when a screen cannot be read.
+bool form_shapes(ToolSession& session, std::string& error);
 
 // The text on the message line, without its blanks: what the program said.
 std::string message_line(const ToolSession& session);

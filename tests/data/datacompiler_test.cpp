@@ -335,7 +335,7 @@ TEST(DataCompilerBuild, ChecksAcrossSources) {
       {"screens/f4.scr", "form 4\npage 1\nfield 3 2 A 11 county code=COU\n",
        "data/screens/f4.scr:3: field width 11 is narrower than the entries (12) of list COU"},
       {"screens/f26.scr", "form 26\npage 255\n", "data/screens/f26.scr:2: the forms' pages need more than 1024 page slots"},
-      {"help/topics.txt", "x", "data/help/topics.txt:1: no data file is built from this source"},
+      {"extras/topics.txt", "x", "data/extras/topics.txt:1: no data file is built from this source"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

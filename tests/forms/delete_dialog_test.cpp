@@ -13,6 +13,7 @@
 #include "model/session_fixture.h"
 #include "ny94/fields.h"
 #include "recalc/record_access.h"
+#include "support/form_spot.h"
 #include "support/program_fixture.h"
 #include "support/recording_console.h"
 
@@ -143,33 +144,8 @@ class DeleteForms : public ProgramFixture, public ::testing::Test {
   // A line of form 1 as the delivered screen lays it out: the keys that take
   // the cursor there from the top of the form (Alt+page, then Tab over the
   // stops before it) and where it stands.
-  struct Spot {
-    std::string keys;
-    int row = 0, column = 0;
-  };
-  Spot spot(int field) {
-    platform::Machine m;
-    m.console = std::make_unique<platform::HeadlessConsole>();
-    m.drives = platform::Drives("C=/");
-    m.drives.change_directory(m.drives.dos_path_of(dir.str()));
-    screen::Ui ui(m);
-    auto s = std::make_unique<screen::Screen>(ui);
-    screen::lay_out_records(*s, true);
-    EXPECT_EQ(screen::load_catalogue(*s), 1);
-    EXPECT_EQ(screen::load_screen(*s, 1), 1);
-    for (int page = 1; page <= s->forms[1].pages; ++page) {
-      const screen::PageRange r = screen::page_range(*s, 1, page);
-      if (field < r.first_field || field >= r.end_field) continue;
-      Spot at{"{ALT-" + std::to_string(page) + "}"};
-      for (int i = r.first_field; i < field; ++i)
-        if (!s->store.forms.fields[i].is_protected()) at.keys += "{TAB}";
-      at.row = s->store.forms.fields[field].row;
-      at.column = s->store.forms.fields[field].column;
-      return at;
-    }
-    ADD_FAILURE() << "field " << field << " is on no page";
-    return {};
-  }
+  using Spot = FormSpot;
+  Spot spot(int field) { return form_spot(dir.path(), 1, field); }
   std::string keys_to(int field) { return spot(field).keys; }
   // The first key read after key `from` while `text` stood on row r, or -1.
   long key_showing(size_t from, int r, const std::string& text) {

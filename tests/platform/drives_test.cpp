@@ -92,6 +92,38 @@ TEST(Drives, ReopenedFileIsMatchedAgainWhenItsHostEntryChanges) {
   EXPECT_EQ(read(), "(none)");
 }
 
+// What the lookup keeps for the run never hides a change: a file another
+// program adds to a directory listed before is found, and a directory that
+// was found before and has gone is looked for again.
+TEST(Drives, LookupKeptForTheRunFollowsChangesOnTheDisk) {
+  TempDir tmp;
+  fs::create_directories(tmp.path() / "Data" / "Tax");
+  write_file(tmp.path() / "Data" / "Tax" / "a.ny4", "a");
+  Drives d("C=" + tmp.str());
+  EXPECT_EQ(d.resolve("C:\\DATA\\TAX\\A.NY4"), (tmp.path() / "Data" / "Tax" / "a.ny4").string());
+  EXPECT_EQ(d.resolve("C:\\DATA\\TAX\\B.NY4"), (tmp.path() / "Data" / "Tax" / "B.NY4").string());
+  write_file(tmp.path() / "Data" / "Tax" / "b.Ny4", "b");
+  EXPECT_EQ(d.resolve("C:\\DATA\\TAX\\B.NY4"), (tmp.path() / "Data" / "Tax" / "b.Ny4").string());
+  fs::rename(tmp.path() / "Data", tmp.path() / "dATA");
+  EXPECT_EQ(d.resolve("C:\\DATA\\TAX\\A.NY4"), (tmp.path() / "dATA" / "Tax" / "a.ny4").string());
+  fs::remove_all(tmp.path() / "dATA");
+  EXPECT_EQ(d.resolve("C:\\DATA\\TAX\\A.NY4"), "");
+  EXPECT_EQ(d.last_critical_error, kNoCriticalError);
+}
+
+// The program's own directory is where its file lies, even beside a
+// directory whose name is its DOS name exactly.
+TEST(Drives, AKnownHostPathIsTheDirectoryItsDosNameMeans) {
+  TempDir tmp;
+  fs::create_directories(tmp.path() / "Prog");
+  fs::create_directories(tmp.path() / "PROG");
+  write_file(tmp.path() / "Prog" / "vo94.opt", "own");
+  Drives d("C=" + tmp.str());
+  EXPECT_EQ(d.resolve("C:\\PROG\\VO94.OPT"), (tmp.path() / "PROG" / "VO94.OPT").string());
+  EXPECT_EQ(d.dos_path_of_known((tmp.path() / "Prog" / "ny94").string()), "C:\\PROG\\NY94");
+  EXPECT_EQ(d.resolve("C:\\PROG\\VO94.OPT"), (tmp.path() / "Prog" / "vo94.opt").string());
+}
+
 TEST(Drives, ExactSpellingWinsAmongCaseVariants) {
   TempDir tmp;
   write_file(tmp.path() / "vo94.opt", "lower");

@@ -18,7 +18,7 @@ settings::PrinterCodes codes_of(const std::string& driver) {
 std::string text_of(const PrintedPage& page, int row, int from, int count) {
   std::string out;
   for (int c = from; c < from + count; ++c) {
-    const char32_t g = page.lines[static_cast<size_t>(row)][static_cast<size_t>(c)].glyph;
+    const char32_t g = page.at(row, c).glyph;
     out += g < 128 ? static_cast<char>(g) : '?';
   }
   return out;
@@ -29,10 +29,10 @@ TEST(PrintedPages, ControlStringsAreRecognisedAndUnderlineFollowsCAndD) {
   const auto pages = read_pages("\x1b&l66PAB\x1b&d0D C\x1b&d@D\x1b*t300R\r\n", codes);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(text_of(pages[0], 0, 0, 5), "AB CD");
-  EXPECT_FALSE(pages[0].lines[0][1].underline);
-  EXPECT_TRUE(pages[0].lines[0][2].underline) << "the blank between C and D";
-  EXPECT_TRUE(pages[0].lines[0][3].underline);
-  EXPECT_FALSE(pages[0].lines[0][4].underline);
+  EXPECT_FALSE(pages[0].at(0, 1).underline);
+  EXPECT_TRUE(pages[0].at(0, 2).underline) << "the blank between C and D";
+  EXPECT_TRUE(pages[0].at(0, 3).underline);
+  EXPECT_FALSE(pages[0].at(0, 4).underline);
   EXPECT_EQ(text_of(pages[0], 0, 5, 3), "   ") << "an unknown PCL sequence is passed over";
 }
 
@@ -55,8 +55,8 @@ TEST(PrintedPages, ALineFeedPastTheSixtySixthLineStartsANewPage) {
 TEST(PrintedPages, BoxCharactersAreTheirUnicodeGlyphs) {
   const auto pages = read_pages("\xc9\xcd\xbb", codes_of(""));
   ASSERT_EQ(pages.size(), 1u);
-  EXPECT_EQ(pages[0].lines[0][0].glyph, U'╔');
-  EXPECT_EQ(pages[0].lines[0][2].glyph, U'╗');
+  EXPECT_EQ(pages[0].at(0, 0).glyph, U'╔');
+  EXPECT_EQ(pages[0].at(0, 2).glyph, U'╗');
 }
 
 }  // namespace

@@ -442,12 +442,17 @@ TEST(MenuHelp, RunsOnTheHelpMenusAndSwitchesBack) {
                         item(7, 10, "Quit")}));
   f.ui.remembered_item = 6;
   f.press("19q");
-  help_menu(f.s);
+  std::string asked;
+  help_menu(f.s, [&](int key) {
+    asked += static_cast<char>(key);
+    return key == '1';
+  });
+  EXPECT_EQ(asked, "19") << "q leaves without reaching the topics";
   ASSERT_EQ(f.console->history.size(), 3u);
   EXPECT_EQ(row_text(f.console->history[0], 5, 10, 29), "1 Help for this form");
   EXPECT_EQ(row_text(f.console->history[0], 25, 9, 16), "F2Print ");
   EXPECT_EQ(row_text(f.console->history[0], 25, 73, 80), "F0Return");
-  EXPECT_EQ(row_text(f.console->history[1], 24, 3, 35), "Help not available for this topic");
+  EXPECT_EQ(row_text(f.console->history[1], 24, 3, 15), "             ") << "a topic's own key shows no message";
   EXPECT_EQ(row_text(f.console->history[2], 24, 3, 15), "Invalid value");
 
   EXPECT_EQ(f.ui.menu_file, "NYSCRN1.S94");

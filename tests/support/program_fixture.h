@@ -59,6 +59,7 @@ class ProgramFixture {
     machine->clock = platform::Clock(platform::DateTime{1995, 4, 15, 10, 30, 0});
     if (memory) machine->memory = platform::DosMemory(memory);
     program = std::make_unique<shell::Program>(*machine);
+    if (prepare) prepare(*program);
     std::vector<std::string> argv_text = {(dir.path() / "ny94").string()};
     argv_text.insert(argv_text.end(), args.begin(), args.end());
     std::vector<const char*> argv;
@@ -80,6 +81,9 @@ class ProgramFixture {
   std::function<void()> before_key;  // handed to the console of each run
   char display = 'C';
   std::string drive_mapping = "C=" + dir.root().str();
+  // Runs on the new program before it starts (a recorder in place of
+  // starting other programs ...).
+  std::function<void(shell::Program&)> prepare;
   std::unique_ptr<platform::Machine> machine;
   std::unique_ptr<shell::Program> program;
 

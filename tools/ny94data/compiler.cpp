@@ -10,6 +10,7 @@
 
 #include "catalogue.h"
 #include "fields_header.h"
+#include "help_source.h"
 #include "drivers.h"
 #include "keylists.h"
 #include "screen/screenfile.h"
@@ -46,6 +47,7 @@ struct Build {
   std::map<int, const ScreenSource*> menus;
   std::set<int> broken_forms;
   std::set<int> broken_menus;
+  std::vector<const SourceFile*> help_sources;
   std::vector<std::pair<std::string, std::string>> drivers;  // printer drivers: file name, bytes
 
   int catalogue_line(int form) const {
@@ -92,6 +94,8 @@ struct Build {
         }
         catalogue_file = &f;
         parse_catalogue(f.text, f.shown, catalogue, d);
+      } else if (area == "help") {
+        help_sources.push_back(&f);
       } else if (area == "drivers" && has_extension(f.path, ".drv")) {
         if (auto driver = compile_driver(f, d); !driver.first.empty()) drivers.push_back(std::move(driver));
       } else if (area == "keylists" && has_extension(f.path, ".key")) {
@@ -99,7 +103,7 @@ struct Build {
         if (lists_file.empty()) lists_file = f.shown;
       } else {
         d.error(f.shown, 1, "no data file is built from this source (screens/*.scr, menus/*.scr, catalogue/*.cat, "
-                            "keylists/*.key, drivers/*.drv)");
+                            "keylists/*.key, drivers/*.drv, help/*.hlp, help/*.msg)");
       }
     }
   }
@@ -151,6 +155,14 @@ struct Build {
     }
   }
 
+  std::map<int, std::vector<int>> screen_pages() const {
+    std::map<int, std::vector<int>> pages;
+    for (const auto& [form, s] : forms) {
+      for (const auto& page : s->pages) pages[form].push_back(page.number);
+    }
+    return pages;
+  }
+
   void emit() {
     std::string vo94(kHeaderOffsets * 4, '\0');
     std::string data;
@@ -179,6 +191,9 @@ struct Build {
     check_list_fields();
     if (d.list.size() != errors_before) return false;
     emit();
+    // Help is built when its sources are there (the program says plainly
+    // when a help file is missing).
+    if (!help_sources.empty() && !compile_help(help_sources, screen_pages(), out.files, d)) return false;
     return true;
   }
 };

@@ -1,0 +1,80 @@
+// The batch forms of the commands: calc, dump and check.
+#include <array>
+
+#include "recalc/recalc.h"
+#include "tool/batch.h"
+#include "tool/json_text.h"
+#include "tool/return_json.h"
+#include "tool/return_summary.h"
+#include "tool/tool_check.h"
+#include "tool/tool_session.h"
+
+namespace ny94::tool {
+namespace {
+
+// What the program said while it worked on the return (usually nothing).
+void append_problems(std::string& out, ToolSession& s) {
+  out += ", \"problems\": [";
+  if (s.program->ui.message_shown) append_json_string(out, message_line(s));
+  out += ']';
+}
+
+// The return as JSON, or its main results; a copy that cannot be read
+// makes the line an error line instead.
+bool show(BatchItem& item, std::string& out) {
+  model::Session& forms = item.session.program->forms;
+  const size_t mark = out.size();
+  out += ", ";
+  const bool shown = item.summary ? append_summary_members(out, forms) : append_return_members(out, forms, true);
+  if (!shown) {
+    out.resize(mark);
+    out += ", \"error\": ";
+    append_json_string(out, message_line(item.session));
+    return false;
+  }
+  if (item.summary) append_problems(out, item.session);
+  return !forms.ui.message_shown;
+}
+
+bool calc_line(BatchItem& item, std::string& out) {
+  recalc::recalc_all(item.session.program->forms);
+  return show(item, out);
+}
+
+bool check_line(BatchItem& item, std::string& out) {
+  std::string error;
+  if (!form_shapes(item.session, error)) {
+    out += ", \"error\": ";
+    append_json_string(out, error);
+    return false;
+  }
+  bool loadable = false;
+  const auto problems = every_problem(item.bytes, item.session.shapes, loadable);
+  out += loadable ? ", \"loadable\": true, \"problems\": [" : ", \"loadable\": false, \"problems\": [";
+  for (size_t i = 0; i < problems.size(); ++i) {
+    out += i ? ", {\"offset\": " : "{\"offset\": ";
+    append_json_int(out, static_cast<int64_t>(problems[i].offset));
+    out += ", \"text\": ";
+    append_json_string(out, problems[i].text);
+    out += '}';
+  }
+  out += ']';
+  return loadable && problems.empty();
+}
+
+constexpr std::array kCommands{
+    BatchCommand{"calc", calc_line, BatchInput::kLoaded},
+    BatchCommand{"dump", show, BatchInput::kLoaded},
+    BatchCommand{"check", check_line, BatchInput::kBytes},
+};
+
+}  // namespace
+
+const BatchCommand* find_batch_command(std::string_view name) {
+  for (const BatchCommand& c : kCommands) {
+    if (c.name == name) return &c;
+  }
+  return nullptr;
+}
+
+}  // namespace ny94::tool

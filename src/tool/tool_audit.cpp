@@ -1,0 +1,69 @@
+#include "tool/tool_audit.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "help/audit.h"
+#include "help/help_print.h"
+#include "help/help_text.h"
+#include "help/message_file.h"
+#include "recalc/recalc.h"
+#include "tool/json_text.h"
+#include "tool/tool.h"
+#include "tool/tool_files.h"
+#include "tool/tool_session.h"
+
+namespace ny94::tool {
+
+namespace {
+
+// Report bytes (lines ended by 255) as the lines a printout shows.
+std::vector<std::string> report_lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = bytes.find(static_cast<char>(help::kLineEnd), start)) != std::string::npos; start = end + 1) {
+    lines.push_back(help::printed_line(std::string_view(bytes).substr(start, end - start)));
+  }
+  return lines;
+}
+
+std::string message_text(platform::Drives& drives, const std::string& code) {
+  std::string bytes;
+  help::write_message(drives, bytes, code, "");
+  std::vector<std::string> lines = report_lines(bytes);
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();  // the blank line after each message
+  std::string text;
+  for (const std::string& l : lines) text += (text.empty() ? "" : "\n") + l;
+  return text;
+}
+
+}  // namespace
+
+int audit_return_file(const std::string& host_path, bool json, const char* argv0) {
+  ToolSession session;
+  std::string error;
+  if (!start_session(session, argv0, error) || !load_return_file(session, host_path, error)) {
+    std::fprintf(stderr, "ny94tool: %s: %s\n", host_path.c_str(), error.c_str());
+    return kExitProblems;
+  }
+  model::Session& forms = session.program->forms;
+  recalc::recalc_all(forms);
+  const std::vector<std::string> codes = help::failed_checks(forms);
+  platform::Drives& drives = session.machine.drives;
+  if (json) {
+    std::string out = "[";
+    for (size_t i = 0; i < codes.size(); ++i) {
+      out += (i ? ",\n " : "") + std::string("{\"code\": ") + json_string(codes[i]) +
+             ", \"text\": " + json_string(message_text(drives, codes[i])) + "}";
+    }
+    out += "]\n";
+    std::fputs(out.c_str(), stdout);
+  } else {
+    for (const std::string& line : report_lines(help::report_bytes(drives, codes))) std::printf("%s\n", line.c_str());
+  }
+  if (std::fflush(stdout) != 0) return kExitProblems;
+  return codes.empty() ? kExitOk : kExitProblems;
+}
+
+}  // namespace ny94::tool

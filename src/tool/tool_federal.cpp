@@ -1,0 +1,223 @@
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "import/federal_file.h"
+#include "import/federal_forms.h"
+#include "platform/cp437.h"
+#include "tool/federal_commands.h"
+#include "tool/tool.h"
+
+namespace ny94::tool {
+namespace {
+
+using nlohmann::json;
+using import::Kind;
+
+// Largest amount a 32-bit count of cents holds, in dollars.
+constexpr double kMaxDollars = 21474836.47;
+
+std::string kind_wanted(Kind kind) {
+  switch (kind) {
+    case Kind::kText: return "a text";
+    case Kind::kChar:
+    case Kind::kYesNo: return "a text of one character";
+    case Kind::kCount: return "a whole number";
+    case Kind::kAmount: return "an amount in dollars and cents (a number)";
+  }
+  return "a value";
+}
+
+// The text in the return's character set (code page 437); false for a
+// character the return cannot hold or a control character.
+bool to_code_page(const std::string& utf8, std::string& out) {
+  std::string_view rest = utf8;
+  while (!rest.empty()) {
+    const platform::Utf8Char c = platform::decode_utf8(rest);
+    if (!c.valid || c.length == 0 || c.code_point < 32) return false;
+    const uint8_t byte = platform::unicode_to_cp437(c.code_point);
+    if (byte == 0) return false;
+    out.push_back(static_cast<char>(byte));
+    rest.remove_prefix(c.length);
+  }
+  return true;
+}
+
+// Writes one field; false with `error` set when the value is of the wrong kind.
+bool write_field(import::FederalWriter& w, const import::FederalField& field, const json& value, std::string& error) {
+  const std::string wanted = "needs " + kind_wanted(field.kind);
+  switch (field.kind) {
+    case Kind::kText:
+    case Kind::kChar:
+    case Kind::kYesNo: {
+      if (!value.is_string()) break;
+      std::string text;
+      if (!to_code_page(value.get<std::string>(), text)) {
+        error = "has a character the return cannot hold";
+        return false;
+      }
+      if (field.kind != Kind::kText && text.size() != 1) break;
+      if (text.size() > 80) {
+        error = "is longer than 80 characters";
+        return false;
+      }
+      if (field.kind == Kind::kYesNo && text != "Y" && text != "N") {
+        error = "needs \"Y\" or \"N\"";
+        return false;
+      }
+      w.text(field.number, static_cast<uint8_t>(field.kind), text);
+      return true;
+    }
+    case Kind::kCount:
+      if (!value.is_number_integer() || value.get<int64_t>() < -32768 || value.get<int64_t>() > 32767) break;
+      w.count(field.number, static_cast<int16_t>(value.get<int64_t>()));
+      return true;
+    case Kind::kAmount: {
+      if (!value.is_number()) break;
+      const double dollars = value.get<double>();
+      const double cents = std::round(dollars * 100.0);
+      if (std::fabs(dollars) > kMaxDollars) {
+        error = "is larger than any amount the return holds";
+        return false;
+      }
+      if (std::fabs(dollars * 100.0 - cents) > 1e-6) {
+        error = "has more than two decimals";
+        return false;
+      }
+      w.amount(field.number, static_cast<int32_t>(cents));
+      return true;
+    }
+  }
+  error = wanted;
+  return false;
+}
+
+}  // namespace
+
+std::string federal_file_from_json(const std::string& text, std::string& error) {
+  const json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded()) {
+    error = "not a JSON document";
+    return {};
+  }
+  if (!doc.is_object()) {
+    error = "the document must be an object with \"name\" and \"forms\"";
+    return {};
+  }
+  for (const auto& [key, value] : doc.items()) {
+    if (key != "name" && key != "forms") {
+      error = "unknown key \"" + key + "\" (the document has \"name\" and \"forms\")";
+      return {};
+    }
+  }
+  import::FederalWriter w;
+  if (doc.contains("name")) {
+    if (!doc["name"].is_string()) {
+      error = "\"name\" needs a text";
+      return {};
+    }
+    w.header(doc["name"].get<std::string>());
+  }
+  if (!doc.contains("forms") || !doc["forms"].is_array()) {
+    error = "\"forms\" needs a list of forms";
+    return {};
+  }
+  std::map<int, int> copies;
+  int position = 0;
+  for (const json& entry : doc["forms"]) {
+    ++position;
+    const std::string where = "form " + std::to_string(position);
+    if (!entry.is_object() || !entry.contains("form") || !entry["form"].is_string()) {
+      error = where + ": needs \"form\" with a form name";
+      return {};
+    }
+    const std::string name = entry["form"].get<std::string>();
+    const import::FederalForm* form = import::federal_form(name);
+    if (!form) {
+      error = where + ": unknown form \"" + name + "\"";
+      return {};
+    }
+    for (const auto& [key, value] : entry.items()) {
+      if (key != "form" && key != "fields") {
+        error = where + " (" + name + "): unknown key \"" + key + "\" (a form has \"form\" and \"fields\")";
+        return {};
+      }
+    }
+    w.form(form->code, ++copies[form->code]);
+    if (!entry.contains("fields")) continue;
+    if (!entry["fields"].is_object()) {
+      error = where + " (" + name + "): \"fields\" needs an object of field names and values";
+      return {};
+    }
+    // Written in field order, so the owner code (field 0) comes before the
+    // amounts it decides.
+    std::map<int, std::pair<const import::FederalField*, const json*>> ordered;
+    for (const auto& [field_name, value] : entry["fields"].items()) {
+      const import::FederalField* field = import::federal_field(*form, field_name);
+      if (!field) {
+        error = where + " (" + name + "): unknown field \"" + field_name + "\"";
+        return {};
+      }
+      ordered[field->number] = {field, &value};
+    }
+    for (const auto& [number, entry_value] : ordered) {
+      const auto [field, value_ptr] = entry_value;
+      const json& value = *value_ptr;
+      const std::string field_name(field->name);
+      std::string why;
+      if (!write_field(w, *field, value, why)) {
+        error = where + " (" + name + "): field \"" + field_name + "\" " + why;
+        return {};
+      }
+    }
+  }
+  w.end();
+  return w.bytes();
+}
+
+namespace {
+
+int refuse(const std::string& what) {
+  std::fprintf(stderr, "ny94tool: %s\n", what.c_str());
+  return kExitProblems;
+}
+
+}  // namespace
+
+int run_federal_json(const std::string& in, const std::string& out) {
+  namespace fs = std::filesystem;
+  std::ifstream input(in, std::ios::binary);
+  if (!input) return refuse(in + ": cannot read the file");
+  std::ostringstream text;
+  text << input.rdbuf();
+  std::string error;
+  const std::string bytes = federal_file_from_json(text.str(), error);
+  if (bytes.empty()) return refuse(in + ": " + error);
+  // Written beside the target and renamed over it once complete.
+  const fs::path target(out);
+  const fs::path partial = target.string() + ".part";
+  {
+    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) {
+      std::error_code ec;
+      fs::remove(partial, ec);
+      return refuse(out + ": cannot write the file");
+    }
+  }
+  std::error_code ec;
+  fs::rename(partial, target, ec);
+  if (ec) {
+    fs::remove(partial, ec);
+    return refuse(out + ": cannot write the file");
+  }
+  return kExitOk;
+}
+
+}  // namespace ny94::tool

@@ -1,0 +1,79 @@
+// ny94tool audit on return files written by the program's own writer.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+#include "help/help_fixture.h"
+#include "model/record_access.h"
+#include "returns/return_file.h"
+#include "shell/program.h"
+
+namespace ny94::test {
+namespace {
+
+namespace F1 = fields::IT201;
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+};
+
+ToolRun audit(const std::string& arguments) {
+  ToolRun r;
+  const std::string command = std::string(NY94_PROGRAM_DIR) + "/ny94tool audit " + arguments + " 2>/dev/null";
+  if (std::FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.out.append(buffer, n);
+    const int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+  return r;
+}
+
+// Writes an IT-201 with a complete address; `blank_ssn` leaves the
+// taxpayer's number out.
+std::string write_return(HelpFixture& f, const std::string& name, bool blank_ssn) {
+  EXPECT_TRUE(shell::prepare_temp_file(*f.program, 20000));
+  EXPECT_EQ(shell::begin_new_return(*f.program, 1), 1);
+  uint8_t* m = f.forms().screen.records.main.data();
+  const std::pair<fields::Field, const char*> texts[] = {
+      {F1::yname, "ANN"},      {F1::lname, "PARK"},   {F1::yssn, blank_ssn ? "" : "123-45-6789"},
+      {F1::addr, "12 ELM ST"}, {F1::city, "ALBANY"},  {F1::state, "NY"},
+      {F1::zip, "12207"},      {F1::county, "ALBANY"}, {F1::school, "ALBANY CITY"},
+      {F1::school_code, "012"}};
+  for (const auto& [field, value] : texts) model::put_text(m, field, value);
+  m[F1::status.offset] = '1';
+  const std::string path = (f.dir.path() / (name + ".NY4")).string();
+  EXPECT_EQ(returns::write_return(f.forms(), f.machine.drives.dos_path_of(path)), 1);
+  return path;
+}
+
+TEST(ToolAudit, ReportAsTextAndAsJsonWithTheExitCode) {
+  HelpFixture f;
+  const std::string clean = write_return(f, "CLEAN", false);
+  const std::string missing = write_return(f, "NOSSN", true);
+
+  const ToolRun nothing = audit(clean);
+  EXPECT_EQ(nothing.status, 0);
+  EXPECT_EQ(nothing.out, "NOTHING TO REPORT\n");
+  EXPECT_EQ(audit(clean + " --json").out, "[]\n");
+
+  const ToolRun text = audit(missing);
+  EXPECT_EQ(text.status, 1);
+  EXPECT_TRUE(text.out.starts_with("014 The taxpayer's social security number is blank.\n")) << text.out;
+  EXPECT_TRUE(text.out.ends_with("\n\n")) << "each message ends in a blank line";
+
+  const ToolRun json = audit("--json " + missing);
+  EXPECT_EQ(json.status, 1);
+  EXPECT_TRUE(json.out.starts_with("[{\"code\": \"014\", \"text\": \"014 The taxpayer's social security number is blank.\\n"))
+      << json.out;
+  EXPECT_EQ(json.out.find("\"code\"", 10), std::string::npos) << "one message";
+
+  EXPECT_EQ(audit(f.dir.str() + "/ABSENT.NY4").status, 1);
+  EXPECT_EQ(audit(clean + " --save x").status, 2);
+}
+
+}  // namespace
+}  // namespace ny94::test

@@ -1,0 +1,64 @@
+// F3 in form entry end to end on the headless console: the list of the
+// federal return files, the import of the chosen one, Esc.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "import_fixture.h"
+#include "support/program_fixture.h"
+
+namespace ny94::test {
+namespace {
+
+namespace L = fields::IT201;
+
+class FederalImportKeys : public ProgramFixture, public ::testing::Test {
+ protected:
+  // A federal return file in the program directory, which is the federal
+  // return directory when the federal module has no options file.
+  void federal_file(const std::string& name) {
+    FederalBuilder b;
+    b.header("ANN SMITH");
+    b.form(import::fed::k1040).text(0, "ANN").text(1, "SMITH").ch(23, '1').count(84, 1).amount(106, 4100000);
+    b.form(import::fed::kW2).ch(0, '1').amount(3, 4100000).text(5, "NY").amount(8, 210000);
+    std::ofstream(dir.path() / name, std::ios::binary) << b.bytes();
+  }
+  int32_t main_amount(fields::Field f) const { return recalc::get(program->screen.records.main.data(), f); }
+  long key_showing(int r, const std::string& marker) {
+    for (size_t i = console().history.size(); i-- > 0;)
+      if (row_at_key(i, r).find(marker) != std::string::npos) return static_cast<long>(i);
+    return -1;
+  }
+};
+
+TEST_F(FederalImportKeys, F3ListsTheFederalFilesAndImportsTheChosenOne) {
+  federal_file("SMITH.R94");
+  ASSERT_EQ(run("11{F3}{ENTER}{F10}YQ", {"-I"}), 0);
+  const long list = key_showing(4, "SELECT FEDERAL RETURN");
+  ASSERT_GE(list, 0);
+  EXPECT_NE(row_at_key(static_cast<size_t>(list), 6).find("SMITH      "), std::string::npos);
+  EXPECT_NE(row_at_key(static_cast<size_t>(list), 6).find("ANN SMITH"), std::string::npos) << "the file's header name";
+  // After the import: the return under the federal file's name, recomputed.
+  const long after = key_showing(1, "[SMITH   ]");
+  ASSERT_GT(after, list);
+  EXPECT_NE(row_at_key(static_cast<size_t>(after), 24).find("TAX ="), std::string::npos);
+  EXPECT_EQ(program->forms.ret.name, "SMITH   ");
+  EXPECT_EQ(main_amount(L::wages), 4100000);
+  EXPECT_EQ(main_amount(L::state_withheld), 210000);
+  EXPECT_NE(main_amount(L::taxable_income), 0);
+}
+
+TEST_F(FederalImportKeys, EscInTheListChangesNothing) {
+  federal_file("SMITH.R94");
+  ASSERT_EQ(run("11{F3}{ESC}{F10}YQ", {"-I"}), 0);
+  ASSERT_GE(key_showing(4, "SELECT FEDERAL RETURN"), 0);
+  EXPECT_EQ(program->forms.ret.name, "        ");
+  EXPECT_EQ(main_amount(L::wages), 0);
+  // Back in form entry with its own function keys.
+  const long back = key_showing(25, "F3Prime");
+  EXPECT_GT(back, key_showing(4, "SELECT FEDERAL RETURN"));
+}
+
+}  // namespace
+}  // namespace ny94::test

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "import_fixture.h"
+
+namespace ny94::test {
+namespace {
+
+namespace fed = import::fed;
+namespace L = fields::IT201;
+namespace E = fields::IT215;
+namespace M = fields::IT220;
+
+// A joint 1040 with three dependents (one living elsewhere), two W-2s (one
+// New York with a City locality and a 414(h) box, one New Jersey), the
+// earned income credit and the minimum tax preferences.
+FederalBuilder joint_return() {
+  FederalBuilder b;
+  b.header("ANN B SMITH");
+  b.form(fed::k1040)
+      .text(0, "ANN B")
+      .text(1, "SMITH")
+      .text(2, "123-45-6789")
+      .text(9, "JOHN")
+      .text(10, "SMITH")
+      .text(11, "987-65-4321")
+      .text(18, "12 ELM STREET")
+      .text(19, "ALBANY")
+      .text(20, "NY")
+      .text(21, "12203")
+      .ch(23, '2')
+      .ch(7, 'N')
+      .ch(40, '1').text(41, "AMY SMITH").count(42, 12).text(43, "111-22-3333")
+      .ch(44, '2').text(45, "BOB SMITH").count(46, 0)
+      .ch(48, '3').text(49, "MAY JONES").count(50, 7).text(51, "222-33-4444")
+      .count(80, 1)
+      .count(81, 1)
+      .count(82, 1)
+      .count(84, 5)
+      .amount(106, 5200000)
+      .amount(107, 120050)
+      .amount(154, 200000)
+      .amount(188, 48000);
+  b.form(fed::kW2)
+      .ch(0, '1')
+      .amount(3, 3000000)
+      .text(5, "ny")
+      .amount(7, 3000000)
+      .amount(8, 150000)
+      .text(9, "New York City")
+      .amount(10, 3000000)
+      .amount(11, 90000)
+      .text(15, "414(h)")
+      .amount(16, 120000);
+  b.form(fed::kW2).ch(0, '2').amount(3, 2200000).text(5, "NJ").amount(7, 2200000).amount(8, 70000);
+  b.form(fed::kScheduleEIC).text(0, "AMY SMITH").text(4, "1990");
+  b.form(fed::kEICWorksheet).ch(1, 'X').amount(13, 5200000).amount(22, 30000);
+  b.form(fed::k6251).amount(15, 500000).amount(18, 25000);
+  return b;
+}
+
+TEST(FederalImport, FillsTheResidentReturnFromTheTellingRows) {
+  ImportFixture fx;
+  fx.start_return(1);
+  ASSERT_EQ(fx.import_bytes(joint_return().bytes()), 1);
+
+  EXPECT_EQ(fx.f.ret.description, "ANN B SMITH              ");
+  EXPECT_EQ(fx.main_text(L::yname), "ANN B");
+  EXPECT_EQ(fx.main_text(L::addr), "12 ELM STREET");
+  EXPECT_EQ(fx.main_text(L::zip), "12203");
+  EXPECT_EQ(fx.get(L::status), '2');
+  EXPECT_EQ(fx.get(L::dependent), 'N');
+  EXPECT_EQ(fx.get(L::dependents), 3) << "three federal counts in one field";
+  EXPECT_EQ(fx.get(L::household), 5);
+  EXPECT_EQ(fx.get(L::wages), 5200000);
+  EXPECT_EQ(fx.get(L::interest), 120050);
+  EXPECT_EQ(fx.get(L::fedadj), 200000);
+  EXPECT_EQ(fx.get(L::fed_care_credit), 48000) << "from the 1040 without a Form 2441";
+  // Wage statements: New York State and City withholding of the "ny" one
+  // only, and its 414(h) box.
+  EXPECT_EQ(fx.get(L::state_withheld), 150000);
+  EXPECT_EQ(fx.get(L::city_withheld), 90000);
+  EXPECT_EQ(fx.get(L::yonkers_withheld), 0);
+  EXPECT_EQ(fx.get(L::ret_414h), 120000);
+  // Recalculated.
+  EXPECT_EQ(fx.get(L::fed_agi), 5120050);
+  EXPECT_EQ(fx.get(L::income_additions), 5240050);
+
+  // The household table: the couple, then the dependents of relationship
+  // "1" and "3" with their months as two digits.
+  EXPECT_EQ(fx.main_text(L::member1_name), "ANN B SMITH");
+  EXPECT_EQ(fx.main_text(L::member1_ssn), "123-45-6789");
+  EXPECT_EQ(fx.main_text(L::member2_name), "JOHN SMITH");
+  EXPECT_EQ(fx.main_text(L::member3_name), "AMY SMITH");
+  EXPECT_EQ(fx.main_text(L::member3_months), "12");
+  EXPECT_EQ(fx.main_text(L::member4_name), "MAY JONES");
+  EXPECT_EQ(fx.main_text(L::member4_ssn), "222-33-4444");
+  EXPECT_EQ(fx.main_text(L::member4_months), "07");
+  EXPECT_EQ(fx.main_text(L::member5_name), "");
+
+  // Forms 11 and 14 were created on their lines and filled.
+  ASSERT_EQ(fx.copies(E::kForm), 1);
+  ASSERT_EQ(fx.copies(M::kForm), 1);
+  const int eic_copy = model::find_copy(fx.f, E::kForm, 1);
+  EXPECT_EQ(fx.f.ret.copies.entries[static_cast<size_t>(eic_copy)].parent_form, 1);
+  EXPECT_EQ(fx.s.records.line_flags[1][static_cast<size_t>(L::eic.index)], eic_copy);
+  EXPECT_EQ(fx.support_text(E::kForm, E::child1_name), "AMY SMITH");
+  EXPECT_EQ(fx.support_text(E::kForm, E::child1_year), "1990");
+  EXPECT_EQ(fx.support(E::kForm, E::wages), 5200000);
+  EXPECT_EQ(fx.support(E::kForm, E::fed_eic), 30000);
+  EXPECT_EQ(fx.support(E::kForm, E::advance_yes), 'X');
+  EXPECT_EQ(fx.support(E::kForm, E::advance_no), ' ');
+  EXPECT_EQ(fx.support(E::kForm, E::claimed_yes), 'X');
+  EXPECT_EQ(fx.support(E::kForm, E::qchild_no), 'X');
+  EXPECT_EQ(fx.support(M::kForm, M::b_realdep), 500000);
+  EXPECT_EQ(fx.support(M::kForm, M::b_depletion), 25000);
+  EXPECT_EQ(fx.get(L::eic), fx.support(E::kForm, E::ny_eic)) << "the credit form posts to its line";
+  EXPECT_NE(fx.get(L::eic), 0);
+}
+
+TEST(FederalImport, ImportingTwiceGivesTheReturnOfOneImport) {
+  ImportFixture fx;
+  fx.start_return(1);
+  ASSERT_EQ(fx.import_bytes(joint_return().bytes()), 1);
+  const std::vector<uint8_t> once = fx.main_record();
+  const std::vector<uint8_t> eic_once = fx.record_of(E::kForm);
+  const std::vector<uint8_t> min_once = fx.record_of(M::kForm);
+  const int copies_once = fx.f.ret.copies.count;
+
+  ASSERT_EQ(fx.import_bytes(joint_return().bytes()), 1);
+  EXPECT_EQ(fx.f.ret.copies.count, copies_once) << "no second copies";
+  EXPECT_EQ(fx.record_of(E::kForm), eic_once);
+  EXPECT_EQ(fx.record_of(M::kForm), min_once);
+  EXPECT_EQ(fx.main_record(), once);
+}
+
+TEST(FederalImport, AFailedImportLeavesTheReturnAsItWas) {
+  ImportFixture fx;
+  fx.start_return(1);
+  ASSERT_EQ(fx.import_bytes(joint_return().bytes()), 1);
+  const std::vector<uint8_t> before = fx.main_record();
+  const std::string good = joint_return().bytes(false);
+
+  // Cut inside the last record: message 28, and nothing cleared or added.
+  EXPECT_EQ(fx.import_bytes(good.substr(0, good.size() - 2)), 0);
+  EXPECT_EQ(fx.message_line(), fx.message(28));
+  EXPECT_EQ(fx.main_record(), before);
+  EXPECT_EQ(fx.get(L::wages), 5200000) << "not doubled, not cleared";
+
+  EXPECT_EQ(import::import_federal_file(fx.f, "C:\\NOFILE.R94"), 0);
+  EXPECT_EQ(fx.message_line(), fx.message(10));
+  EXPECT_EQ(fx.main_record(), before);
+}
+
+TEST(FederalImport, AFileWithoutAnEndRecordIsImported) {
+  ImportFixture fx;
+  fx.start_return(1);
+  ASSERT_EQ(fx.import_bytes(joint_return().bytes(false)), 1);
+  EXPECT_EQ(fx.get(L::wages), 5200000);
+  EXPECT_EQ(fx.support(M::kForm, M::b_depletion), 25000) << "the last form's fields";
+}
+
+// State codes and locality names as preparers' programs write them.
+TEST(FederalImport, WageStatementsCountByStateAndLocalityNames) {
+  struct Case {
+    const char* state;
+    const char* locality;
+    int32_t state_tax, city_tax, yonkers_tax;
+  };
+  const Case cases[] = {
+      {"NY", "NYC", 100, 40, 0},        {"ny", "new york city", 100, 40, 0}, {"XX", "New York", 100, 40, 0},
+      {"Xx", "YONKERS", 100, 0, 40},    {"NY", "yk", 100, 0, 40},            {"NJ", "NEWARK", 0, 0, 0},
+      {"NJ", "NEW YORK CITY", 0, 40, 0}, {"NYC", "", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ImportFixture fx;
+    fx.start_return(1);
+    FederalBuilder b;
+    b.form(fed::k1040).amount(106, 100000);
+    b.form(fed::kW2).ch(0, '1').amount(3, 100000).text(5, c.state).amount(8, 100).text(9, c.locality).amount(11, 40);
+    ASSERT_EQ(fx.import_bytes(b.bytes()), 1);
+    EXPECT_EQ(fx.get(L::state_withheld), c.state_tax) << c.state << " " << c.locality;
+    EXPECT_EQ(fx.get(L::city_withheld), c.city_tax) << c.state << " " << c.locality;
+    EXPECT_EQ(fx.get(L::yonkers_withheld), c.yonkers_tax) << c.state << " " << c.locality;
+  }
+}
+
+TEST(FederalImport, Boxes414hAreReadByTheirDescriptions) {
+  ImportFixture fx;
+  fx.start_return(1);
+  FederalBuilder b;
+  b.form(fed::kW2).text(15, "414-H").amount(16, 10000).text(17, "  414h NYS").amount(18, 2000);
+  b.form(fed::kW2).text(15, "401(k)").amount(16, 50000).text(17, "414(H)").amount(18, 300);
+  ASSERT_EQ(fx.import_bytes(b.bytes()), 1);
+  EXPECT_EQ(fx.get(L::ret_414h), 12300);
+}
+
+// Owner "3" splits an amount with the 50% rule: the taxpayer's half is
+// rounded, the spouse gets the rest.
+TEST(FederalImport, PensionsGoToTheirOwnersAndBothAreSplit) {
+  ImportFixture fx;
+  fx.start_return(1);
+  FederalBuilder b;
+  b.form(fed::kGovernmentPension).ch(0, '3').amount(3, 100001);
+  b.form(fed::kGovernmentPension).ch(0, '2').amount(3, 50000);
+  b.form(fed::kPrivatePension).ch(0, '3').amount(3, 300001);
+  b.form(fed::kPrivatePension).ch(0, '1').amount(3, 100000);
+  b.form(fed::kPensionRepaid).ch(0, '1').amount(3, 20000);
+  b.form(fed::kBeneficiary).ch(0, '2').amount(3, 7000);
+  ASSERT_EQ(fx.import_bytes(b.bytes()), 1);
+  EXPECT_EQ(fx.get(L::gov_pensions), 150001);
+  import::ImportVars v;
+  ASSERT_EQ(import::import_federal_file(fx.f, "C:\\FED.R94", &v), 1);
+  EXPECT_EQ(v.government_pensions[0], 50001);
+  EXPECT_EQ(v.government_pensions[1], 100000);
+  EXPECT_EQ(v.private_pensions[0], 150001 + 100000 - 20000);
+  EXPECT_EQ(v.private_pensions[1], 150000 + 7000);
+  EXPECT_TRUE(v.beneficiary_form[1]);
+  EXPECT_FALSE(v.beneficiary_form[0]);
+}
+
+TEST(FederalImport, TheCareCreditOfForm2441WinsOverTheMainForms) {
+  ImportFixture fx;
+  fx.start_return(1);
+  FederalBuilder b;
+  b.form(fed::k1040).amount(188, 48000);
+  b.form(fed::k2441).count(12, 2).amount(19, 52000);
+  ASSERT_EQ(fx.import_bytes(b.bytes()), 1);
+  EXPECT_EQ(fx.get(L::fed_care_credit), 52000);
+  EXPECT_EQ(fx.get(L::care_persons), 2);
+}
+
+TEST(FederalImport, WholeDollarReturnsGetRoundedAmounts) {
+  ImportFixture fx;
+  fx.options.whole_dollar = 'Y';
+  fx.start_return(1);
+  FederalBuilder b;
+  b.form(fed::k1040).amount(106, 5200050).amount(107, 120049);
+  ASSERT_EQ(fx.import_bytes(b.bytes()), 1);
+  EXPECT_EQ(fx.get(L::wages), 5200100);
+  EXPECT_EQ(fx.get(L::interest), 120000);
+}
+
+TEST(FederalImport, ALossOnTheEarnedIncomeFormIsMarkedAsALoss) {
+  ImportFixture fx;
+  fx.start_return(1);
+  FederalBuilder b;
+  b.form(fed::kScheduleC).ch(0, '1').text(1, "SMITH PLUMBING").amount(31, -150000);
+  b.form(fed::kEICWorksheet).amount(13, 900000).amount(17, -150000);
+  ASSERT_EQ(fx.import_bytes(b.bytes()), 1);
+  EXPECT_EQ(fx.support(E::kForm, E::se_earnings), 150000);
+  EXPECT_EQ(fx.support(E::kForm, E::loss), 'X');
+  EXPECT_EQ(fx.support(E::kForm, E::profit), ' ');
+  EXPECT_EQ(fx.support_text(E::kForm, E::business), "SMITH PLUMBING");
+}
+
+}  // namespace
+}  // namespace ny94::test
+
+namespace ny94::test {
+namespace {
+
+// Without the worksheet's line 4 the business schedules' net profit stands
+// in for the self-employment earnings; two schedules cannot both be named.
+TEST(FederalImport, SeveralBusinessSchedulesOnTheEarnedIncomeForm) {
+  namespace E = fields::IT215;
+  ImportFixture fx;
+  fx.start_return(1);
+  FederalBuilder b;
+  b.form(import::fed::kScheduleC).ch(0, '1').text(1, "SMITH PLUMBING").amount(31, 400000);
+  b.form(import::fed::kScheduleF).ch(0, '2').text(1, "APPLES").amount(37, -100000);
+  b.form(import::fed::kEICWorksheet).amount(13, 900000);
+  ASSERT_EQ(fx.import_bytes(b.bytes()), 1);
+  EXPECT_EQ(fx.support_text(E::kForm, E::business), "SEVERAL");
+  EXPECT_EQ(fx.support(E::kForm, E::se_earnings), 300000);
+  EXPECT_EQ(fx.support(E::kForm, E::profit), 'X');
+  EXPECT_EQ(fx.support(E::kForm, E::loss), ' ');
+}
+
+}  // namespace
+}  // namespace ny94::test

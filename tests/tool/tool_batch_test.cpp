@@ -1,0 +1,169 @@
+// ny94tool's batch mode: many return files in one run, a JSON line each.
+#include <nlohmann/json.hpp>
+
+#include "tool/tool_fixture.h"
+
+namespace {
+
+using namespace ny94::test;
+using nlohmann::json;
+
+std::vector<json> json_lines(const std::string& out) {
+  std::vector<json> lines;
+  std::stringstream text(out);
+  for (std::string line; std::getline(text, line);) {
+    lines.push_back(json::parse(line, nullptr, false));
+    EXPECT_FALSE(lines.back().is_discarded()) << line;
+  }
+  return lines;
+}
+
+// The amount of a named field of copy 0 in a return's JSON.
+int64_t main_amount(const json& ret, const std::string& name) {
+  for (const json& field : ret["copies"][0]["fields"]) {
+    if (field["name"] == name) return field["value"].get<int64_t>();
+  }
+  ADD_FAILURE() << "no field " << name;
+  return 0;
+}
+
+class ToolBatchTest : public ToolTest {
+ protected:
+  // A second return, on another main form, with a spouse.
+  ReturnBytes other() const {
+    ReturnBytes b;
+    b.header("MARY ROE");
+    b.copy(3, 1, 0, 0, 0, 0, 0);
+    b.text(f::IT203::yname, "MARY");
+    b.text(f::IT203::lname, "ROE");
+    b.text(f::IT203::sname, "SAM");
+    b.text(f::IT203::slname, "ROE");
+    b.amount(f::IT203::fed_wages, 4000000);
+    b.amount(f::IT203::nys_wages, 4000000);
+    return b;
+  }
+  void write_batch() {
+    sample().write(file("A.NY4"));
+    other().write(file("B.NY4"));
+    ReturnBytes bad;
+    bad.header("X");
+    bad.copy(1, 1, 0, 0, 0, 0, 0);
+    bad_offset = bad.size();
+    bad.raw(2, 'D', {});  // a record too short to hold its type
+    bad.write(file("BAD.NY4"));
+    sample().write(file("C.NY4"));
+  }
+  size_t bad_offset = 0;
+  std::string batch_files() const {
+    return file("A.NY4") + " " + file("B.NY4") + " " + file("BAD.NY4") + " " + file("C.NY4");
+  }
+};
+
+// Each line is what the single-file command prints for that file, with the
+// file's name; a damaged file has its own line and the batch goes on.  The
+// same lines come out whatever the number of threads.
+TEST_F(ToolBatchTest, EveryFileGetsItsLineInOrderAsTheSingleCommandShowsIt) {
+  write_batch();
+  for (const char* command : {"calc", "dump"}) {
+    const ToolRun one = tool(std::string(command) + " " + batch_files() + " --jobs 1");
+    EXPECT_EQ(one.status, 1) << one.err;
+    const std::vector<json> lines = json_lines(one.out);
+    ASSERT_EQ(lines.size(), 4u) << one.out;
+    const char* names[] = {"A.NY4", "B.NY4", "BAD.NY4", "C.NY4"};
+    for (size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(lines[i]["file"], file(names[i]));
+      if (i == 2) {
+        EXPECT_EQ(lines[i]["error"], "Error loading tax return") << lines[i];
+        continue;
+      }
+      const ToolRun single = tool(std::string(command) + " " + file(names[i]));
+      ASSERT_EQ(single.status, 0) << single.err;
+      json expected = json::parse(single.out);
+      expected["file"] = file(names[i]);
+      EXPECT_EQ(lines[i], expected) << command << " " << names[i];
+    }
+    for (const char* jobs : {"2", "4"}) {
+      EXPECT_EQ(tool(std::string(command) + " " + batch_files() + " --jobs " + jobs).out, one.out) << jobs;
+    }
+  }
+  const ToolRun good = tool("calc " + file("A.NY4") + " " + file("C.NY4"));
+  EXPECT_EQ(good.status, 0) << good.err;
+  EXPECT_EQ(json_lines(good.out).size(), 2u);
+}
+
+TEST_F(ToolBatchTest, SummaryGivesTheMainResultsAsTheFullReturnHasThem) {
+  write_batch();
+  const ToolRun r = tool("calc --summary " + batch_files());
+  EXPECT_EQ(r.status, 1) << r.err;
+  const std::vector<json> lines = json_lines(r.out);
+  ASSERT_EQ(lines.size(), 4u) << r.out;
+  const json a = json::parse(tool("calc " + file("A.NY4")).out);
+  EXPECT_EQ(lines[0]["form"], "IT201");
+  EXPECT_EQ(lines[0]["names"], json::array({"JOHN"}));
+  EXPECT_EQ(lines[0]["federal_agi"], kWages + kInterest);
+  EXPECT_EQ(lines[0]["ny_agi"], main_amount(a, "ny_agi"));
+  EXPECT_EQ(lines[0]["taxable_income"], main_amount(a, "taxable_income"));
+  EXPECT_EQ(lines[0]["tax"], main_amount(a, "total_tax"));
+  EXPECT_EQ(lines[0]["refund"], main_amount(a, "refund"));
+  EXPECT_EQ(lines[0]["balance_due"], main_amount(a, "amount_owed"));
+  EXPECT_EQ(lines[0]["problems"], json::array());
+  EXPECT_EQ(lines[0].size(), 10u) << lines[0];
+
+  const json b = json::parse(tool("calc " + file("B.NY4")).out);
+  EXPECT_EQ(lines[1]["form"], "IT203");
+  EXPECT_EQ(lines[1]["names"], json::array({"MARY ROE", "SAM ROE"}));
+  EXPECT_EQ(lines[1]["federal_agi"], 4000000);
+  EXPECT_EQ(lines[1]["ny_agi"], main_amount(b, "fed_nyagi"));
+  EXPECT_GT(lines[1]["tax"].get<int64_t>(), 0);
+  EXPECT_EQ(lines[1]["tax"], main_amount(b, "total_tax"));
+  // A damaged file says where, as check would.
+  EXPECT_EQ(lines[2]["error"], "Error loading tax return");
+  ASSERT_EQ(lines[2]["problems"].size(), 1u) << lines[2];
+  EXPECT_EQ(lines[2]["problems"][0].get<std::string>().rfind("offset ", 0), 0u) << lines[2];
+}
+
+TEST_F(ToolBatchTest, DirTakesEveryReturnFileOfTheDirectoryByName) {
+  namespace fs = std::filesystem;
+  const fs::path returns = dir.path() / "returns";
+  fs::create_directory(returns);
+  sample().write((returns / "b.ny4").string());
+  other().write((returns / "A.NY4").string());
+  std::ofstream(returns / "NOTES.TXT") << "not a return";
+  fs::create_directory(returns / "OLD");
+  const ToolRun r = tool("dump --dir " + returns.string() + " " + file("EXTRA.NY4"));
+  EXPECT_EQ(r.status, 1) << r.err;  // the missing file named as well
+  const std::vector<json> lines = json_lines(r.out);
+  ASSERT_EQ(lines.size(), 3u) << r.out;
+  EXPECT_EQ(lines[0]["file"], file("EXTRA.NY4"));
+  EXPECT_NE(lines[0]["error"].get<std::string>().find("No such file"), std::string::npos);
+  EXPECT_EQ(lines[1]["file"], (returns / "A.NY4").string());
+  EXPECT_EQ(lines[1]["description"], "MARY ROE");
+  EXPECT_EQ(lines[2]["file"], (returns / "b.ny4").string());
+  EXPECT_EQ(tool("dump --dir " + (dir.path() / "none").string()).status, 1);
+}
+
+TEST_F(ToolBatchTest, CheckListsEachFilesProblemsOnItsLine) {
+  write_batch();
+  const ToolRun r = tool("check " + batch_files());
+  EXPECT_EQ(r.status, 1);
+  const std::vector<json> lines = json_lines(r.out);
+  ASSERT_EQ(lines.size(), 4u) << r.out;
+  EXPECT_EQ(lines[0], json({{"file", file("A.NY4")}, {"loadable", true}, {"problems", json::array()}}));
+  EXPECT_EQ(lines[2]["loadable"], false);
+  ASSERT_EQ(lines[2]["problems"].size(), 1u);
+  EXPECT_EQ(lines[2]["problems"][0]["offset"], bad_offset);
+  EXPECT_EQ(tool("check " + file("A.NY4") + " " + file("C.NY4")).status, 0);
+}
+
+// A file name that is not UTF-8 still makes a valid line.
+TEST_F(ToolBatchTest, FileNamesAreEscapedForJson) {
+  const std::string odd = file("Q\"\\\x01\xff.NY4");
+  sample().write(odd);
+  const ToolRun r = tool("check --summary '" + odd + "'");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<json> lines = json_lines(r.out);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["file"], file("Q\"\\\x01\xEF\xBF\xBD.NY4"));
+}
+
+}  // namespace
