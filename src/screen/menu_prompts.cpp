@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/keys.h"
+#include "screen/keyboard.h"
 #include "screen/menu.h"
 #include "screen/video.h"
 
@@ -73,7 +74,15 @@ int ask_yes_no(Screen& s, std::string_view question) {
     ui.attr = ui.colours.menu;
     draw_page(s, 0, kYesNoPage, true);
     ui.remembered_item = 0;
-    key = select_from_menu(s, kYesNoPage);
+    // A yes/no page without its items (a damaged menu file) would take no
+    // answer but Esc and F10, both no: the question then takes one key,
+    // by the rule below, so that yes can still be said.
+    const PageRange r = page_range(s, 0, kYesNoPage);
+    if (first_item(s, kYesNoPage) >= r.end_line) {
+      key = get_key(ui);
+    } else {
+      key = select_from_menu(s, kYesNoPage);
+    }
   }
   ui.remembered_item = caller_item;
   if (key == 'Y' || key == 'y' || key == kF9) return 1;

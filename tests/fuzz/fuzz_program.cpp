@@ -61,7 +61,7 @@ class WalkConsole : public ny94::platform::HeadlessConsole {
  public:
   int read_key() override {
     if (exhausted_reads() >= 900) {
-      std::fputs("the program could not be left with Esc, F10, Y and Q\n", stderr);
+      std::fputs("the program could not be left with the keys that lead out\n", stderr);
       std::abort();
     }
     return HeadlessConsole::read_key();

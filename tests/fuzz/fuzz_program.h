@@ -1,9 +1,8 @@
 // A return in memory for the fuzz targets of the readers that rebuild one:
 // the delivered catalogue and form screens copied into the bench's program
-// directory of the build, records laid out, and a temp
+// directory (NY94_PROGRAM_DIR, set by the build), records laid out, and a temp
 // work file of its own.
 #pragma once
-#include <cstdlib>
 #include <filesystem>
 
 #include "fuzz_support.h"
@@ -14,17 +13,12 @@
 namespace ny94::fuzz {
 
 // Copies the catalogue and the form screens of the build's program
-// directory (or of NY94_PROGRAM_DIR); false when there are none.
+// directory, which the build names to every target; false when they are
+// missing there.
 inline bool copy_program_files(Bench& bench) {
-#ifdef NY94_PROGRAM_DIR
-  const char* from = NY94_PROGRAM_DIR;
-#else
-  const char* from = std::getenv("NY94_PROGRAM_DIR");
-  if (!from) return false;
-#endif
   std::error_code error;
   for (const char* name : {"NYFORMS.S94", "VO94.S94"}) {
-    std::filesystem::copy_file(std::filesystem::path(from) / name, bench.dir / name,
+    std::filesystem::copy_file(std::filesystem::path(NY94_PROGRAM_DIR) / name, bench.dir / name,
                                std::filesystem::copy_options::overwrite_existing, error);
     if (error) return false;
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/recording_console.h"
 
 #include <array>
@@ -404,6 +406,34 @@ TEST(YesNo, AnswersByKey) {
   for (const auto& c : cases) {
     MenuFixture f;
     f.load("NYSCRN1.S94", main_menus());
+    f.press(c.script);
+    EXPECT_EQ(ask_yes_no(f.s, "Delete this return?"), c.answer) << c.script;
+    EXPECT_EQ(f.console->bells(), c.bells) << c.script;
+    EXPECT_EQ(f.console->keys_left(), 0u) << c.script;
+  }
+}
+
+TEST(YesNo, APageWithoutItsItemsStillTakesEveryAnswer) {
+  // The yes/no page damaged down to a line of text: the question takes one
+  // key by its own rule instead of waiting for an item that is not there.
+  Bytes menus = main_menus();
+  const Bytes yes_item = item(12, 35, "Yes");
+  const Bytes no_item = item(12, 40, "No");
+  const Bytes cancel_item = item(12, 45, "Cancel");
+  for (const Bytes* gone : {&yes_item, &no_item, &cancel_item}) {
+    const auto at = std::search(menus.begin(), menus.end(), gone->begin(), gone->end());
+    ASSERT_NE(at, menus.end());
+    menus.erase(at, at + static_cast<std::ptrdiff_t>(gone->size()));
+  }
+  struct Case {
+    const char* script;
+    int answer;
+    int bells;
+  };
+  for (const Case& c : {Case{"Y", 1, 0}, Case{"y", 1, 0}, Case{"{F9}", 1, 0}, Case{"n", 0, 0}, Case{"{ESC}", 0, 0},
+                        Case{"{F10}", 0, 0}, Case{"c", 0, 1}}) {
+    MenuFixture f;
+    f.load("NYSCRN1.S94", menus);
     f.press(c.script);
     EXPECT_EQ(ask_yes_no(f.s, "Delete this return?"), c.answer) << c.script;
     EXPECT_EQ(f.console->bells(), c.bells) << c.script;

@@ -41,9 +41,10 @@ std::string upper(std::string text) {
 
 // The whole program with a few helpers for finding what it showed.
 struct ConfigurationRun : ProgramFixture {
-  // The DOS path of a host path on C: (the test's own root), in lower case.
+  // The DOS path of a host path on C: (the fixture's own temp directory),
+  // in lower case.
   std::string dos(const fs::path& host) const {
-    std::string text = "c:\\" + fs::relative(host, dir.root().path()).string();
+    std::string text = "c:/" + fs::relative(host, dir.root().path()).string();
     for (char& c : text) c = c == '/' ? '\\' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
   }
@@ -190,7 +191,7 @@ TEST_F(Configuration, TheTempWorkFileMovesWithItsDirectory) {
               fx.row_at_key(i, 10).find("from 01/01/94") != std::string::npos;
     EXPECT_TRUE(shown) << c.name << ": the first copy came back from the temp work file";
     const shell::Options& o = fx.program->options;
-    const std::string old_temp = "C:\\NY94";  // the program directory
+    const std::string old_temp = platform::Drives(fx.drive_mapping).dos_path_of(fx.dir.str());
     EXPECT_EQ(o.temp_dir, c.blocked ? old_temp : upper(new_dir)) << c.name;
     EXPECT_EQ(fx.program->forms.temp.path, o.temp_dir + "\\TEMP!.S94") << c.name;
     EXPECT_EQ(fx.key_showing(0, 24, "Invalid drive for temp work file") >= 0, c.blocked) << c.name;

@@ -21,10 +21,10 @@ class RecordingConsole : public platform::HeadlessConsole {
   void suspend() override { suspended = true; }
   void resume() override { suspended = false; }
   std::vector<platform::VideoMemory> history;
-  bool suspended = false;  // the terminal handed to another program
   // Called each time the program reads a key, to look at what it has done
   // so far (files it made, for instance).
   std::function<void()> before_key;
+  bool suspended = false;  // the terminal handed to another program
 };
 
 constexpr screen::Colours kDistinctColours = [] {

@@ -8,7 +8,8 @@
 source "$(dirname "$0")/session.bash" "$1" config
 keys() { tmux -L "$socket" send-keys -t t "$@"; sleep 0.2; }
 type_text() { tmux -L "$socket" send-keys -t t -l "$1"; sleep 0.2; }
-dos() { echo "c:${1#"$root"}" | tr '/' '\\' | tr 'A-Z' 'a-z'; }   # below the drive C: of the session
+# The DOS path of a host path below the session's drive C:, in lower case.
+dos() { echo "c:${1#"$root"}" | tr '/' '\\' | tr 'A-Z' 'a-z'; }
 
 mkdir -p "$work/data" "$work/pkg"
 # A return file as the listing reads it: its header record.
@@ -21,7 +22,7 @@ echo "got $answer"
 SCRIPT
 chmod +x "$work/pkg/tax94.exe"
 
-start "cd /; NY94_NOW='1995-04-15 10:30' $work/ny94 -i; echo \"exit=\$?\"; sleep 30"
+start "cd /; NY94_NOW='1995-04-15 10:30' '$work/ny94' -i; echo \"exit=\$?\"; sleep 30"
 wait_for "MAIN MENU"
 
 # The data directory in lower case.
@@ -72,7 +73,7 @@ grep -qaxF "E00071507071500071515" "$work/VO94.OPT" || fail "monochrome colours 
 
 # Started again: the return picker lists the return of the new directory.
 tmux -L "$socket" kill-session -t t
-start "cd /; NY94_NOW='1995-04-15 10:30' $work/ny94; echo \"exit=\$?\"; sleep 30"
+start "cd /; NY94_NOW='1995-04-15 10:30' '$work/ny94'; echo \"exit=\$?\"; sleep 30"
 wait_for "MAIN MENU"
 keys 1
 wait_for "TAX RETURN MENU"

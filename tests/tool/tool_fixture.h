@@ -107,7 +107,8 @@ class ToolTest : public ::testing::Test {
  protected:
   ToolRun tool(const std::string& arguments, const std::string& binary = std::string(NY94_PROGRAM_DIR) + "/ny94tool") {
     const std::string err_path = dir.str() + "/stderr.txt";
-    const std::string command = binary + " " + arguments + " 2>" + err_path;
+    // An empty binary: the arguments are the whole command.
+    const std::string command = (binary.empty() ? "" : quoted(binary) + " ") + arguments + " 2>" + quoted(err_path);
     ToolRun r;
     if (std::FILE* pipe = popen(command.c_str(), "r")) {
       char buffer[4096];
@@ -123,6 +124,12 @@ class ToolTest : public ::testing::Test {
     return r;
   }
   std::string file(const std::string& name) const { return dir.str() + "/" + name; }
+  // A path as one word of a shell command, whatever the temp directory holds.
+  static std::string quoted(const std::string& path) {
+    std::string out = "'";
+    for (char c : path) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+  }
 
   static constexpr int32_t kWages = 123456;
   static constexpr int32_t kInterest = 500;

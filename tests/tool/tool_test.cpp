@@ -24,7 +24,7 @@ TEST(ToolJsonText, EscapesQuotesBackslashesAndControlBytesAndShowsCodePageGlyphs
 
 TEST_F(ToolTest, DumpShowsEveryCopyWithNamedTypedFieldsAndThePostingArea) {
   sample().write(file("SAMPLE.NY4"));
-  const ToolRun r = tool("dump " + file("SAMPLE.NY4"));
+  const ToolRun r = tool("dump " + quoted(file("SAMPLE.NY4")));
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string& json = r.out;
   EXPECT_NE(json.find("\"description\": \"JOHN \\\"Q\\\" CAF\xC3\xA9\""), std::string::npos) << json.substr(0, 200);
@@ -56,18 +56,18 @@ TEST_F(ToolTest, DumpShowsEveryCopyWithNamedTypedFieldsAndThePostingArea) {
 
 TEST_F(ToolTest, CalcRecomputesAndSaveWritesTheRecomputedReturn) {
   sample().write(file("SAMPLE.NY4"));
-  const ToolRun dump = tool("dump " + file("SAMPLE.NY4"));
-  const ToolRun calc = tool("calc " + file("SAMPLE.NY4") + " --save " + file("OUT.NY4"));
+  const ToolRun dump = tool("dump " + quoted(file("SAMPLE.NY4")));
+  const ToolRun calc = tool("calc " + quoted(file("SAMPLE.NY4")) + " --save " + quoted(file("OUT.NY4")));
   ASSERT_EQ(calc.status, 0) << calc.err;
   const std::string computed = field_json(calc.out, 0, f::IT201::total_income.index);
   EXPECT_NE(computed, field_json(dump.out, 0, f::IT201::total_income.index));
   // Wages and the overridden interest line of the sample.
   EXPECT_NE(computed.find("\"value\": " + std::to_string(kWages + kInterest) + ","), std::string::npos) << computed;
   // The saved file holds what calc showed; the input is left as it was.
-  const ToolRun saved = tool("dump " + file("OUT.NY4"));
+  const ToolRun saved = tool("dump " + quoted(file("OUT.NY4")));
   ASSERT_EQ(saved.status, 0) << saved.err;
   EXPECT_EQ(saved.out, calc.out);
-  EXPECT_EQ(tool("dump " + file("SAMPLE.NY4")).out, dump.out);
+  EXPECT_EQ(tool("dump " + quoted(file("SAMPLE.NY4"))).out, dump.out);
 }
 
 TEST_F(ToolTest, CalcTakesTheFeesFromTheOptionsFileOfItsOwnProgramDirectory) {
@@ -84,7 +84,7 @@ TEST_F(ToolTest, CalcTakesTheFeesFromTheOptionsFileOfItsOwnProgramDirectory) {
   std::ofstream(program / "VO94.OPT") << ny94::shell::options_text(options);
   sample().write(file("SAMPLE.NY4"));
 
-  const ToolRun r = tool("calc " + file("SAMPLE.NY4"), (program / "ny94tool").string());
+  const ToolRun r = tool("calc " + quoted(file("SAMPLE.NY4")), (program / "ny94tool").string());
   ASSERT_EQ(r.status, 0) << r.err;
   // The main return and the two wage statements.
   EXPECT_NE(r.out.find("\"fee\": " + std::to_string(4000 + 2 * 250) + ","), std::string::npos) << r.out.substr(0, 80);
@@ -100,8 +100,8 @@ TEST_F(ToolTest, AReturnThatDoesNotLoadExitsWithOneAndTheProgramsMessage) {
     std::string arguments;
     std::string message;
   } cases[] = {
-      {"dump " + file("MISSING.NY4"), "cannot be read: No such file or directory"},
-      {"calc " + file("BAD.NY4"), "Error loading tax return"},
+      {"dump " + quoted(file("MISSING.NY4")), "cannot be read: No such file or directory"},
+      {"calc " + quoted(file("BAD.NY4")), "Error loading tax return"},
   };
   for (const auto& c : cases) {
     const ToolRun r = tool(c.arguments);
@@ -144,21 +144,27 @@ TEST_F(ToolTest, CheckListsEveryProblemAtItsRecordAndExitsWithOne) {
   b.write(file("BROKEN.NY4"));
   sample().write(file("SAMPLE.NY4"));
 
-  const ToolRun bad = tool("check " + file("BROKEN.NY4"));
+  const ToolRun bad = tool("check " + quoted(file("BROKEN.NY4")));
   EXPECT_EQ(bad.status, 1) << bad.err;
   std::vector<std::string> lines;
   std::stringstream listing(bad.out);
   for (std::string line; std::getline(listing, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), 4u) << bad.out;
-  const size_t offsets[] = {beyond, retyped, no_form, too_short};
+  // Each problem at the record that has it, with what is wrong there.
+  const std::pair<size_t, std::string> problems[] = {
+      {beyond, "field " + std::to_string(f::IT201::kFieldCount) + " beyond the fields of form 1"},
+      {retyped, "field " + std::to_string(f::IT201::wages.index) + " of form 1 changed type"},
+      {no_form, "form 30 does not exist"},
+      {too_short, "record length 2"},
+  };
   for (size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(lines[i].rfind(file("BROKEN.NY4") + ": offset " + std::to_string(offsets[i]) + ": ", 0), 0u) << lines[i];
+    EXPECT_EQ(lines[i], file("BROKEN.NY4") + ": offset " + std::to_string(problems[i].first) + ": " + problems[i].second);
   }
 
-  const ToolRun good = tool("check " + file("SAMPLE.NY4"));
+  const ToolRun good = tool("check " + quoted(file("SAMPLE.NY4")));
   EXPECT_EQ(good.status, 0) << good.out << good.err;
   EXPECT_TRUE(good.out.empty()) << good.out;
-  EXPECT_EQ(tool("check " + file("MISSING.NY4")).status, 1);
+  EXPECT_EQ(tool("check " + quoted(file("MISSING.NY4"))).status, 1);
 }
 
 }  // namespace
