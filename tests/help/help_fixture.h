@@ -30,7 +30,9 @@ class HelpFixture {
     auto console = std::make_unique<RecordingConsole>('C');
     console_ = console.get();
     machine.console = std::move(console);
-    machine.drives = platform::Drives("C=/");
+    // Drive C: is the directory itself: the program's DOS paths hold no
+    // blanks and stay short, whatever the system's temp directory is.
+    machine.drives = platform::Drives("C=" + dir.str());
     machine.clock = platform::Clock(platform::DateTime{1995, 4, 15, 10, 30, 0});
     program = std::make_unique<shell::Program>(machine);
     const std::string argv0 = (dir.path() / "ny94").string();
