@@ -1,8 +1,6 @@
 // A started program on the headless console with a copy of the delivered
-// data files in C:\NY94 (drive C: is a temp directory of the test's own, so
-// the DOS paths do not depend on the system's temp directory), for the
-// viewer, the help menu and the audit: keys are pushed before each call, and
-// the screen is read back as it stood at each key.
+// data files, for the viewer, the help menu and the audit: keys are pushed
+// before each call, and the screen is read back as it stood at each key.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,8 +13,8 @@
 
 #include "platform/machine.h"
 #include "shell/program.h"
-#include "support/program_fixture.h"
 #include "support/recording_console.h"
+#include "support/temp_dir.h"
 
 namespace ny94::test {
 
@@ -32,7 +30,9 @@ class HelpFixture {
     auto console = std::make_unique<RecordingConsole>('C');
     console_ = console.get();
     machine.console = std::move(console);
-    machine.drives = platform::Drives("C=" + dir.root().str());
+    // Drive C: is the directory itself: the program's DOS paths hold no
+    // blanks and stay short, whatever the system's temp directory is.
+    machine.drives = platform::Drives("C=" + dir.str());
     machine.clock = platform::Clock(platform::DateTime{1995, 4, 15, 10, 30, 0});
     program = std::make_unique<shell::Program>(machine);
     const std::string argv0 = (dir.path() / "ny94").string();
@@ -56,7 +56,7 @@ class HelpFixture {
   }
   const platform::VideoMemory& at_key(size_t n) const { return console_->history.at(n); }
 
-  ProgramDir dir;
+  TempDir dir;
   platform::Machine machine;
   std::unique_ptr<shell::Program> program;
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include "help/help_fixture.h"
+#include "support/shell_word.h"
 #include "model/record_access.h"
 #include "returns/return_file.h"
 #include "shell/program.h"
@@ -20,12 +21,9 @@ struct ToolRun {
   std::string out;
 };
 
-// A path as one shell word, whatever blanks it holds.
-std::string quoted(const std::string& path) { return "'" + path + "'"; }
-
 ToolRun audit(const std::string& arguments) {
   ToolRun r;
-  const std::string command = quoted(std::string(NY94_PROGRAM_DIR) + "/ny94tool") + " audit " + arguments + " 2>/dev/null";
+  const std::string command = shell_word(std::string(NY94_PROGRAM_DIR) + "/ny94tool") + " audit " + arguments + " 2>/dev/null";
   if (std::FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[4096];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.out.append(buffer, n);
@@ -55,8 +53,9 @@ std::string write_return(HelpFixture& f, const std::string& name, bool blank_ssn
 
 TEST(ToolAudit, ReportAsTextAndAsJsonWithTheExitCode) {
   HelpFixture f;
-  const std::string clean = quoted(write_return(f, "CLEAN", false));
-  const std::string missing = quoted(write_return(f, "NOSSN", true));
+  // The files as words of the tool's command line.
+  const std::string clean = shell_word(write_return(f, "CLEAN", false));
+  const std::string missing = shell_word(write_return(f, "NOSSN", true));
 
   const ToolRun nothing = audit(clean);
   EXPECT_EQ(nothing.status, 0);
@@ -74,7 +73,7 @@ TEST(ToolAudit, ReportAsTextAndAsJsonWithTheExitCode) {
       << json.out;
   EXPECT_EQ(json.out.find("\"code\"", 10), std::string::npos) << "one message";
 
-  EXPECT_EQ(audit(quoted(f.dir.str() + "/ABSENT.NY4")).status, 1);
+  EXPECT_EQ(audit(shell_word(f.dir.str() + "/ABSENT.NY4")).status, 1);
   EXPECT_EQ(audit(clean + " --save x").status, 2);
 }
 

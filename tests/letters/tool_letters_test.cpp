@@ -14,6 +14,7 @@
 
 #include "ny94/fields.h"
 #include "shell/options.h"
+#include "support/shell_word.h"
 #include "support/temp_dir.h"
 
 namespace ny94::test {
@@ -57,8 +58,9 @@ TEST(ToolLetters, PrintsTheLetterAndTheInvoiceAlone) {
   std::ofstream(dir.path() / "SMITH.NY4", std::ios::binary) << return_file();
 
   const std::string out = (dir.path() / "SMITH.LDT").string();
-  const std::string command = (program / "ny94tool").string() + " print " + (dir.path() / "SMITH.NY4").string() +
-                              " --choice letters --ldt " + out + " 2>&1";
+  const std::string command = shell_word((program / "ny94tool").string()) + " print " +
+                              shell_word((dir.path() / "SMITH.NY4").string()) + " --choice letters --ldt " + shell_word(out) +
+                              " 2>&1";
   std::FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string said;

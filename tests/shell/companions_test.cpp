@@ -14,6 +14,7 @@
 #include "ny94/fields.h"
 #include "support/form_spot.h"
 #include "support/program_fixture.h"
+#include "support/shell_word.h"
 #include "support/temp_dir.h"
 
 namespace ny94::test {
@@ -202,12 +203,15 @@ TEST(CompanionStart, ACompanionScriptReplacesTheProgram) {
              "[ -f 'TEMP!.S94' ] || echo no-temp\n"
              "ls -l /proc/$$/fd | grep -c 'TEMP!' || true\n");
   fs::permissions(script, fs::perms::owner_all, fs::perm_options::add);
-  const platform::Drives drives("C=/");
+  // Drive C: is the directory itself: DOS paths without the blanks or the
+  // length the system's temp directory may have.
+  const std::string mapping = "C=" + d.str();
+  const platform::Drives drives(mapping);
   const std::string here = drives.dos_path_of(d.str());
   write_text(d.path() / "VO94.OPT", "B" + here + "\nC" + here + "\nt" + drives.dos_path_of((d.path() / "pkg").string()) + "\n");
   const fs::path out = d.path() / "out.txt";
-  const std::string command = "cd '" + d.str() + "' && NY94_CONSOLE=headless NY94_KEYS='11{F10}Y6F' NY94_DRIVES='C=/' ./ny94 > '" +
-                              out.string() + "' 2>&1";
+  const std::string command = "cd " + shell_word(d.str()) + " && NY94_CONSOLE=headless NY94_KEYS='11{F10}Y6F' NY94_DRIVES=" + shell_word(mapping) + " ./ny94 > " +
+                              shell_word(out.string()) + " 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0);
   std::ifstream in(out);
   std::stringstream text;

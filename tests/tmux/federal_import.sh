@@ -14,7 +14,7 @@ cat > "$work/smith.json" <<'JSON'
 JSON
 "$program_dir/ny94tool" federal "$work/smith.json" "$work/SMITH.R94" || fail "ny94tool federal"
 
-start "NY94_NOW='1995-04-15 10:30' $work/ny94 -i; echo \"exit=\$?\"; sleep 30"
+start "NY94_NOW='1995-04-15 10:30' '$work/ny94' -i; echo \"exit=\$?\"; sleep 30"
 wait_for "MAIN MENU"
 keys 1
 wait_for "TAX RETURN MENU"

@@ -7,7 +7,7 @@
 source "$(dirname "$0")/session.bash" "$1" letters
 keys() { tmux -L "$socket" send-keys -t t "$@"; sleep 0.2; }
 
-start "NY94_NOW='1995-03-07 10:30' $work/ny94 -i; echo \"exit=\$?\"; sleep 30"
+start "NY94_NOW='1995-03-07 10:30' '$work/ny94' -i; echo \"exit=\$?\"; sleep 30"
 
 wait_for "MAIN MENU"
 keys 1

@@ -6,7 +6,7 @@
 source "$(dirname "$0")/session.bash" "$1" print
 
 printf '//1\xe41IT-201 PRINTED FOR \xe3NAME*\xdd\xf0' > "$work/IT201.P94"
-start "cd $work; NY94_NOW='1995-04-15 10:30' ./ny94 -i; echo \"exit=\$?\"; sleep 30"
+start "cd '$work'; NY94_NOW='1995-04-15 10:30' ./ny94 -i; echo \"exit=\$?\"; sleep 30"
 wait_for "MAIN MENU"
 
 tmux -L "$socket" send-keys -t t 1

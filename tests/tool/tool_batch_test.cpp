@@ -55,7 +55,7 @@ class ToolBatchTest : public ToolTest {
   }
   size_t bad_offset = 0;
   std::string batch_files() const {
-    return file("A.NY4") + " " + file("B.NY4") + " " + file("BAD.NY4") + " " + file("C.NY4");
+    return arg("A.NY4") + " " + arg("B.NY4") + " " + arg("BAD.NY4") + " " + arg("C.NY4");
   }
 };
 
@@ -76,7 +76,7 @@ TEST_F(ToolBatchTest, EveryFileGetsItsLineInOrderAsTheSingleCommandShowsIt) {
         EXPECT_EQ(lines[i]["error"], "Error loading tax return") << lines[i];
         continue;
       }
-      const ToolRun single = tool(std::string(command) + " " + file(names[i]));
+      const ToolRun single = tool(std::string(command) + " " + arg(names[i]));
       ASSERT_EQ(single.status, 0) << single.err;
       json expected = json::parse(single.out);
       expected["file"] = file(names[i]);
@@ -86,7 +86,7 @@ TEST_F(ToolBatchTest, EveryFileGetsItsLineInOrderAsTheSingleCommandShowsIt) {
       EXPECT_EQ(tool(std::string(command) + " " + batch_files() + " --jobs " + jobs).out, one.out) << jobs;
     }
   }
-  const ToolRun good = tool("calc " + file("A.NY4") + " " + file("C.NY4"));
+  const ToolRun good = tool("calc " + arg("A.NY4") + " " + arg("C.NY4"));
   EXPECT_EQ(good.status, 0) << good.err;
   EXPECT_EQ(json_lines(good.out).size(), 2u);
 }
@@ -97,7 +97,7 @@ TEST_F(ToolBatchTest, SummaryGivesTheMainResultsAsTheFullReturnHasThem) {
   EXPECT_EQ(r.status, 1) << r.err;
   const std::vector<json> lines = json_lines(r.out);
   ASSERT_EQ(lines.size(), 4u) << r.out;
-  const json a = json::parse(tool("calc " + file("A.NY4")).out);
+  const json a = json::parse(tool("calc " + arg("A.NY4")).out);
   EXPECT_EQ(lines[0]["form"], "IT201");
   EXPECT_EQ(lines[0]["names"], json::array({"JOHN"}));
   EXPECT_EQ(lines[0]["federal_agi"], kWages + kInterest);
@@ -109,7 +109,7 @@ TEST_F(ToolBatchTest, SummaryGivesTheMainResultsAsTheFullReturnHasThem) {
   EXPECT_EQ(lines[0]["problems"], json::array());
   EXPECT_EQ(lines[0].size(), 10u) << lines[0];
 
-  const json b = json::parse(tool("calc " + file("B.NY4")).out);
+  const json b = json::parse(tool("calc " + arg("B.NY4")).out);
   EXPECT_EQ(lines[1]["form"], "IT203");
   EXPECT_EQ(lines[1]["names"], json::array({"MARY ROE", "SAM ROE"}));
   EXPECT_EQ(lines[1]["federal_agi"], 4000000);
@@ -130,7 +130,7 @@ TEST_F(ToolBatchTest, DirTakesEveryReturnFileOfTheDirectoryByName) {
   other().write((returns / "A.NY4").string());
   std::ofstream(returns / "NOTES.TXT") << "not a return";
   fs::create_directory(returns / "OLD");
-  const ToolRun r = tool("dump --dir " + returns.string() + " " + file("EXTRA.NY4"));
+  const ToolRun r = tool("dump --dir " + quoted(returns.string()) + " " + arg("EXTRA.NY4"));
   EXPECT_EQ(r.status, 1) << r.err;  // the missing file named as well
   const std::vector<json> lines = json_lines(r.out);
   ASSERT_EQ(lines.size(), 3u) << r.out;
@@ -139,7 +139,7 @@ TEST_F(ToolBatchTest, DirTakesEveryReturnFileOfTheDirectoryByName) {
   EXPECT_EQ(lines[1]["file"], (returns / "A.NY4").string());
   EXPECT_EQ(lines[1]["description"], "MARY ROE");
   EXPECT_EQ(lines[2]["file"], (returns / "b.ny4").string());
-  EXPECT_EQ(tool("dump --dir " + (dir.path() / "none").string()).status, 1);
+  EXPECT_EQ(tool("dump --dir " + arg("none")).status, 1);
 }
 
 TEST_F(ToolBatchTest, CheckListsEachFilesProblemsOnItsLine) {
@@ -152,14 +152,14 @@ TEST_F(ToolBatchTest, CheckListsEachFilesProblemsOnItsLine) {
   EXPECT_EQ(lines[2]["loadable"], false);
   ASSERT_EQ(lines[2]["problems"].size(), 1u);
   EXPECT_EQ(lines[2]["problems"][0]["offset"], bad_offset);
-  EXPECT_EQ(tool("check " + file("A.NY4") + " " + file("C.NY4")).status, 0);
+  EXPECT_EQ(tool("check " + arg("A.NY4") + " " + arg("C.NY4")).status, 0);
 }
 
 // A file name that is not UTF-8 still makes a valid line.
 TEST_F(ToolBatchTest, FileNamesAreEscapedForJson) {
   const std::string odd = file("Q\"\\\x01\xff.NY4");
   sample().write(odd);
-  const ToolRun r = tool("check --summary '" + odd + "'");
+  const ToolRun r = tool("check --summary " + quoted(odd));
   EXPECT_EQ(r.status, 0) << r.err;
   const std::vector<json> lines = json_lines(r.out);
   ASSERT_EQ(lines.size(), 1u);

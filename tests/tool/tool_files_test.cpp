@@ -28,7 +28,7 @@ class ToolFilesTest : public ToolTest {
   // The tool with its own temp directory, to see that it puts nothing there.
   ToolRun tool_in_private_temp(const std::string& arguments) {
     fs::create_directories(private_temp());
-    return tool("env TMPDIR=" + private_temp().string() + " timeout 20 " + binary() + " " + arguments, "");
+    return tool("env TMPDIR=" + quoted(private_temp().string()) + " timeout 20 " + quoted(binary()) + " " + arguments, "");
   }
   fs::path private_temp() const { return dir.path() / "tmp"; }
   static std::string binary() { return std::string(NY94_PROGRAM_DIR) + "/ny94tool"; }
@@ -45,7 +45,7 @@ TEST_F(ToolFilesTest, InputsThatAreNotRegularFilesAreRefusedWithoutBlocking) {
   } inputs[] = {{file("F.NY4"), "is a FIFO"}, {file("D.NY4"), "is a directory"}, {"/dev/null", "is a device"}};
   for (const auto& input : inputs) {
     for (const char* command : {"dump", "calc", "check"}) {
-      const ToolRun r = tool_in_private_temp(std::string(command) + " " + input.path);
+      const ToolRun r = tool_in_private_temp(std::string(command) + " " + quoted(input.path));
       EXPECT_EQ(r.status, 1) << command << " " << input.path;
       EXPECT_NE(r.err.find(input.what), std::string::npos) << command << " " << input.path << ": " << r.err;
       EXPECT_TRUE(r.out.empty());
@@ -66,7 +66,7 @@ TEST_F(ToolFilesTest, SaveRefusesATargetThatIsNotARegularFile) {
                  {file("OUT.NY4"), "is a FIFO", fs::file_type::fifo},
                  {file("DIR.NY4"), "is a directory", fs::file_type::directory}};
   for (const auto& t : targets) {
-    const ToolRun r = tool_in_private_temp("calc " + file("SAMPLE.NY4") + " --save " + t.target);
+    const ToolRun r = tool_in_private_temp("calc " + arg("SAMPLE.NY4") + " --save " + quoted(t.target));
     EXPECT_EQ(r.status, 1) << t.target;
     EXPECT_NE(r.err.find(t.what + "; only a regular file is replaced"), std::string::npos) << r.err;
     EXPECT_EQ(fs::status(t.target).type(), t.type) << t.target;
@@ -87,15 +87,15 @@ TEST_F(ToolFilesTest, WhatSaveWritesTheToolReadsBack) {
   twin.write((dir.path() / "A" / "r.ny4").string());
   for (const std::string& target : {file("my return.json"), (dir.path() / "a" / "r.ny4").string(),
                                    file("long-file-name.NY4")}) {
-    const ToolRun calc = tool_in_private_temp("calc " + file("SAMPLE.NY4") + " --save '" + target + "'");
+    const ToolRun calc = tool_in_private_temp("calc " + arg("SAMPLE.NY4") + " --save " + quoted(target));
     ASSERT_EQ(calc.status, 0) << target << ": " << calc.err;
-    const ToolRun dump = tool_in_private_temp("dump '" + target + "'");
+    const ToolRun dump = tool_in_private_temp("dump " + quoted(target));
     EXPECT_EQ(dump.status, 0) << target << ": " << dump.err;
     EXPECT_EQ(dump.out, calc.out) << target;
     // Saving again replaces the file in place.
-    EXPECT_EQ(tool_in_private_temp("calc '" + target + "' --save '" + target + "'").status, 0) << target;
+    EXPECT_EQ(tool_in_private_temp("calc " + quoted(target) + " --save " + quoted(target)).status, 0) << target;
   }
-  EXPECT_NE(tool("dump " + (dir.path() / "A" / "r.ny4").string()).out.find("THE OTHER ONE"), std::string::npos);
+  EXPECT_NE(tool("dump " + arg("A/r.ny4")).out.find("THE OTHER ONE"), std::string::npos);
   EXPECT_EQ(names_in(dir.path() / "a"), std::set<std::string>{"r.ny4"});
   EXPECT_TRUE(fs::is_empty(private_temp()));
 }
@@ -132,11 +132,11 @@ TEST_F(ToolFilesTest, AKilledRunLeavesNothingBehind) {
     EXPECT_TRUE(fs::is_empty(private_temp())) << "run " << run;
   }
   // A whole run after the kills leaves only the return.
-  EXPECT_EQ(tool("calc " + file("SAMPLE.NY4") + " --save " + target).status, 0);
+  EXPECT_EQ(tool("calc " + arg("SAMPLE.NY4") + " --save " + quoted(target)).status, 0);
   EXPECT_EQ(names_in(dir.path() / "out"), std::set<std::string>{"OUT.NY4"});
   // The file that is there is whole.
   if (fs::exists(target)) {
-    EXPECT_EQ(tool("check " + target).status, 0);
+    EXPECT_EQ(tool("check " + quoted(target)).status, 0);
   }
 }
 

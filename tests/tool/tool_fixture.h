@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ny94/fields.h"
+#include "support/shell_word.h"
 #include "support/temp_dir.h"
 
 namespace ny94::test {
@@ -125,11 +126,9 @@ class ToolTest : public ::testing::Test {
   }
   std::string file(const std::string& name) const { return dir.str() + "/" + name; }
   // A path as one word of a shell command, whatever the temp directory holds.
-  static std::string quoted(const std::string& path) {
-    std::string out = "'";
-    for (char c : path) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-  }
+  static std::string quoted(const std::string& path) { return shell_word(path); }
+  // A file of the test's directory, as one word of a shell command.
+  std::string arg(const std::string& name) const { return quoted(file(name)); }
 
   static constexpr int32_t kWages = 123456;
   static constexpr int32_t kInterest = 500;
