@@ -3,6 +3,7 @@
 // standard output, problems on standard error.
 #pragma once
 #include <cstdio>
+#include <string>
 
 namespace ny94::tool {
 
@@ -11,5 +12,10 @@ constexpr int kExitProblems = 1;  // problems found, or the return did not load
 constexpr int kExitUsage = 2;
 
 int run_tool(int argc, const char* const* argv, const char* build_date);
+
+// "ny94tool: FILE: WHAT" on standard error; kExitProblems.
+int report_problem(const std::string& file, const std::string& what);
+// "ny94tool: WHY" and the command's usage text on standard error; kExitUsage.
+int report_usage(const std::string& why, const char* usage_text);
 
 }  // namespace ny94::tool

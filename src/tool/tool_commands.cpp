@@ -17,10 +17,7 @@
 namespace ny94::tool {
 namespace {
 
-int problem(const std::string& file, const std::string& what) {
-  std::fprintf(stderr, "ny94tool: %s: %s\n", file.c_str(), what.c_str());
-  return kExitProblems;
-}
+int problem(const std::string& file, const std::string& what) { return report_problem(file, what); }
 
 int show_return(const ToolArgs& args, const char* argv0) {
   ToolSession session;

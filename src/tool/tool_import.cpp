@@ -25,15 +25,9 @@ constexpr const char* kUsage =
     "usage: ny94tool federal IN.json OUT.R94\n"
     "       ny94tool import RETURN.NY4 FED.R94 [--save OUT.NY4] [--form it201|it200|it203]\n";
 
-int usage(const std::string& why) {
-  std::fprintf(stderr, "ny94tool: %s\n%s", why.c_str(), kUsage);
-  return kExitUsage;
-}
+int usage(const std::string& why) { return report_usage(why, kUsage); }
 
-int problem(const std::string& file, const std::string& what) {
-  std::fprintf(stderr, "ny94tool: %s: %s\n", file.c_str(), what.c_str());
-  return kExitProblems;
-}
+int problem(const std::string& file, const std::string& what) { return report_problem(file, what); }
 
 int main_form_named(std::string_view name) {
   if (name == "it201") return 1;

@@ -19,15 +19,9 @@ constexpr const char* kUsage =
     "usage: ny94tool print FILE.NY4 (--pdf OUT.pdf | --ldt OUT.LDT) [--mode draft|data|laser|graphic]\n"
     "                      [--choice complete|letters|blank]\n";
 
-int usage(const std::string& why) {
-  std::fprintf(stderr, "ny94tool: %s\n%s", why.c_str(), kUsage);
-  return kExitUsage;
-}
+int usage(const std::string& why) { return report_usage(why, kUsage); }
 
-int problem(const std::string& file, const std::string& what) {
-  std::fprintf(stderr, "ny94tool: %s: %s\n", file.c_str(), what.c_str());
-  return kExitProblems;
-}
+int problem(const std::string& file, const std::string& what) { return report_problem(file, what); }
 
 std::string trimmed(std::string text) {
   const size_t a = text.find_first_not_of(' ');

@@ -40,7 +40,9 @@ class ProgramFixture {
     namespace fs = std::filesystem;
     for (const auto& entry : fs::directory_iterator(NY94_PROGRAM_DIR)) {
       const std::string name = entry.path().filename().string();
-      if (name == "ny94" || name == "ny94tool" || name == "VO94.OPT" || !entry.is_regular_file()) continue;
+      // Only delivered files: a temp work file or options left by a run by hand stay behind.
+      if (name == "ny94" || name == "ny94tool" || name == "VO94.OPT" || name == "TEMP!.S94" || !entry.is_regular_file())
+        continue;
       fs::copy_file(entry.path(), dir.path() / name);
     }
   }
