@@ -11,6 +11,7 @@
 
 #include "ny94/fields.h"
 #include "screen/screenfile.h"
+#include "support/form_spot.h"
 #include "support/program_fixture.h"
 
 namespace ny94::test {
@@ -21,38 +22,8 @@ class FormEntryKeys : public ProgramFixture {
   std::string main_text(int offset, int width) const {
     return std::string(reinterpret_cast<const char*>(program->screen.records.main.data()) + offset, width);
   }
-  // The keys that take the cursor from the top of the form to `field`:
-  // Alt+page, then Tab over the stops before it, as the delivered screen
-  // lays them out.
-  std::string keys_to(int form, int field) {
-    platform::Machine m;
-    m.console = std::make_unique<platform::HeadlessConsole>();
-    m.drives = platform::Drives("C=/");
-    m.drives.change_directory(m.drives.dos_path_of(dir.str()));
-    screen::Ui ui(m);
-    auto s = std::make_unique<screen::Screen>(ui);
-    screen::lay_out_records(*s, true);
-    EXPECT_EQ(screen::load_catalogue(*s), 1);
-    EXPECT_EQ(screen::load_screen(*s, form), 1);
-    for (int page = 1; page <= s->forms[form].pages; ++page) {
-      const screen::PageRange r = screen::page_range(*s, form, page);
-      if (field < r.first_field || field >= r.end_field) continue;
-      std::string keys = "{ALT-" + std::to_string(page) + "}";
-      bool first = true;
-      for (int i = r.first_field; i < field; ++i) {
-        if (s->store.forms.fields[i].is_protected()) continue;
-        if (first) {
-          first = false;  // the cursor starts on the page's first stop
-          continue;
-        }
-        keys += "{TAB}";
-      }
-      if (!first) keys += "{TAB}";
-      return keys;
-    }
-    ADD_FAILURE() << "field " << field << " is on no page";
-    return "";
-  }
+  // The keys that take the cursor from the top of the form to `field`.
+  std::string keys_to(int form, int field) { return form_spot(dir.path(), form, field).keys; }
   // The last key read while `marker` stood on row r, or -1.
   long key_showing(int r, const std::string& marker) {
     for (size_t i = console().history.size(); i-- > 0;)
