@@ -144,7 +144,7 @@ TEST_F(Configuration, PreparerAndTitleCodeFromFormEntry) {
   EXPECT_EQ(option_record(opt, 'c'), "TAXCO");
   const long back = key_showing(0, 7, "SYSTEM CONFIGURATION");
   ASSERT_GE(back, 0);
-  EXPECT_GE(key_showing(static_cast<size_t>(back) + 2, 1, "VO94PRO.1225 TAXCO"), 0) << "row 1 at once";
+  EXPECT_GE(key_showing(static_cast<size_t>(back) + 2, 1, program->ui.version_label + " TAXCO"), 0) << "row 1 at once";
   EXPECT_EQ(key_showing(0, 10, "OK to quit without saving"), -1) << "the return is still saved";
 }
 
