@@ -29,9 +29,21 @@ namespace ny94::platform {
 
 namespace {
 
-// How long the rest of an escape sequence may take to arrive after its
-// first bytes; a lone ESC after this long is the Esc key.
-constexpr int kSequenceWaitMs = 30;
+// How long a lone ESC waits for a key after it: a key within this pause
+// makes the pair an Alt key (Esc then the key, typed by hand), nothing makes
+// it the Esc key.  NY94_ALT_WAIT sets it in milliseconds; 0 leaves Alt keys
+// to the terminal, which sends both bytes at once.
+constexpr int kDefaultAltWaitMs = 500;
+constexpr int kMaxAltWaitMs = 5000;
+
+int alt_wait_ms() {
+  const char* text = std::getenv("NY94_ALT_WAIT");
+  if (text == nullptr || *text == '\0') return kDefaultAltWaitMs;
+  char* end = nullptr;
+  const long ms = std::strtol(text, &end, 10);
+  if (*end != '\0' || ms < 0) return kDefaultAltWaitMs;
+  return static_cast<int>(std::min<long>(ms, kMaxAltWaitMs));
+}
 
 // DOS colour numbers 0..7 (black, blue, green, cyan, red, magenta, brown,
 // light grey) as curses colour numbers; +8 is the bright half in both.
@@ -121,6 +133,12 @@ std::string capability(const char* name, int p1 = -1, int p2 = 0) {
   return out;
 }
 
+// Milliseconds since `t`.
+long since(std::chrono::steady_clock::time_point t) {
+  return static_cast<long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t).count());
+}
+
 void write_all(std::string_view text) {
   while (!text.empty()) {
     const ssize_t n = write(STDOUT_FILENO, text.data(), text.size());
@@ -179,6 +197,7 @@ class TerminalConsole final : public Console {
   void draw(const VideoMemory& video);
   void show_too_small();
   bool read_input(int timeout_ms);
+  void consume(size_t length);
   std::string replay_screen() const;
   std::string park_cursor() const;
 
@@ -196,6 +215,9 @@ class TerminalConsole final : public Console {
   std::array<Cell, kRows * kCols> drawn_{};
   bool drawn_valid_ = false;
   std::string input_;
+  // When the first byte of input_ arrived: a lone ESC waits from then.
+  std::chrono::steady_clock::time_point input_since_{};
+  int alt_wait_ms_ = kDefaultAltWaitMs;
   DecodedKey pending_{};
 };
 
@@ -244,7 +266,11 @@ bool TerminalConsole::open(std::string& error) {
   scrollok(stdscr, FALSE);
   leaveok(stdscr, FALSE);
   typeahead(-1);  // always finish drawing, even with keys typed ahead
-  set_escdelay(kSequenceWaitMs);
+  alt_wait_ms_ = alt_wait_ms();
+  set_escdelay(alt_wait_ms_);
+  // Cursor keys in normal mode, whatever the program before left: then
+  // SS3 C and SS3 D can only be Ctrl-Right and Ctrl-Left (PuTTY).
+  write_all(capability("rmkx"));
   choose_rendering();
   prepare_glyphs();
   install_restorers();
@@ -439,6 +465,7 @@ bool TerminalConsole::read_input(int timeout_ms) {
     char buffer[256];
     const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
     if (n > 0) {
+      if (input_.empty()) input_since_ = std::chrono::steady_clock::now();
       input_.append(buffer, static_cast<size_t>(n));
       return true;
     }
@@ -459,23 +486,29 @@ bool TerminalConsole::key_waiting(int timeout_ms) {
     if (too_small_) input_.clear();  // nothing can be seen to type at
     if (!input_.empty()) {
       DecodedKey k = decode_key(input_, false);
-      if (k.length == 0) {
-        if (read_input(kSequenceWaitMs)) continue;
-        k = decode_key(input_, true);
+      int pause_left = -1;  // -1: no pause runs, wait for input as asked
+      if (k.length == 0 && incomplete_wait(input_) == KeyWait::kAltPause) {
+        pause_left = alt_wait_ms_ - static_cast<int>(since(input_since_));
+        if (pause_left <= 0) k = decode_key(input_, true);
       }
       if (k.length > 0) {
         if (k.code != 0) {
           pending_ = k;
           return true;
         }
-        input_.erase(0, k.length);
+        consume(k.length);
         continue;
       }
-      // Still a prefix (Ctrl-F waiting for its key): wait for more below.
+      // Still a prefix: an ESC within its pause, a sequence or the Ctrl-F
+      // prefix waiting for the rest.
+      if (pause_left > 0) {
+        const int left = timeout_ms - static_cast<int>(since(start));
+        if (left <= 0) return false;
+        read_input(std::min(left, pause_left));
+        continue;
+      }
     }
-    const auto waited =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-    const int left = timeout_ms - static_cast<int>(waited);
+    const int left = timeout_ms - static_cast<int>(since(start));
     if (left <= 0) return false;
     read_input(left);
   }
@@ -485,9 +518,15 @@ int TerminalConsole::read_key() {
   while (!key_waiting(1000)) {
   }
   const DecodedKey k = pending_;
-  input_.erase(0, k.length);
+  consume(k.length);
   pending_ = {};
   return k.code;
+}
+
+void TerminalConsole::consume(size_t length) {
+  input_.erase(0, length);
+  // The bytes left came with the last read: a pause after them counts from now.
+  input_since_ = std::chrono::steady_clock::now();
 }
 
 }  // namespace

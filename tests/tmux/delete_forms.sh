@@ -37,13 +37,13 @@ wait_for "IT-201-ATT"
 keys F10
 wait_for "Forms and Schedules"
 keys Escape
-wait_for "PG  1 of"
+wait_gone "Forms and Schedules"
 
 keys F8
 wait_for "Forms and Schedules"
 att_in_use || fail "the forms list shows the IT-201-ATT in use"
 keys Escape
-wait_for "PG  1 of"
+wait_gone "Forms and Schedules"
 
 # Alt+R lists the four copies.
 keys M-r
@@ -52,7 +52,7 @@ for t in "IT-112-R" "IT-201-ATT" "Supporting Statement"; do
   screen | grep -qF "$t" || fail "the jump list before: $t"
 done
 keys Escape
-wait_for "PG  1 of"
+wait_gone "Attached to"
 
 # Alt+D: rows are the main return, the IT-112-R, the IT-201-ATT and the
 # statement; mark the IT-201-ATT and confirm.
@@ -70,13 +70,13 @@ for t in "IT-112-R" "IT-201-ATT" "Supporting Statement"; do
 done
 screen | grep -qF "IT-201 Resident Return" || fail "the main return is listed"
 keys Escape
-wait_for "PG  1 of"
+wait_gone "Attached to"
 
 keys F8
 wait_for "Forms and Schedules"
 att_in_use && fail "the forms list still shows the IT-201-ATT in use"
 keys Escape
-wait_for "PG  1 of"
+wait_gone "Forms and Schedules"
 
 keys F10
 wait_for "OK to quit without saving tax return?"
