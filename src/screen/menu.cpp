@@ -62,6 +62,14 @@ void draw_key_bar(Ui& ui) {
   }
 }
 
+bool offer_screen_help(Ui& ui) {
+  if (!ui.screen_help || ui.keys.labels[0] != 0) return false;
+  set_label(ui, 1, kLabelHelp);
+  KeepCursorAndAttr keep(ui);
+  draw_key_bar(ui);
+  return true;
+}
+
 void show_message(Ui& ui, int number) {
   const std::string_view stored = message_text(number);
   KeepCursorAndAttr keep(ui);

@@ -46,6 +46,10 @@ int ask_yes_no(Screen& s, std::string_view question);
 // whether it was one of its own, any other key gives message 2.
 void help_menu(Screen& s, const std::function<bool(int key)>& topic);
 
+// Labels F1 " Help " when the screen's help is there and the caller left F1
+// free; true when it did (F1 is then the screen's help key).
+bool offer_screen_help(Ui& ui);
+
 void show_message(Ui& ui, int number);
 void show_status(Ui& ui, std::string_view text);
 void clear_status(Ui& ui);

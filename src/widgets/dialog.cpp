@@ -147,10 +147,15 @@ int dialog_entry(Widgets& f, int page) {
   const Stops stops{fields, r.first_field, std::min(r.end_field, static_cast<int>(fields.size()))};
   int field = stops.first();
   if (field < 0) return keys::kEsc;
+  const bool own_help = screen::offer_screen_help(f.ui);
   for (;;) {
     const int key = field_input(f, field);
     const int code = std::abs(key);
     const bool command = key < 0;
+    if (own_help && command && code == keys::kF1) {
+      f.ui.screen_help(page);
+      continue;
+    }
     const bool unchecked = command && (code == keys::kF1 || code == kAlt1 || code == keys::kAltF1);
     if (!unchecked && !check_dialog_field(f, field)) continue;
     if (command) return code;
