@@ -34,6 +34,9 @@ void draw_page_fields(Screen& s, int form, int page);
 // A field's value as a page shows it; a text field that begins with a blank
 // as its "_" template when `templates`.
 std::string shown_field_text(const FieldDesc& f, bool templates);
+// The places of a text field's input template: its width, or fewer where the
+// code string's template is shorter (an employer identification number).
+int template_places(const FieldDesc& f);
 // Runs the selector on a menu page from the remembered item (the first item
 // when none is remembered on this page).  Enter gives the item's first
 // character, Esc and F10 themselves, a letter of an item that letter in

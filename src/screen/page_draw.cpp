@@ -136,16 +136,28 @@ int32_t read_i32(const uint8_t* p) {
 int16_t read_i16(const uint8_t* p) { return static_cast<int16_t>(p[0] | p[1] << 8); }
 
 // Input templates: where the punctuation of a code string goes in an empty
-// text field (0-based positions; -1 = none).
+// text field (0-based positions; -1 = none), and how many places the
+// template has where that is fewer than some fields are wide (0 = the
+// field's width).  An employer identification number is NN-NNNNNNN in a
+// member that may hold one character more.
 struct Template {
   std::string_view code;
   char mark;
   int at[2];
+  int places = 0;
 };
 constexpr Template kTemplates[] = {
     {"SSN", '-', {3, 6}}, {"MDY", '/', {2, 5}}, {"DT1", '/', {2, 5}}, {"DT2", '/', {2, 5}},
-    {"MY", '/', {2, -1}}, {"PH", '-', {3, 7}},  {"EID", '-', {2, -1}},
+    {"MY", '/', {2, -1}}, {"PH", '-', {3, 7}},  {"EID", '-', {2, -1}, 10},
 };
+
+const Template* template_of(const FieldDesc& f) {
+  if (!f.has_code) return nullptr;
+  for (const Template& t : kTemplates) {
+    if (t.code == f.code) return &t;
+  }
+  return nullptr;
+}
 
 size_t bounded_length(const char* text, size_t limit) {
   size_t n = 0;
@@ -157,16 +169,25 @@ std::string text_value(const FieldDesc& f, bool as_template) {
   std::string text(reinterpret_cast<const char*>(f.value), bounded_length(reinterpret_cast<const char*>(f.value), f.width));
   if (!as_template || text.empty() || text[0] != ' ') return text;
   const size_t keep = text.find_last_not_of(' ');
-  std::fill(text.begin() + static_cast<std::ptrdiff_t>(keep == std::string::npos ? 0 : keep + 1), text.end(), '_');
-  if (!f.has_code) return text;
-  for (const Template& t : kTemplates) {
-    if (t.code != f.code) continue;
-    for (int at : t.at) {
-      if (at >= 0 && static_cast<size_t>(at) < text.size()) text[static_cast<size_t>(at)] = t.mark;
-    }
+  const size_t places = static_cast<size_t>(template_places(f));
+  const size_t from = keep == std::string::npos ? 0 : keep + 1;
+  if (from < places && places <= text.size()) std::fill(text.begin() + static_cast<std::ptrdiff_t>(from), text.begin() + static_cast<std::ptrdiff_t>(places), '_');
+  const Template* t = template_of(f);
+  if (t == nullptr) return text;
+  for (int at : t->at) {
+    if (at >= 0 && static_cast<size_t>(at) < text.size()) text[static_cast<size_t>(at)] = t->mark;
   }
   return text;
 }
+
+}  // namespace
+
+int template_places(const FieldDesc& f) {
+  const Template* t = template_of(f);
+  return t != nullptr && t->places > 0 ? std::min<int>(t->places, f.width) : f.width;
+}
+
+namespace {
 
 // Two menu pages hold text fields that are never shown as templates.
 bool templates_shown(const Ui& ui, int form, int page) {

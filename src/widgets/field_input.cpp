@@ -111,13 +111,14 @@ int16_t integer_of(std::string_view text) {
 class Editor {
  public:
   Editor(Widgets& f, FieldDesc& d, int field)
-      : f_(f), ui_(f.ui), d_(d), width_(d.width), kind_(kind_of(d)),
+      : f_(f), ui_(f.ui), d_(d), width_(screen::template_places(d)), kind_(kind_of(d)),
         colour_(d.highlighted() ? f.ui.colours.hot : f.ui.colours.field),
         attached_(f.screen.store.line_flags != nullptr && field < screen::kMaxFields &&
                   f.screen.store.line_flags[field] >= 1 && f.screen.store.line_flags[field] <= 127) {
     for (int i = 0; i < width_; ++i) buffer_.push_back(static_cast<char>(f.machine.video.at(d.row, d.column + i).ch));
     // Whether the page shows this field as a "_" template (most pages do).
-    templated_ = kind_ == screen::kTypeText && d.value != nullptr && buffer_ == screen::shown_field_text(d, true);
+    templated_ = kind_ == screen::kTypeText && d.value != nullptr &&
+                 buffer_ == screen::shown_field_text(d, true).substr(0, static_cast<size_t>(width_));
   }
 
   int run() {
@@ -282,8 +283,10 @@ class Editor {
     switch (kind_) {
       case screen::kTypeText: {
         blank_trailing(buffer_, d_.has_code ? "_ -/" : "_ ");
+        // Places past a shorter template stay blank.
         std::copy(buffer_.begin(), buffer_.end(), d_.value);
-        d_.value[width_] = 0;
+        std::fill(d_.value + width_, d_.value + d_.width, ' ');
+        d_.value[d_.width] = 0;
         return;
       }
       case screen::kTypeChar:
