@@ -94,8 +94,12 @@ short pair_of(const Style& s) {
   return static_cast<short>(s.fg * 8 + s.bg);
 }
 
+// The program's 25 rows fit in 24 terminal rows with the title row left
+// out: the working area, the message line and the key bar stay in view.
+constexpr int kFewestRows = kRows - 1;
+
 std::string too_small_text(int cols, int rows) {
-  return "ny94 needs a terminal of at least 80 columns and 25 rows; this one has " + std::to_string(cols) + " x " +
+  return "ny94 needs a terminal of at least 80 columns and 24 rows; this one has " + std::to_string(cols) + " x " +
          std::to_string(rows) + ".";
 }
 
@@ -105,6 +109,18 @@ bool terminal_size(int& rows, int& cols) {
   rows = ws.ws_row;
   cols = ws.ws_col;
   return true;
+}
+
+// Asks the terminal for 25 rows (the window-size request most emulators
+// honour) and gives it a moment to answer.  tmux panes and the Linux
+// console ignore it.
+void grow_to_full_screen(int& rows, int& cols) {
+  const std::string request = "\x1b[8;" + std::to_string(kRows) + ";" + std::to_string(std::max(cols, kCols)) + "t";
+  if (write(STDOUT_FILENO, request.data(), request.size()) < 0) return;
+  for (int i = 0; i < 10 && rows < kRows; ++i) {
+    usleep(20000);
+    terminal_size(rows, cols);
+  }
 }
 
 bool utf8_locale() {
@@ -208,6 +224,8 @@ class TerminalConsole final : public Console {
   int rows_ = 0;
   int cols_ = 0;
   bool too_small_ = false;
+  // 1 when the terminal has 24 rows: the program's row 1 is left out.
+  int top_row_ = 0;
   int cursor_visibility_ = -1;
   VideoMemory last_{};
   bool have_last_ = false;
@@ -234,19 +252,24 @@ bool TerminalConsole::open(std::string& error) {
   }
   int rows = 0;
   int cols = 0;
-  if (terminal_size(rows, cols) && (rows < kRows || cols < kCols)) {
+  if (terminal_size(rows, cols) && rows < kRows) grow_to_full_screen(rows, cols);
+  if (terminal_size(rows, cols) && (rows < kFewestRows || cols < kCols)) {
     error = too_small_text(cols, rows);
     return false;
   }
+  const char* term = std::getenv("TERM");
+  const std::string unknown_type = std::string("cannot use the terminal type \"") + (term ? term : "") + "\".";
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
-    const char* term = std::getenv("TERM");
-    error = std::string("cannot use the terminal type \"") + (term ? term : "") + "\".";
+    error = unknown_type;
     return false;
   }
   set_term(screen_);
-  if (LINES < kRows || COLS < kCols) {
-    error = too_small_text(COLS, LINES);
+  // A terminal that cannot put the cursor anywhere (TERM=dumb, a printing
+  // terminal) would show a blank or garbled screen: refused like a type
+  // curses does not know.
+  if (capability("cup").empty() || LINES < kFewestRows || COLS < kCols) {
+    error = capability("cup").empty() ? unknown_type : too_small_text(COLS, LINES);
     endwin();
     delscreen(screen_);
     screen_ = nullptr;
@@ -254,6 +277,7 @@ bool TerminalConsole::open(std::string& error) {
   }
   rows_ = LINES;
   cols_ = COLS;
+  top_row_ = rows_ < kRows ? 1 : 0;
   raw();
   noecho();
   nonl();
@@ -280,7 +304,10 @@ bool TerminalConsole::open(std::string& error) {
 
 void TerminalConsole::choose_rendering() {
   const char* forced = std::getenv("NY94_DISPLAY");
-  const std::string_view force = forced ? forced : "";
+  const char* no_colour = std::getenv("NO_COLOR");
+  // NO_COLOR (any value) asks for monochrome unless NY94_DISPLAY says otherwise.
+  std::string_view force = forced ? forced : "";
+  if (force.empty() && no_colour != nullptr && *no_colour != '\0') force = "M";
   rendering_ = Rendering::kMono;
   if (force != "M" && has_colors() && start_color() == OK) {
     if (COLORS >= 16 && COLOR_PAIRS >= 128) {
@@ -343,7 +370,7 @@ void TerminalConsole::resume() {
 }
 
 std::string TerminalConsole::park_cursor() const {
-  const int next_line = last_.cursor_row;  // 0-based
+  const int next_line = last_.cursor_row - top_row_;  // 0-based
   if (next_line < rows_) return capability("cup", next_line, 0);
   return capability("cup", rows_ - 1, 0) + "\n";
 }
@@ -397,7 +424,8 @@ void TerminalConsole::follow_size() {
   if (rows != LINES || cols != COLS) resizeterm(rows, cols);
   clearok(curscr, TRUE);
   drawn_valid_ = false;
-  too_small_ = rows < kRows || cols < kCols;
+  too_small_ = rows < kFewestRows || cols < kCols;
+  top_row_ = rows < kRows ? 1 : 0;
   if (too_small_) {
     show_too_small();
   } else if (have_last_) {
@@ -435,14 +463,14 @@ void TerminalConsole::present(const VideoMemory& video) {
 }
 
 void TerminalConsole::draw(const VideoMemory& video) {
-  for (int i = 0; i < kRows * kCols; ++i) {
+  for (int i = top_row_ * kCols; i < kRows * kCols; ++i) {
     const Cell cell = video.cells[static_cast<size_t>(i)];
     if (drawn_valid_ && drawn_[static_cast<size_t>(i)] == cell) continue;
     const Style s = style_of(cell.attr, rendering_);
     const wchar_t text[2] = {s.blank ? L' ' : glyphs_[cell.ch], L'\0'};
     cchar_t cc;
     setcchar(&cc, text, s.attrs, rendering_ == Rendering::kMono ? 0 : pair_of(s), nullptr);
-    mvwadd_wchnstr(stdscr, i / kCols, i % kCols, &cc, 1);
+    mvwadd_wchnstr(stdscr, i / kCols - top_row_, i % kCols, &cc, 1);
   }
   drawn_ = video.cells;
   drawn_valid_ = true;
@@ -453,7 +481,7 @@ void TerminalConsole::draw(const VideoMemory& video) {
     cursor_visibility_ = visibility;
   }
   const int index = VideoMemory::index(video.cursor_row, video.cursor_col);
-  wmove(stdscr, index / kCols, index % kCols);
+  wmove(stdscr, std::max(index / kCols - top_row_, 0), index % kCols);
   wrefresh(stdscr);
 }
 

@@ -121,8 +121,11 @@ void draw_text_lines(Screen& s, int form, int page) {
   const ScreenBuffers& b = side(s, form);
   const PageRange r = page_range(s, form, page);
   const int end = std::min(r.end_line, static_cast<int>(b.lines.size()));
+  // The version label stands on row 1 of every page of a form, as it does
+  // under every menu (their page 1).
+  const bool title = page == 1 || form != 0;
   for (int i = r.first_line; i < end; ++i) {
-    if (page == 1) draw_title_area(ui);
+    if (title) draw_title_area(ui);
     const TextLine& line = b.lines[static_cast<size_t>(i)];
     draw_line(ui, line_bytes(b, line), line, i == r.first_line, page != kPageWithoutHotLetters);
   }

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Form entry in a real terminal (tmux, 80x25): a new IT-201, a name and a
-# social security number typed as digits, a page down, the quit question.
+# social security number typed as digits, a page down (the version label
+# stays on row 1), the quit question.
 # Argument: the program directory of the build.
 source "$(dirname "$0")/session.bash" "$1" entry
 keys() { tmux -L "$socket" send-keys -t t "$@"; sleep 0.2; }
@@ -17,6 +18,7 @@ wait_for "123-45-6789"
 screen | grep -qF "JOHN" || fail "the name"
 keys PageDown
 wait_for "PG  2 of"
+[[ "$(screen | sed -n 1p)" == VO94PRO.* ]] || fail "row 1 lost the version label on page 2"
 keys F10
 wait_for "OK to quit without saving tax return?"
 keys y
