@@ -201,3 +201,39 @@ TEST_F(Configuration, TheTempWorkFileMovesWithItsDirectory) {
 
 }  // namespace
 }  // namespace ny94::test
+
+namespace ny94::test {
+namespace {
+
+// A directory that does not exist: the question, then yes makes it (with
+// the missing directory above it) and keeps it, no leaves the old path
+// message and makes nothing.  A drive that is not mapped is not asked about.
+TEST(ConfigurationDirectories, AMissingDirectoryIsMadeOnYes) {
+  const struct {
+    const char* name;
+    const char* answer;
+    bool made;
+  } cases[] = {{"yes", "Y", true}, {"no", "N{CTRL-END}", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ConfigurationRun r;
+    const fs::path wanted = r.dir.path() / "CLIENTS" / "1994";
+    const std::string typed = r.dos(wanted);
+    ASSERT_EQ(r.run("41{CTRL-END}" + typed + "{ENTER}" + c.answer + "{F10}{ESC}Q", {"-i"}), 0);
+    EXPECT_GE(r.key_showing(0, 10, "Directory does not exist. Create it?"), 0);
+    EXPECT_EQ(fs::is_directory(wanted), c.made);
+    if (c.made) {
+      EXPECT_EQ(r.program->options.data_dir, upper(typed));
+    } else {
+      EXPECT_GE(r.key_showing(0, 24, "Drive and/or path invalid."), 0);
+      EXPECT_NE(r.program->options.data_dir, upper(typed));
+    }
+  }
+  ConfigurationRun unmapped;
+  ASSERT_EQ(unmapped.run("41{CTRL-END}Q:\\TAX{ENTER}{CTRL-END}{F10}{ESC}Q", {"-i"}), 0);
+  EXPECT_LT(unmapped.key_showing(0, 10, "Directory does not exist"), 0);
+  EXPECT_GE(unmapped.key_showing(0, 24, "Drive and/or path invalid."), 0);
+}
+
+}  // namespace
+}  // namespace ny94::test
