@@ -522,6 +522,12 @@ void form_entry(Session& f, int copy_index) {
     }
     if (key != -kF1 && !validate_field(f, v.form, v.field)) continue;
     if (v.form == screen::kStatementForm) show_statement_total(f);
+    // With the switch on, a changed entry is followed by the figures that
+    // depend on it, as after F4 (the key's own redraw, if any, still wins).
+    if (f.editor.stored && f.options.recalc_after_entry == 'Y') {
+      v.redraw = true;
+      v.full_clear = false;
+    }
     if (act(f, v, std::abs(key))) break;
   }
 }

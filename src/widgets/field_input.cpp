@@ -279,6 +279,7 @@ class Editor {
 
   void store() {
     f_.mark_changed();
+    f_.editor.stored = true;
     if (d_.value == nullptr) return;
     switch (kind_) {
       case screen::kTypeText: {
@@ -349,6 +350,7 @@ KeyClass classify_key(const Widgets& f, int field_width, int key) {
 int field_input(Widgets& f, int field) {
   screen::ScreenBuffers& b = f.screen.store.current();
   if (field < 0 || field >= static_cast<int>(b.fields.size())) return keys::kTab;
+  f.editor.stored = false;
   Editor editor(f, b.fields[static_cast<size_t>(field)], field);
   return editor.run();
 }

@@ -86,6 +86,26 @@ TEST_F(Configuration, SwitchesAreStoredAndUsed) {
   EXPECT_EQ(option_record(dir.path() / "VO94.OPT", 'F').substr(0, 4), "Y3NN");
 }
 
+// "Recalculate after each entry": with Y the wages typed on page 3 reach
+// line 16 (the total) as the field is left, without F4; with N (the
+// default) the total waits.  The switch is kept in a record of its own.
+TEST(ConfigurationSwitches, RecalculateAfterEachEntry) {
+  for (const char answer : {'Y', 'N'}) {
+    SCOPED_TRACE(answer);
+    ConfigurationRun r;
+    std::string keys = "41";
+    for (int i = 0; i < 7; ++i) keys += "{ENTER}";
+    keys += std::string(1, answer) + "{F10}{ESC}" "11{ALT-3}1000{TAB}{F10}Y{F10}";
+    ASSERT_EQ(r.run(keys), 0);
+    EXPECT_EQ(r.program->options.recalc_after_entry, answer);
+    EXPECT_EQ(option_record(r.dir.path() / "VO94.OPT", 'e'), std::string(1, answer));
+    const long left = r.key_showing(0, 10, "OK to quit without saving");  // after F10
+    ASSERT_GT(left, 0);
+    const std::string total = r.row_at_key(static_cast<size_t>(left) - 1, 19, 60, 80);
+    EXPECT_EQ(total.find("1000.00") != std::string::npos, answer == 'Y') << total;
+  }
+}
+
 // F2 and F3 fill in the standard and the monochrome numbers and editing
 // goes on; leaving derives the attributes (the next screen shows them) and
 // an invalid pair puts back the display's defaults.
