@@ -96,7 +96,9 @@ void directories_screen(Program& p) {
   constexpr int kSwitches = static_cast<int>(std::size(switches));
   for (int i = 0; i < 3; ++i) fields.set(i, *dirs[i]);
   for (int i = 0; i < kSwitches; ++i) fields.set(i + 3, std::string(1, *switches[i]));
+  p.forms.editor.offer_new_directories = true;
   run_dialog_screen(p, kDirectoriesPage);
+  p.forms.editor.offer_new_directories = false;
 
   const std::string old_temp_dir = o.temp_dir;
   for (int i = 0; i < 3; ++i) *dirs[i] = upper_text(fields.trimmed(i)).substr(0, kDirectoryWidth);

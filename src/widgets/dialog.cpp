@@ -43,12 +43,13 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
   return true;
 }
 
-// A directory that is not there, on a drive that is: the preparer may have
-// it made (with the directories above it that are missing too).  True when
+// A directory of the settings that is not there, on a drive that is (a
+// directory only looked into, to pick returns, is not offered): the preparer
+// may have it made (with the directories above it that are missing too).  True when
 // it exists afterwards.  The question's box and key bar are put back.
 bool offer_to_create(Widgets& f, const std::string& dir) {
   platform::Drives& drives = f.machine.drives;
-  if (!drives.mapped(dir[0] - 'A') || dir.size() < 3 || dir[1] != ':') return false;
+  if (!f.editor.offer_new_directories || !drives.mapped(dir[0] - 'A') || dir.size() < 3 || dir[1] != ':') return false;
   screen::Ui& ui = f.ui;
   screen::Rectangle under;
   screen::save_rect(ui, 9, 1, 13, 80, under);
