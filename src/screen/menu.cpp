@@ -81,6 +81,14 @@ void show_message(Ui& ui, int number) {
   ui.message_shown = true;
 }
 
+void show_message_after(Ui& ui, int number) {
+  if (ui.message_shown) {
+    ui.held_message = number;
+  } else {
+    show_message(ui, number);
+  }
+}
+
 void show_status(Ui& ui, std::string_view text) {
   if (ui.message_shown) return;
   KeepCursorAndAttr keep(ui);

@@ -54,6 +54,9 @@ void help_menu(Screen& s, const std::function<bool(int key)>& topic);
 bool offer_screen_help(Ui& ui);
 
 void show_message(Ui& ui, int number);
+// Shows the message now, or, while another is on row 24, once a key has
+// cleared that one: neither is drawn over before the preparer saw it.
+void show_message_after(Ui& ui, int number);
 void show_status(Ui& ui, std::string_view text);
 void clear_status(Ui& ui);
 

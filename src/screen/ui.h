@@ -30,6 +30,7 @@ struct Ui {
   Colours colours{};
   KeyTables keys{};
   bool message_shown = false;
+  int held_message = 0;                // shown once a key has cleared the one on row 24
   char last_clock[6] = {};             // "hh:mm"; first byte 0 forces a redraw
   int last_keyboard_flags = -1;
   int remembered_item = 0;
