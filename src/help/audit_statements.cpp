@@ -68,12 +68,15 @@ void statement_and_credit_checks(model::Session& f, int main_form, std::vector<s
   const int64_t city_line = model::get(m, F1::city_withheld);
   const int64_t yonkers_line = model::get(m, F1::yonkers_withheld);
 
+  StatementTotals w;
   if (main_form != 0 && present(f, W::kForm)) {
-    const StatementTotals w = statement_totals(f);
+    w = statement_totals(f);
     report(w.state_tax != state_line, "WH-1");
     report(w.city_tax != city_line, "WH-2");
     report(w.yonkers_tax != yonkers_line, "WH-3");
   }
+  const bool city_withheld = city_line > 0 || w.city_tax > 0;
+  const bool yonkers_withheld = yonkers_line > 0 || w.yonkers_tax > 0;
 
   // Earnings tax forms: the City's for a nonresident return, the Yonkers
   // one whenever the return is not a full-year Yonkers resident's.  A
@@ -81,11 +84,11 @@ void statement_and_credit_checks(model::Session& f, int main_form, std::vector<s
   constexpr int kNyc203 = 19, kY203 = 21, kIt3601 = 15;
   const bool part_year = present(f, kIt3601);
   if (main_form == 3) {
-    report(city_line > 0 && !present(f, kNyc203) && !part_year, "NYC-3");
+    report(city_withheld && !present(f, kNyc203) && !part_year, "NYC-3");
   }
   const bool yonkers_resident = main_form != 3 && m[F1::yonkers_resident.offset] == 'Y';
   if (main_form != 0) {
-    report(yonkers_line > 0 && !yonkers_resident && !present(f, kY203) && !part_year, "YK-1");
+    report(yonkers_withheld && !yonkers_resident && !present(f, kY203) && !part_year, "YK-1");
   }
 
   // The real property tax credit: questions 1 (property value) and 6 (rent)
