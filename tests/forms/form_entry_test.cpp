@@ -24,12 +24,6 @@ class FormEntryKeys : public ProgramFixture {
   }
   // The keys that take the cursor from the top of the form to `field`.
   std::string keys_to(int form, int field) { return form_spot(dir.path(), form, field).keys; }
-  // The last key read while `marker` stood on row r, or -1.
-  long key_showing(int r, const std::string& marker) {
-    for (size_t i = console().history.size(); i-- > 0;)
-      if (row_at_key(i, r).find(marker) != std::string::npos) return static_cast<long>(i);
-    return -1;
-  }
 };
 
 class FormEntry : public FormEntryKeys, public ::testing::Test {};

@@ -25,11 +25,6 @@ class FederalImportKeys : public ProgramFixture, public ::testing::Test {
     std::ofstream(dir.path() / name, std::ios::binary) << b.bytes();
   }
   int32_t main_amount(fields::Field f) const { return recalc::get(program->screen.records.main.data(), f); }
-  long key_showing(int r, const std::string& marker) {
-    for (size_t i = console().history.size(); i-- > 0;)
-      if (row_at_key(i, r).find(marker) != std::string::npos) return static_cast<long>(i);
-    return -1;
-  }
 };
 
 TEST_F(FederalImportKeys, F3ListsTheFederalFilesAndImportsTheChosenOne) {

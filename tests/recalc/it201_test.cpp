@@ -11,13 +11,12 @@
 #include "recalc/recalc.h"
 #include "resident_fixture.h"
 #include "support/program_fixture.h"
+#include "support/amounts.h"
 
 namespace ny94::test {
 namespace {
 
 namespace L = fields::IT201;
-
-constexpr int32_t dollars(int32_t d) { return d * 100; }
 
 struct CaseName {
   template <class T>

@@ -6,10 +6,9 @@
 #include "model/activate.h"
 #include "model/copies.h"
 #include "resident_fixture.h"
+#include "support/amounts.h"
 
 namespace ny94::test {
-
-constexpr int32_t dollars(int32_t d) { return d * 100; }
 
 struct CaseName {
   template <class T>
