@@ -12,18 +12,12 @@
 #include "resident_fixture.h"
 #include "support/program_fixture.h"
 #include "support/amounts.h"
+#include "support/case_name.h"
 
 namespace ny94::test {
 namespace {
 
 namespace L = fields::IT201;
-
-struct CaseName {
-  template <class T>
-  std::string operator()(const ::testing::TestParamInfo<T>& i) const {
-    return i.param.name;
-  }
-};
 
 class It201 : public ResidentFixture, public ::testing::Test {
  protected:

@@ -7,15 +7,9 @@
 #include "model/copies.h"
 #include "resident_fixture.h"
 #include "support/amounts.h"
+#include "support/case_name.h"
 
 namespace ny94::test {
-
-struct CaseName {
-  template <class T>
-  std::string operator()(const ::testing::TestParamInfo<T>& i) const {
-    return i.param.name;
-  }
-};
 
 struct NonresidentFixture : ResidentFixture {
   // A new copy of a supporting form on its line, its record in the work
