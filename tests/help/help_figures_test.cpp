@@ -1,7 +1,8 @@
 // The figures the help gives a preparer, held to what the program uses: the
 // rate schedules of the menu help against the tables the tax is computed
 // with, and the federal line numbers of the form help against the federal
-// file's documentation, which in turn is held to the import's numbering.
+// file's documentation (which federal_file_doc_test.cpp holds to the
+// import's numbering).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "recalc/it201.h"
 #include "recalc/resident_fixture.h"
 #include "recalc/schedules.h"
+#include "support/federal_file_doc.h"
 
 namespace ny94::test {
 namespace {
@@ -131,54 +133,6 @@ TEST_F(YonkersFigure, TheSurchargeOfTheHelpIsTheOneComputed) {
   EXPECT_EQ(get(L::yonkers_surcharge), base * percent / 100);
 }
 
-// One row of docs/federal-file.md.
-struct DocRow {
-  std::string name, kind, line;
-};
-
-// Form name -> field number -> row, as the document lists them.
-std::map<std::string, std::map<int, DocRow>> federal_file_rows() {
-  std::map<std::string, std::map<int, DocRow>> forms;
-  std::istringstream in(source("docs/federal-file.md"));
-  std::string line, form;
-  const std::regex heading(R"(^### \d+ `([^`]+)`:)");
-  const std::regex row(R"(^\| (\d+) \| `([^`]+)` \| (.) \| (.*) \|$)");
-  std::smatch m;
-  while (std::getline(in, line)) {
-    if (std::regex_search(line, m, heading)) form = m[1];
-    else if (!form.empty() && std::regex_match(line, m, row)) forms[form][std::stoi(m[1])] = {m[2], m[3], m[4]};
-  }
-  return forms;
-}
-
-char kind_letter(import::Kind kind) {
-  switch (kind) {
-    case import::Kind::kText: return 'A';
-    case import::Kind::kChar: return 'B';
-    case import::Kind::kYesNo: return 'Y';
-    case import::Kind::kCount: return 'I';
-    default: return '$';
-  }
-}
-
-TEST(HelpFigures, TheFederalFileDocumentListsTheNumberingTheImportReads) {
-  const auto doc = federal_file_rows();
-  ASSERT_EQ(doc.size(), import::federal_forms().size());
-  for (const import::FederalForm& form : import::federal_forms()) {
-    SCOPED_TRACE(std::string(form.name));
-    ASSERT_TRUE(doc.contains(std::string(form.name)));
-    const auto& rows = doc.at(std::string(form.name));
-    EXPECT_EQ(rows.size(), form.fields.size());
-    for (const import::FederalField& field : form.fields) {
-      ASSERT_TRUE(rows.contains(field.number)) << field.number;
-      const DocRow& r = rows.at(field.number);
-      EXPECT_EQ(r.name, field.name);
-      EXPECT_EQ(r.kind, std::string(1, kind_letter(field.kind)));
-      EXPECT_EQ(r.line, field.line);
-    }
-  }
-}
-
 TEST(HelpFigures, FederalLinesNamedByTheHelpAreThoseOfTheFederalFile) {
   struct Case {
     const char* help;    // source in data/help
@@ -219,7 +173,7 @@ TEST(HelpFigures, FederalLinesNamedByTheHelpAreThoseOfTheFederalFile) {
       {"form02_it200.hlp", "wages (1040 line 7, box 1 of the W-2s)", "W2", "amount", "Box 1:"},
       {"form11_it215.hlp", "wages (W-2 box 1)", "W2", "amount", "Box 1:"},
   };
-  const auto doc = federal_file_rows();
+  const auto doc = documented_forms();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.help) + ": " + c.says);
     EXPECT_NE(help_text(c.help).find(c.says), std::string::npos);
@@ -227,8 +181,10 @@ TEST(HelpFigures, FederalLinesNamedByTheHelpAreThoseOfTheFederalFile) {
     ASSERT_NE(form, nullptr);
     const import::FederalField* field = import::federal_field(*form, std::string_view(c.field));
     ASSERT_NE(field, nullptr);
-    const DocRow& row = doc.at(c.form).at(field->number);
-    EXPECT_TRUE(row.line.starts_with(c.line)) << row.line;
+    ASSERT_TRUE(doc.contains(form->code));
+    const auto row = doc.at(form->code).fields.find(field->number);
+    ASSERT_NE(row, doc.at(form->code).fields.end());
+    EXPECT_TRUE(row->second.line.starts_with(c.line)) << row->second.line;
   }
 }
 
