@@ -261,6 +261,17 @@ TEST_F(NonresidentAttachment, RefundableEarnedIncomeCreditComesOffTheOtherTaxes)
   EXPECT_EQ(line(B::kForm, B::eic_excess), dollars(200));
   EXPECT_EQ(line(B::kForm, B::total_taxes), dollars(300));
   EXPECT_EQ(get(N::att_other_taxes), dollars(300));
+  // The attachment posts its line 100 (the 500 of other taxes) as its last
+  // step: the earned income credit, computed inside it, first sees the
+  // nothing posted before, and the next time the 500, which leaves none of
+  // the 200 to allocate.
+  namespace E = fields::IT215;
+  EXPECT_EQ(line(E::kForm, E::nr_othtax), 0);
+  EXPECT_EQ(line(E::kForm, E::nr_net), dollars(200));
+  EXPECT_EQ(slot(posting::kAttachmentOtherTaxes), dollars(500));
+  compute();
+  EXPECT_EQ(line(E::kForm, E::nr_othtax), dollars(500));
+  EXPECT_EQ(line(E::kForm, E::nr_net), 0);
 }
 
 TEST_F(NonresidentAttachment, CityTaxOfTheResidentPeriod) {
