@@ -93,7 +93,7 @@ TEST(ConfigurationSwitches, RecalculateAfterEachEntry) {
     ASSERT_EQ(r.run(keys), 0);
     EXPECT_EQ(r.program->options.recalc_after_entry, answer);
     EXPECT_EQ(option_record(r.dir.path() / "VO94.OPT", 'e'), std::string(1, answer));
-    const long left = r.key_showing(0, 10, "OK to quit without saving");  // after F10
+    const long left = r.first_key_showing(10, "OK to quit without saving");  // after F10
     ASSERT_GT(left, 0);
     const std::string total = r.row_at_key(static_cast<size_t>(left) - 1, 19, 60, 80);
     EXPECT_EQ(total.find("1000.00") != std::string::npos, answer == 'Y') << total;
@@ -234,19 +234,19 @@ TEST(ConfigurationDirectories, AMissingDirectoryIsMadeOnYes) {
     const fs::path wanted = r.dir.path() / "CLIENTS" / "1994";
     const std::string typed = r.dos(wanted);
     ASSERT_EQ(r.run("41{CTRL-END}" + typed + "{ENTER}" + c.answer + "{F10}{ESC}Q", {"-i"}), 0);
-    EXPECT_GE(r.key_showing(0, 10, "Directory does not exist. Create it?"), 0);
+    EXPECT_GE(r.first_key_showing(10, "Directory does not exist. Create it?"), 0);
     EXPECT_EQ(fs::is_directory(wanted), c.made);
     if (c.made) {
       EXPECT_EQ(r.program->options.data_dir, upper(typed));
     } else {
-      EXPECT_GE(r.key_showing(0, 24, "Drive and/or path invalid."), 0);
+      EXPECT_GE(r.first_key_showing(24, "Drive and/or path invalid."), 0);
       EXPECT_NE(r.program->options.data_dir, upper(typed));
     }
   }
   ConfigurationRun unmapped;
   ASSERT_EQ(unmapped.run("41{CTRL-END}Q:\\TAX{ENTER}{CTRL-END}{F10}{ESC}Q", {"-i"}), 0);
-  EXPECT_LT(unmapped.key_showing(0, 10, "Directory does not exist"), 0);
-  EXPECT_GE(unmapped.key_showing(0, 24, "Drive and/or path invalid."), 0);
+  EXPECT_LT(unmapped.first_key_showing(10, "Directory does not exist"), 0);
+  EXPECT_GE(unmapped.first_key_showing(24, "Drive and/or path invalid."), 0);
 }
 
 }  // namespace
