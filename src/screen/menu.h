@@ -32,8 +32,9 @@ void draw_key_bar(Ui& ui);
 void draw_page(Screen& s, int form, int page, bool with_text);
 void draw_page_fields(Screen& s, int form, int page);
 // A field's value as a page shows it; a text field that begins with a blank
-// as its "_" template when `templates`.
-std::string shown_field_text(const FieldDesc& f, bool templates);
+// as its "_" template when `templates`, and with `empty_extent` (the pages
+// of forms) an empty input field of any kind as "_" across its width.
+std::string shown_field_text(const FieldDesc& f, bool templates, bool empty_extent = false);
 // The places of a text field's input template: its width, or fewer where the
 // code string's template is shorter (an employer identification number).
 int template_places(const FieldDesc& f);

@@ -183,6 +183,18 @@ std::string text_value(const FieldDesc& f, bool as_template) {
   return text;
 }
 
+// A date typed or imported with other separators ("03-14-34") shows as its
+// template does ("03/14/34").
+std::string as_template_shows(const FieldDesc& f, std::string text) {
+  const Template* t = template_of(f);
+  if (t == nullptr || t->mark != '/') return text;
+  for (int at : t->at) {
+    const size_t i = static_cast<size_t>(at);
+    if (at >= 0 && i < text.size() && (text[i] == '-' || text[i] == '.')) text[i] = '/';
+  }
+  return text;
+}
+
 }  // namespace
 
 int template_places(const FieldDesc& f) {
@@ -205,25 +217,51 @@ bool templates_shown(const Ui& ui, int form, int page) {
 
 }  // namespace
 
-std::string shown_field_text(const FieldDesc& f, bool templates) {
+std::string shown_field_text(const FieldDesc& f, bool templates, bool empty_extent) {
   const int w = f.width;
+  // An input field of a form with nothing in it shows its extent as a "_"
+  // template, like an empty text field, so that nothing is typed into an
+  // unseen box.
+  const bool input = templates && empty_extent && !f.is_protected();
+  const std::string extent(static_cast<size_t>(std::max(w, 0)), '_');
   switch (type_letter(f.type)) {
-    case 'A': return text_value(f, templates);
+    case 'A': return templates ? as_template_shows(f, text_value(f, templates)) : text_value(f, templates);
     case 'B':
-    case 'Y': return std::string(1, f.value[0] == 0 ? ' ' : static_cast<char>(f.value[0]));
+    case 'Y':
+      if (input && (f.value[0] == 0 || f.value[0] == ' ')) return "_";
+      return std::string(1, f.value[0] == 0 ? ' ' : static_cast<char>(f.value[0]));
     case 'I': return format_integer(read_i16(f.value), w);
     case '$':
-    case '%': return format_amount(read_i32(f.value), w, 2);
+    case '%':
+      if (input && read_i32(f.value) == 0) return extent;
+      return format_amount(read_i32(f.value), w, 2);
     case 'Z':
     case '@': {
       const int32_t v = read_i32(f.value);
       if (v != 0) return format_amount(v, w, 2);
       return std::string(static_cast<size_t>(std::max(w - 4, 0)), ' ') + "0.00";
     }
-    case 'X': return format_whole_dollars(read_i32(f.value), w);
-    default: return format_amount(read_i32(f.value), w, 0);
+    case 'X':
+      if (input && read_i32(f.value) == 0) return extent;
+      return format_whole_dollars(read_i32(f.value), w);
+    default:
+      if (input && read_i32(f.value) == 0) return extent;
+      return format_amount(read_i32(f.value), w, 0);
   }
 }
+
+namespace {
+
+// The place of a line's mark, three columns left of its field, unless a
+// caption's text stands there: a blank, a leader dot, the "C" of a computed
+// line or an earlier mark.
+bool mark_room(const Ui& ui, int row, int col) {
+  if (col < 1) return false;
+  const uint8_t under = ui.machine.video.at(row, col).ch;
+  return under == ' ' || under == '.' || under == 'C' || under == '*' || under == 'O' || under == 0;
+}
+
+}  // namespace
 
 void draw_page_fields(Screen& s, int form, int page) {
   Ui& ui = s.ui;
@@ -235,12 +273,12 @@ void draw_page_fields(Screen& s, int form, int page) {
     const FieldDesc& f = b.fields[static_cast<size_t>(i)];
     if (f.value == nullptr) continue;
     const uint8_t flag = s.store.line_flags != nullptr && i < kMaxFields ? s.store.line_flags[i] : 0;
-    if (flag != 0) {
+    if (flag != 0 && mark_room(ui, f.row, f.column - 3)) {
       ui.attr = ui.colours.title;
       put_char(ui, f.row, f.column - 3, (flag & 0x80) ? 'O' : '*');
     }
     ui.attr = f.highlighted() ? ui.colours.hot : ui.colours.field;
-    put_text(ui, f.row, f.column, shown_field_text(f, templates));
+    put_text(ui, f.row, f.column, shown_field_text(f, templates, form != 0));
   }
 }
 

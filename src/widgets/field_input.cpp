@@ -116,9 +116,16 @@ class Editor {
         attached_(f.screen.store.line_flags != nullptr && field < screen::kMaxFields &&
                   f.screen.store.line_flags[field] >= 1 && f.screen.store.line_flags[field] <= 127) {
     for (int i = 0; i < width_; ++i) buffer_.push_back(static_cast<char>(f.machine.video.at(d.row, d.column + i).ch));
-    // Whether the page shows this field as a "_" template (most pages do).
-    templated_ = kind_ == screen::kTypeText && d.value != nullptr &&
-                 buffer_ == screen::shown_field_text(d, true).substr(0, static_cast<size_t>(width_));
+    // Whether the page shows this field as a "_" template (most pages do),
+    // or an empty field of a form as its extent.
+    const bool form_page = !f.screen.store.menus_current;
+    templated_ = d.value != nullptr &&
+                 ((kind_ == screen::kTypeText &&
+                   buffer_ == screen::shown_field_text(d, true).substr(0, static_cast<size_t>(width_))) ||
+                  (kind_ != screen::kTypeText && form_page && buffer_ == screen::shown_field_text(d, true, true)));
+    // The extent of an empty number is no part of it.
+    if (kind_ != screen::kTypeText) std::replace(buffer_.begin(), buffer_.end(), '_', ' ');
+    form_page_ = form_page;
   }
 
   int run() {
@@ -314,7 +321,7 @@ class Editor {
     if (changed_) store();
     ui_.attr = colour_;
     // A text cleared or shortened gets its template back, as the page draws it.
-    screen::put_text(ui_, d_.row, d_.column, templated_ ? screen::shown_field_text(d_, true) : buffer_);
+    screen::put_text(ui_, d_.row, d_.column, templated_ ? screen::shown_field_text(d_, true, form_page_) : buffer_);
     screen::set_cursor_hidden(ui_, true);
     return key;
   }
@@ -330,6 +337,7 @@ class Editor {
   int pos_ = 0;
   bool changed_ = false;
   bool templated_ = false;
+  bool form_page_ = false;
 };
 
 }  // namespace
