@@ -350,10 +350,11 @@ bool act(Session& f, Visit& v, int key) {
     case kF1: f.commands.help(f, v.form, v.page); v.redraw = true; return false;
     case kF2: save(f, v); reload(f, v); v.redraw = true; return false;
     case kF3:
+      // An import marks the return changed itself; one cancelled with Esc
+      // changed nothing, so the saved flag stays as it was.
       f.commands.federal_import(f);
       reload(f, v);
       v.redraw = true;
-      f.ret.saved = false;
       return false;
     case kF4: v.redraw = true; v.full_clear = false; return false;
     case kF5:
