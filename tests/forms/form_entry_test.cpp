@@ -228,10 +228,10 @@ class SaveAndLoad : public FormEntryKeys, public ::testing::Test {};
 
 TEST_F(SaveAndLoad, ASavedReturnComesBackWithItsFields) {
   using namespace fields::IT201;
-  // Type a name, F2: the save dialog (directory, name, description; Enter
-  // moves on, Tab moves inside the wide directory field), F2
-  // saves; F10 leaves without the question; then load it from the menu.
-  ASSERT_EQ(run("11JOHN{TAB}{F2}{ENTER}SMITH{ENTER}JOHN SMITH{F2}{F10}" "12{ENTER}{F10}Q"), 0);
+  // Type a name, F2: the save dialog (name, directory, description; Enter
+  // moves on), F2 saves; F10 leaves without the question; then load it
+  // from the menu.
+  ASSERT_EQ(run("11JOHN{TAB}{F2}SMITH{ENTER}{ENTER}JOHN SMITH{F2}{F10}" "12{ENTER}{F10}Q"), 0);
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "SMITH.NY4"));
   EXPECT_EQ(main_text(yname.offset, 4), "JOHN") << "the loaded return";
   EXPECT_EQ(program->forms.ret.name, "SMITH   ");
