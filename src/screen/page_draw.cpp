@@ -278,7 +278,10 @@ void draw_page_fields(Screen& s, int form, int page) {
       put_char(ui, f.row, f.column - 3, (flag & 0x80) ? 'O' : '*');
     }
     ui.attr = f.highlighted() ? ui.colours.hot : ui.colours.field;
-    put_text(ui, f.row, f.column, shown_field_text(f, templates, form != 0));
+    // A computed line the preparer may override (its "C" three columns to
+    // the left) is no empty box to fill in.
+    const bool computed = f.column > 3 && ui.machine.video.at(f.row, f.column - 3).ch == 'C';
+    put_text(ui, f.row, f.column, shown_field_text(f, templates, form != 0 && !computed));
   }
 }
 

@@ -166,7 +166,10 @@ class Editor {
   void draw_while_editing() {
     ui_.attr = colour_;
     if (d_.column > 1) screen::put_char(ui_, d_.row, d_.column - 1, ' ');
-    screen::put_text(ui_, d_.row, d_.column, buffer_);
+    std::string shown = buffer_;
+    // An empty number keeps showing its extent while it is typed into.
+    if (templated_ && kind_ != screen::kTypeText) std::replace(shown.begin(), shown.end(), ' ', '_');
+    screen::put_text(ui_, d_.row, d_.column, shown);
     if (d_.column + width_ <= platform::kCols) screen::put_char(ui_, d_.row, d_.column + width_, ' ');
     screen::set_cursor(ui_, d_.row, d_.column + std::min(pos_, std::max(width_ - 1, 0)));
     screen::set_cursor_hidden(ui_, false);
