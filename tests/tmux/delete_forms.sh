@@ -12,11 +12,7 @@ att_in_use() { screen_colours | grep -qF $'\e[97mIT-201-ATT Credits'; }
 
 start "NY94_NOW='1995-04-15 10:30' '$work/ny94' -i; echo \"exit=\$?\"; sleep 30"
 
-wait_for "MAIN MENU"
-keys 1
-wait_for "TAX RETURN MENU"
-keys 1
-wait_for "PG  1 of"
+new_it201
 
 # The forms list: typing the name finds the IT-201-ATT; Enter makes it.
 keys F8
@@ -77,10 +73,5 @@ att_in_use && fail "the forms list still shows the IT-201-ATT in use"
 keys Escape
 wait_gone "Forms and Schedules"
 
-keys F10
-wait_for "OK to quit without saving tax return?"
-keys y
-wait_for "MAIN MENU"
-keys F10
-wait_for "exit=0"
+quit_unsaved
 echo "ok"

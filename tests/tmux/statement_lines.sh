@@ -5,17 +5,12 @@
 # the statement's total reaches line 17 of the IT-201.
 # Argument: the program directory of the build.
 source "$(dirname "$0")/session.bash" "$1" stmt
-keys() { tmux -L "$socket" send-keys -t t "$@"; sleep 0.2; }
 row() { screen | sed -n "$1p"; }
 cursor() { tmux -L "$socket" display -p -t t '#{cursor_y} #{cursor_x}'; }
 
 start "NY94_NOW='1995-04-15 10:30' '$work/ny94' -i; echo \"exit=\$?\"; sleep 30"
 
-wait_for "MAIN MENU"
-keys 1
-wait_for "TAX RETURN MENU"
-keys 1
-wait_for "PG  1 of"
+new_it201
 keys PageDown
 wait_for "PG  2 of"
 keys PageDown
@@ -45,10 +40,5 @@ row 6 | grep -qF "1.   FIRST" || fail "the blank line was not deleted"
 keys F10
 wait_for "See Statement"
 row 20 | grep -qF "300.00" || fail "the total did not reach line 17"
-keys F10
-wait_for "OK to quit without saving tax return?"
-keys y
-wait_for "MAIN MENU"
-keys F10
-wait_for "exit=0"
+quit_unsaved
 echo "ok"

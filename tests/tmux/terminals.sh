@@ -5,7 +5,6 @@
 # program cannot use; NO_COLOR gives the monochrome attributes.
 # Argument: the program directory of the build.
 source "$(dirname "$0")/session.bash" "$1" terms
-keys() { tmux -L "$socket" send-keys -t t "$@"; sleep 0.2; }
 row() { screen | sed -n "$1p"; }
 restart() { tmux -L "$socket" kill-server 2>/dev/null; sleep 0.2; }
 
