@@ -22,12 +22,7 @@ wait_for "PG  1 of"
 row 23 | grep -qF "PG  1 of 11" || fail "the page number is not on the message line"
 keys J O H N
 wait_for "JOHN"
-keys F10
-wait_for "OK to quit without saving tax return?"
-keys y
-wait_for "MAIN MENU"
-keys F10
-wait_for "exit=0"
+quit_unsaved
 
 # No cursor addressing: refused with the message of an unknown type.
 restart
