@@ -3,6 +3,8 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <atomic>
+#include <cctype>
 #include <span>
 #include <string>
 
@@ -62,6 +64,27 @@ void draw_line(cairo_t* cr, std::span<const PageCell> cells, int row) {
   cairo_stroke(cr);
 }
 
+// The library shares a font face, and the lock on its glyphs, among all the
+// documents of the process; documents written on several threads at once
+// (a batch print) would wait on one another at every page.  Each thread
+// names the font in a spelling of its own (the font library matches family
+// names without regard to case), which gives it a face of its own.
+std::string font_of_this_thread() {
+  static std::atomic<unsigned> threads{0};
+  thread_local const std::string name = [] {
+    std::string spelled = kFont;
+    unsigned bits = threads.fetch_add(1);
+    for (char& c : spelled) {
+      if (bits == 0) break;
+      if (c == ' ') continue;
+      if (bits & 1) c = static_cast<char>(std::islower(static_cast<unsigned char>(c)) ? std::toupper(c) : std::tolower(c));
+      bits >>= 1;
+    }
+    return spelled;
+  }();
+  return name;
+}
+
 void draw_page(cairo_t* cr, const PrintedPage& page) {
   for (int row = 0; row < kPageLines; ++row) draw_line(cr, page.line(row), row);
 }
@@ -71,7 +94,7 @@ class CairoDocument final : public PdfDocument {
   explicit CairoDocument(std::FILE* file)
       : surface_(cairo_pdf_surface_create_for_stream(write_to_file, file, kPageWidth, kPageHeight)),
         cr_(cairo_create(surface_)) {
-    cairo_select_font_face(cr_, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr_, font_of_this_thread().c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_, font_size_for_cells(cr_));
     cairo_set_line_width(cr_, 0.6);
     cairo_set_source_rgb(cr_, 0, 0, 0);
