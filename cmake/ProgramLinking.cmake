@@ -15,6 +15,17 @@ endif()
 
 target_link_options(ny94 PRIVATE -static-libstdc++ -static-libgcc)
 
+# Each function and datum in a section of its own, so that the linker can
+# leave out of the static programs what none of their commands reach: a
+# smaller program has fewer pages to map at every start.
+foreach(library ny94core ny94lib ny94pdfrender ny94nopdf)
+  target_compile_options(${library} PRIVATE -ffunction-sections -fdata-sections)
+endforeach()
+target_compile_options(ny94tool PRIVATE -ffunction-sections -fdata-sections)
+target_compile_options(ny94pdf PRIVATE -ffunction-sections -fdata-sections)
+target_link_options(ny94tool PRIVATE -Wl,--gc-sections)
+target_link_options(ny94pdf PRIVATE -Wl,--gc-sections)
+
 if(NY94_STATIC_TOOL)
   target_link_options(ny94tool PRIVATE -static)
   target_link_options(ny94pdf PRIVATE -static)
