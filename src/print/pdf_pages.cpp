@@ -55,7 +55,7 @@ size_t unknown_escape(std::string_view rest, bool& complete) {
 }
 
 // The print head on the page being written; each page ejected goes to the
-// reader's callback, and the page is then cleared for the next.
+// reader's callback, and a blank page takes its place.
 class PageWriter {
  public:
   explicit PageWriter(const std::function<void(const PrintedPage&)>& eject) : eject_(eject) {}
@@ -92,7 +92,7 @@ class PageWriter {
   }
   void new_page() {
     eject_(page_);
-    std::fill(page_.cells.begin(), page_.cells.end(), PageCell{});
+    page_ = PrintedPage();  // whatever a page holds, blank again
     written_ = false;
     row_ = 0;
     column_ = 0;
