@@ -19,18 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kTool = std::string(NY94_PROGRAM_DIR) + "/ny94tool";
-
-struct BenchDir {
-  BenchDir() : path(fs::temp_directory_path() / ("ny94-print-tool-bench-" + std::to_string(getpid()))) {
-    fs::create_directories(path);
-  }
-  ~BenchDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
 
 long peak_rss_kb() {
   rusage u{};
@@ -39,12 +27,12 @@ long peak_rss_kb() {
 }
 
 void print_large(benchmark::State& state, char copies) {
-  BenchDir dir;
+  ny94::bench::BenchDir dir("ny94-print-tool-bench");
   const fs::path file = dir.path / "LARGE.NY4";
   const std::string pdf = (dir.path / "LARGE.pdf").string();
   ny94::tool::ToolSession session;
   std::string error;
-  if (!ny94::bench::write_large_return(file) || !ny94::tool::start_session(session, kTool.c_str(), error) ||
+  if (!ny94::bench::write_large_return(file) || !ny94::tool::start_session(session, ny94::bench::kTool.c_str(), error) ||
       !ny94::tool::load_return_file(session, file.string(), error))
     return state.SkipWithError(("the return could not be loaded: " + error).c_str());
   session.program->forms.options.print.copies = copies;
@@ -64,12 +52,12 @@ BENCHMARK(BM_ToolPrintLargeToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToolPrintLargeNineCopiesToPdf)->Unit(benchmark::kMillisecond);
 
 void batch(benchmark::State& state, const char* command, int count) {
-  BenchDir dir;
+  ny94::bench::BenchDir dir("ny94-print-tool-bench");
   ny94::tool::BatchOptions options;
   options.files = ny94::bench::write_small_returns(dir.path, count);
   if (options.files.size() != static_cast<size_t>(count)) return state.SkipWithError("the returns could not be written");
   options.jobs = static_cast<int>(state.range(0));
-  options.argv0 = kTool.c_str();
+  options.argv0 = ny94::bench::kTool.c_str();
   options.pdf_dir = (dir.path / "pdf").string();
   fs::create_directories(options.pdf_dir);
   std::FILE* null = std::fopen("/dev/null", "w");

@@ -13,7 +13,14 @@
 namespace ny94::print {
 namespace {
 
-struct OutputTest : test::PrintFixture, ::testing::Test {};
+struct OutputTest : test::PrintFixture, ::testing::Test {
+  // Output to PDF, with a driver whose control strings are escape sequences.
+  void print_to_pdf() {
+    options.print.output_to_pdf = 'Y';
+    options.print.printer_type = '2';
+    ASSERT_EQ(load_driver(session), 1);
+  }
+};
 
 TEST_F(OutputTest, PrintFileIsNamedAfterTheReturnAndHoldsTheBytes) {
   options.print.setup_string = "\\27\\69";
@@ -83,9 +90,7 @@ TEST_F(OutputTest, PlainTextPagesCarryTheHeadingAndEndWithFormFeeds) {
 }
 
 TEST_F(OutputTest, PdfFileHoldsThePagesAsText) {
-  options.print.output_to_pdf = 'Y';
-  options.print.printer_type = '2';
-  ASSERT_EQ(load_driver(session), 1);
+  ASSERT_NO_FATAL_FAILURE(print_to_pdf());
   Output out(session);
   ASSERT_TRUE(out.open("SMITH"));
   EXPECT_EQ(out.name(), "C:\\SMITH.PDF");
@@ -111,9 +116,7 @@ TEST_F(OutputTest, PdfFileHoldsThePagesAsText) {
 // A long job goes to the PDF page by page as it is sent: every page is in
 // the file, the last one as well, and the count is the pages written.
 TEST_F(OutputTest, ALongPdfJobKeepsEveryPage) {
-  options.print.output_to_pdf = 'Y';
-  options.print.printer_type = '2';
-  ASSERT_EQ(load_driver(session), 1);
+  ASSERT_NO_FATAL_FAILURE(print_to_pdf());
   Output out(session);
   ASSERT_TRUE(out.open("LONG"));
   constexpr int kPages = 40;  // far more bytes than one block of the file
