@@ -35,7 +35,7 @@ run: all
 PREFIX ?=
 install: all
 	@if [ -z "$(PREFIX)" ]; then echo "usage: make install PREFIX=DIR (DIR becomes the program directory)"; exit 2; fi
-	$(BUILD)/ny94data install $(CURDIR)/data $(PREFIX) $(BUILD)/ny94/ny94 $(BUILD)/ny94/ny94tool
+	$(BUILD)/ny94data install $(CURDIR)/data $(PREFIX) $(BUILD)/ny94/ny94 $(BUILD)/ny94/ny94tool $(BUILD)/ny94/ny94pdf
 
 test: test-unit test-san test-fuzz
 
