@@ -76,6 +76,11 @@ TEST_F(FederalTool, RefusalsSayWhy) {
   write("fed.json", kJointReturn);
   ASSERT_EQ(tool({"federal", file("fed.json"), file("FED.R94")}).status, 0);
   std::ofstream(file("CUT.R94"), std::ios::binary) << std::string("\x29\x00H", 3);
+  std::ofstream(file("EMPTY.R94"), std::ios::binary) << "";
+  // Two W-2s of 15,000,000.00 State tax each: more than a field holds.
+  write("big.json", R"({"forms": [{"form": "W2", "fields": {"owner": "1", "state": "NY", "state_tax": 15000000}},
+    {"form": "W2", "fields": {"owner": "2", "state": "NY", "state_tax": 15000000}}]})");
+  ASSERT_EQ(tool({"federal", file("big.json"), file("BIG.R94")}).status, 0);
   tool({"import", file("IT201.NY4"), file("FED.R94"), "--save", file("IT201.NY4")});
   struct Case {
     std::vector<std::string> args;
@@ -88,6 +93,8 @@ TEST_F(FederalTool, RefusalsSayWhy) {
       {{"federal", file("bad.json")}, 2, "usage: ny94tool federal"},
       {{"import", file("NEW.NY4"), file("MISSING.R94")}, 1, "Disk drive error"},
       {{"import", file("NEW.NY4"), file("CUT.R94")}, 1, "Error loading tax return"},
+      {{"import", file("NEW.NY4"), file("EMPTY.R94")}, 1, "holds no federal return"},
+      {{"import", file("NEW.NY4"), file("BIG.R94")}, 1, "Error loading tax return: the total for field state_withheld"},
       {{"import", file("IT201.NY4"), file("FED.R94"), "--form", "it200"}, 1, "another main form"},
       {{"import", file("NEW.NY4"), file("FED.R94"), "--form", "it202"}, 2, "--form takes it201, it200 or it203"},
       {{"import", file("NEW.NY4")}, 2, "import takes RETURN.NY4 and FED.R94"},
