@@ -5,6 +5,7 @@
 
 #include "letters/sections.h"
 #include "platform/drives.h"
+#include "platform/safe_file.h"
 #include "screen/text.h"
 
 namespace ny94::letters {
@@ -25,12 +26,14 @@ int load_section(platform::Drives& drives, Document& d, int start, char letter) 
 }
 
 int save_section(platform::Drives& drives, char letter, const Document& d) {
-  std::FILE* file = drives.open(template_file_name(letter), "w");
-  if (file == nullptr) return 0;
+  const std::string host = drives.resolve(template_file_name(letter));
+  std::string error;
+  platform::SafeFile file;
+  if (host.empty() || !file.open(host, error)) return 0;
   std::string text = section_name(letter) + "\n";
   for (int n = 1; n <= kDocumentLines; ++n) text += trimmed_line(d, n) + "\n";
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  return std::fclose(file) == 0 && written ? 1 : 0;
+  file.write(text);
+  return file.commit(error) ? 1 : -1;
 }
 
 }  // namespace ny94::letters

@@ -14,6 +14,7 @@ namespace {
 
 constexpr uint8_t kNotReadyBits = 0x69;
 constexpr size_t kFileBlock = 1 << 16;
+constexpr int kMessageDiskFull = 5;   // "Diskette error (probably full)"
 
 int port_number(const settings::PrintSettings& p) {
   return p.printer_port >= '1' && p.printer_port <= '4' ? p.printer_port - '1' : 0;
@@ -64,8 +65,11 @@ bool Output::open(std::string_view return_name) {
     return true;
   }
   name_ = print_file_path(p, return_name, destination_);
-  file_ = w_.machine.drives.open(name_, "wb");
+  const std::string host = w_.machine.drives.resolve(name_);
+  file_ = !host.empty() && safe_.open(host, error_) ? safe_.stream() : nullptr;
+  messages_ = true;
   if (!file_) {
+    safe_.abandon();
     screen::show_message(w_.ui, kMessageCannotCreate);
     destination_ = Destination::printer;
     name_ = "PRN";
@@ -80,7 +84,9 @@ bool Output::open_host_file(const std::string& host_path, Destination d) {
   build_setup_bytes(w_.options.print);
   line_count = 0;
   destination_ = d == Destination::printer ? Destination::print_file : d;
-  file_ = std::fopen(host_path.c_str(), "wbe");
+  file_ = safe_.open(host_path, error_) ? safe_.stream() : nullptr;
+  if (!file_) safe_.abandon();
+  messages_ = false;
   name_ = host_path;
   open_ = file_ != nullptr;
   return open_;
@@ -141,12 +147,30 @@ bool Output::close() {
     } else {
       flush();
     }
-    written = std::ferror(file_) == 0 && written;
-    written = std::fclose(file_) == 0 && written;
+    // A failed write is the commit's to report, with its reason.
+    if (!written && std::ferror(file_) == 0) {
+      error_ = "the PDF could not be made";
+      safe_.abandon();
+    } else {
+      written = safe_.commit(error_);
+    }
     file_ = nullptr;
+    if (!written && messages_) screen::show_message(w_.ui, kMessageDiskFull);
   }
   open_ = false;
   return written;
+}
+
+void Output::abandon() {
+  if (!open_) return;
+  if (destination_ == Destination::printer) {
+    close();
+    return;
+  }
+  pending_.clear();
+  safe_.abandon();
+  file_ = nullptr;
+  open_ = false;
 }
 
 }  // namespace ny94::print

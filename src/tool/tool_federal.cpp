@@ -1,15 +1,14 @@
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "import/federal_file.h"
 #include "import/federal_forms.h"
 #include "platform/cp437.h"
+#include "platform/file_read.h"
+#include "platform/safe_file.h"
 #include "tool/federal_commands.h"
 #include "tool/tool.h"
 
@@ -18,6 +17,9 @@ namespace {
 
 using nlohmann::json;
 using import::Kind;
+
+// A federal return's figures are a few kilobytes of JSON.
+constexpr size_t kMaxJsonSize = 1u << 20;
 
 // Largest amount a 32-bit count of cents holds, in dollars.
 constexpr double kMaxDollars = 21474836.47;
@@ -190,33 +192,14 @@ int refuse(const std::string& what) {
 }  // namespace
 
 int run_federal_json(const std::string& in, const std::string& out) {
-  namespace fs = std::filesystem;
-  std::ifstream input(in, std::ios::binary);
-  if (!input) return refuse(in + ": cannot read the file");
-  std::ostringstream text;
-  text << input.rdbuf();
-  std::string error;
-  const std::string bytes = federal_file_from_json(text.str(), error);
+  // Refused before anything is read or written.
+  if (const std::string why = platform::unwritable_target(out); !why.empty()) return refuse(out + ": " + why);
+  std::string text, error;
+  if (!platform::read_regular_file(in, kMaxJsonSize, "a JSON document", text, error)) return refuse(in + ": " + error);
+  const std::string bytes = federal_file_from_json(text, error);
   if (bytes.empty()) return refuse(in + ": " + error);
-  // Written beside the target and renamed over it once complete.
-  const fs::path target(out);
-  const fs::path partial = target.string() + ".part";
-  {
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-      std::error_code ec;
-      fs::remove(partial, ec);
-      return refuse(out + ": cannot write the file");
-    }
-  }
-  std::error_code ec;
-  fs::rename(partial, target, ec);
-  if (ec) {
-    fs::remove(partial, ec);
-    return refuse(out + ": cannot write the file");
-  }
+  // Written without a name beside the target and linked into place whole.
+  if (!platform::replace_file(out, bytes, error)) return refuse(out + ": " + error);
   return kExitOk;
 }
 

@@ -1,15 +1,11 @@
 #include "tool/tool_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "platform/dospath.h"
+#include "platform/file_read.h"
 #include "platform/safe_file.h"
 #include "returns/return_file.h"
 #include "screen/video.h"
@@ -20,8 +16,6 @@ namespace ny94::tool {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string system_error(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 // The return's name as the program keeps it: the file name without its
 // extension, upper case, eight places.
@@ -34,44 +28,9 @@ std::string return_name(const std::string& host_path) {
 }  // namespace
 
 bool read_host_file(const std::string& host_path, std::vector<uint8_t>& bytes, std::string& error) {
-  bytes.clear();
-  const int fd = ::open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    error = system_error("cannot be read");
-    return false;
-  }
-  struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0;
-  if (ok && !S_ISREG(st.st_mode)) {
-    error = std::string("is ") + platform::file_kind(st.st_mode) + ", not a return file";
-    ok = false;
-  } else if (ok && static_cast<uint64_t>(st.st_size) > returns::kMaxReturnFileSize) {
-    error = "is too large to be a return file";
-    ok = false;
-  }
-  if (ok) {
-    bytes.resize(static_cast<size_t>(st.st_size));
-    size_t done = 0;
-    for (;;) {
-      if (done == bytes.size()) bytes.resize(done + 4096);  // the file grew while it was read
-      const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        error = system_error("cannot be read");
-        ok = false;
-        break;
-      }
-      if (n == 0) break;
-      done += static_cast<size_t>(n);
-      if (done > returns::kMaxReturnFileSize) {
-        error = "is too large to be a return file";
-        ok = false;
-        break;
-      }
-    }
-    bytes.resize(done);
-  }
-  ::close(fd);
+  std::string text;
+  const bool ok = platform::read_regular_file(host_path, returns::kMaxReturnFileSize, "a return file", text, error);
+  bytes.assign(text.begin(), text.end());
   return ok;
 }
 

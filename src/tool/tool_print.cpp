@@ -1,13 +1,17 @@
 #include "tool/tool_print.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "platform/headless_console.h"
+#include "platform/safe_file.h"
 #include "print/output.h"
 #include "print/print_job.h"
 #include "tool/tool.h"
+#include "tool/tool_check.h"
 #include "tool/tool_files.h"
 #include "tool/tool_session.h"
 
@@ -51,6 +55,21 @@ char choice_of(std::string_view v) {
   return 0;
 }
 
+// Why the output may not be written: the return itself under another
+// name, a return file, or no regular file.  Empty when it may.
+std::string refused_output(ToolSession& session, const std::string& input, const std::string& output) {
+  struct stat in {}, out {};
+  if (::stat(output.c_str(), &out) != 0) return {};
+  if (::stat(input.c_str(), &in) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino)
+    return "is the return being printed";
+  if (std::string why = platform::unwritable_target(output); !why.empty()) return why;
+  std::vector<uint8_t> bytes;
+  std::string error;
+  bool loadable = false;
+  if (read_host_file(output, bytes, error) && form_shapes(session, error)) every_problem(bytes, session.shapes, loadable);
+  return loadable ? "is a return file; a print is never written over one" : std::string();
+}
+
 }  // namespace
 
 int print_command(int argc, const char* const* argv) {
@@ -83,8 +102,9 @@ int print_command(int argc, const char* const* argv) {
   p.print_choice = a.choice;
   p.pause_each_page = 'N';
 
+  if (const std::string why = refused_output(session, a.file, a.out); !why.empty()) return problem(a.out, why);
   print::Output out(forms);
-  if (!out.open_host_file(a.out, a.destination)) return problem(a.out, "cannot be created");
+  if (!out.open_host_file(a.out, a.destination)) return problem(a.out, out.error());
   print::Job job(forms, out);
   job.return_name = print::return_name_of(forms);
   print::PrintHooks hooks = session.program->print_hooks;  // the letter and invoice
@@ -99,12 +119,12 @@ int print_command(int argc, const char* const* argv) {
     const platform::VideoMemory& shown = console ? console->last_presented() : session.machine.video;
     const std::string message = trimmed(platform::row_text(shown, 24, 1, 60));
     const std::string layout = trimmed(platform::row_text(shown, 13, 40, 80));
-    out.close();
-    std::remove(a.out.c_str());
+    // Nothing is written: a file that was there stays as it was.
+    out.abandon();
     return problem(a.file, (message.empty() ? std::string("printing was cancelled") : message) +
                                (layout.empty() ? "" : ": " + layout));
   }
-  if (!out.close()) return problem(a.out, "could not be written");
+  if (!out.close()) return problem(a.out, out.error());
   return kExitOk;
 }
 
