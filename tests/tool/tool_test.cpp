@@ -161,6 +161,32 @@ TEST_F(ToolTest, CheckListsEveryProblemAtItsRecordAndExitsWithOne) {
     EXPECT_EQ(lines[i], file("BROKEN.NY4") + ": offset " + std::to_string(problems[i].first) + ": " + problems[i].second);
   }
 
+  // Files cut short: before the closing records, inside a record, and a
+  // one-byte fragment after the last record.
+  ReturnBytes cut;
+  cut.header("CUT");
+  cut.copy(1, 1, 0, 0, 0, 0, 0);
+  cut.write(file("CUT.NY4"), true);
+  ReturnBytes whole = cut;
+  whole.fee(0);
+  whole.posting(0, 0);
+  ReturnBytes inside = whole;
+  inside.raw(9, 'D', {});   // a record's length field and type byte, nothing more
+  inside.write(file("INSIDE.NY4"));
+  whole.write(file("TAIL.NY4"));
+  { std::ofstream(file("TAIL.NY4"), std::ios::binary | std::ios::app) << std::string(1, '\x09'); }
+  const std::pair<const char*, std::string> cuts[] = {
+      {"CUT.NY4", ": offset " + std::to_string(cut.size()) + ": the file ends without its fee record (cut short)"},
+      {"INSIDE.NY4", ": offset " + std::to_string(whole.size()) + ": record runs past the end of the file"},
+      {"TAIL.NY4", ": offset " + std::to_string(whole.size()) +
+                       ": the file ends inside a record (1 byte after the last record)"},
+  };
+  for (const auto& [name, line] : cuts) {
+    const ToolRun r = tool("check " + quoted(file(name)));
+    EXPECT_EQ(r.status, 1) << name;
+    EXPECT_EQ(r.out, file(name) + line + "\n");
+  }
+
   const ToolRun good = tool("check " + quoted(file("SAMPLE.NY4")));
   EXPECT_EQ(good.status, 0) << good.out << good.err;
   EXPECT_TRUE(good.out.empty()) << good.out;
