@@ -111,6 +111,33 @@ TEST_F(ToolTest, AReturnThatDoesNotLoadExitsWithOneAndTheProgramsMessage) {
   }
 }
 
+// Output that cannot be written is an error with its reason, never exit 0:
+// a closed standard output (which the temp work file would otherwise take)
+// and a full disk, in single and batch runs.  A command that writes no
+// result to standard output runs with it closed.
+TEST_F(ToolTest, OutputThatCannotBeWrittenIsAnError) {
+  sample().write(file("A.NY4"));
+  const std::string a = quoted(file("A.NY4"));
+  const std::pair<std::string, const char*> cases[] = {
+      {"dump " + a + " >&-", "standard output is closed"},
+      {"calc " + a + " >&-", "standard output is closed"},
+      {"check " + a + " >&-", "standard output is closed"},
+      {"dump " + a + " " + a + " >&-", "standard output is closed"},
+      {"dump " + a + " >/dev/full", "cannot write the output: No space left on device"},
+      {"dump " + a + " " + a + " >/dev/full", "cannot write the output: No space left on device"},
+      {"dump " + a + " " + a + " --jobs 2 >/dev/full", "cannot write the output: No space left on device"},
+      {"version >/dev/full", "cannot write the output"},
+  };
+  for (const auto& [args, message] : cases) {
+    const ToolRun r = tool(args);
+    EXPECT_EQ(r.status, 1) << args;
+    EXPECT_NE(r.err.find(message), std::string::npos) << args << ": " << r.err;
+  }
+  const ToolRun print = tool("print " + a + " --pdf " + quoted(file("A.PDF")) + " >&-");
+  EXPECT_EQ(print.status, 0) << print.err;
+  EXPECT_TRUE(std::filesystem::exists(file("A.PDF")));
+}
+
 TEST_F(ToolTest, AMisspelledCommandLineExitsWithTwoAndTheUsage) {
   for (const char* arguments : {"", "frobnicate x.NY4", "dump", "calc", "dump a.NY4 --save b.NY4",
                                 "calc a.NY4 --save", "check a.NY4 --verbose", "version extra",
