@@ -142,7 +142,8 @@ bool Output::close() {
     w_.machine.printers.close(port_number(w_.options.print));
   } else {
     if (destination_ == Destination::pdf) {
-      written = render_pdf(pending_, codes(), file_);
+      const platform::DateTime now = w_.machine.clock.now();
+      written = render_pdf(pending_, codes(), file_, &now);
       pending_.clear();
     } else {
       flush();

@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <cstdio>
 #include <span>
 #include <string>
 
@@ -61,9 +62,16 @@ void draw_line(cairo_t* cr, std::span<const PageCell> cells, int row) {
 
 }  // namespace
 
-bool render_pdf_pages(const std::vector<PrintedPage>& pages, std::FILE* file) {
+bool render_pdf_pages(const std::vector<PrintedPage>& pages, std::FILE* file, const platform::DateTime* date) {
   if (!file) return false;
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(write_to_file, file, kPageWidth, kPageHeight);
+  if (date) {
+    char stamp[40];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02dT%02d:%02d:%02d", date->year, date->month % 100, date->day % 100,
+                  date->hour % 100, date->minute % 100, date->second % 100);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, stamp);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_MOD_DATE, stamp);
+  }
   cairo_t* cr = cairo_create(surface);
   cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, font_size_for_cells(cr));
@@ -81,8 +89,9 @@ bool render_pdf_pages(const std::vector<PrintedPage>& pages, std::FILE* file) {
   return ok;
 }
 
-bool render_pdf(std::string_view bytes, const settings::PrinterCodes& codes, std::FILE* file) {
-  return render_pdf_pages(read_pages(bytes, codes), file);
+bool render_pdf(std::string_view bytes, const settings::PrinterCodes& codes, std::FILE* file,
+                const platform::DateTime* date) {
+  return render_pdf_pages(read_pages(bytes, codes), file, date);
 }
 
 }  // namespace ny94::print

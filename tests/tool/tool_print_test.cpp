@@ -87,6 +87,18 @@ TEST_F(ToolPrint, MissingLayoutExitsWithOneAndNamesIt) {
   EXPECT_EQ(tool(arg("SMITH.NY4") + " --mode fancy --ldt x"), 2);
 }
 
+// The PDF's dates are the program's clock: two runs at the same NY94_NOW
+// give the same bytes.
+TEST_F(ToolPrint, APdfIsRepeatableByteForByte) {
+  const std::string now = "NY94_NOW='1995-04-10 09:30' ";
+  ASSERT_EQ(std::system((now + arg("ny94tool") + " print " + arg("SMITH.NY4") + " --pdf " + arg("ONE.PDF")).c_str()), 0);
+  ASSERT_EQ(std::system((now + arg("ny94tool") + " print " + arg("SMITH.NY4") + " --pdf " + arg("TWO.PDF")).c_str()), 0);
+  const std::string one = test::read_file(path("ONE.PDF"));
+  EXPECT_EQ(one, test::read_file(path("TWO.PDF")));
+  EXPECT_NE(one.find("/CreationDate ("), std::string::npos);
+  EXPECT_NE(one.find("19950410093000"), std::string::npos) << "the date of the program's clock";
+}
+
 // An output that is the return itself, another return, or no regular file
 // is refused before anything is opened: exit 1 naming it, and what was
 // there is as it was.  A print over an old print file replaces it whole.
