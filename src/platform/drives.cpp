@@ -388,6 +388,12 @@ std::FILE* Drives::open(std::string_view dos_path, const char* mode) {
   return file;
 }
 
+std::FILE* Drives::create_private(std::string_view dos_path) {
+  std::FILE* file = open(dos_path, "w+b");
+  if (file) ::fchmod(fileno(file), 0600);
+  return file;
+}
+
 bool Drives::exists(std::string_view dos_path) {
   const auto located = locate(dos_path);
   return located && entry_exists(located->host);
