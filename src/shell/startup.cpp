@@ -11,6 +11,7 @@
 #include "screen/video.h"
 #include "print/driver.h"
 #include "shell/program.h"
+#include "shell/leftovers.h"
 #include "shell/rescue.h"
 #include "shell/subsystems.h"
 
@@ -180,6 +181,7 @@ int run_program(Program& p, int argc, const char* const* argv) {
   // Ended from outside (platform/termination.h), the program keeps an
   // unsaved return; the next start offers it.
   p.machine.on_termination = [&p](int sig) { end_on_signal(p, sig); };
+  remove_leftovers(p);
   offer_kept_return(p);
   main_menu(p);
   shut_down(p);

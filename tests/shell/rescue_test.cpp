@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "model/record_access.h"
 #include "ny94/fields.h"
+#include "platform/instance_lock.h"
 #include "platform/termination.h"
 #include "returns/return_directory.h"
 #include "shell/rescue.h"
@@ -82,6 +85,36 @@ TEST_F(Rescue, KeptFilesAreOutOfTheListingAndOnlyUnsavedReturnsAreKept) {
   ASSERT_EQ(run("NQ"), 0);
   EXPECT_FALSE(fs::exists(dir.path() / "SMITH.RNY"));
   EXPECT_FALSE(program->forms.ret.copies.return_in_memory());
+}
+
+// What killed runs leave (the temp work file, the options being written, a
+// return being saved) is removed at start; not while another run of the
+// program holds its directory, and never another program's files.  What
+// stands is looked at when the program waits for its first key.
+TEST_F(Rescue, LeftoversOfKilledRunsGoWhenNoOtherRunIsAlive) {
+  const fs::path leftovers[] = {dir.path() / "TEMP!.S94", dir.path() / "VO94.OP$", dir.path() / "SMITH.$$$"};
+  std::vector<bool> standing;
+  before_key = [&] {
+    if (!standing.empty()) return;
+    for (const fs::path& f : leftovers) standing.push_back(fs::exists(f));
+    standing.push_back(fs::exists(dir.path() / "NOTES.TXT"));
+  };
+  auto leave = [&] {
+    for (const fs::path& f : leftovers) std::ofstream(f) << "client figures";
+    std::ofstream(dir.path() / "NOTES.TXT") << "not ours";
+    standing.clear();
+  };
+  {
+    platform::InstanceLock other;   // another run, still alive
+    ASSERT_TRUE(other.take(dir.path().string()));
+    leave();
+    ASSERT_EQ(run("Q"), 0);
+    EXPECT_EQ(standing, (std::vector<bool>{true, true, true, true}));
+  }
+  program.reset();
+  leave();
+  ASSERT_EQ(run("Q"), 0);
+  EXPECT_EQ(standing, (std::vector<bool>{false, false, false, true}));
 }
 
 }  // namespace
