@@ -5,6 +5,7 @@
 
 #include "letters/sections.h"
 #include "platform/drives.h"
+#include "platform/file_read.h"
 #include "platform/safe_file.h"
 #include "screen/text.h"
 
@@ -12,6 +13,13 @@ namespace ny94::letters {
 
 int load_section(platform::Drives& drives, Document& d, int start, char letter) {
   std::FILE* file = drives.open(template_file_name(letter), "r");
+  // A section holds its name and 120 lines of 65 characters; a file far
+  // larger is damaged and read as an empty section.
+  constexpr size_t kMaxSectionSize = 64 * 1024;
+  if (file != nullptr && !platform::size_within(file, kMaxSectionSize)) {
+    std::fclose(file);
+    return 1;
+  }
   if (file == nullptr) return 1;
   std::string line;
   int last_text = start - 1;

@@ -56,4 +56,24 @@ bool read_regular_file(const std::string& host_path, size_t max_size, const char
   return ok;
 }
 
+bool size_within(std::FILE* file, size_t max_size) {
+  struct stat st {};
+  return file && ::fstat(::fileno(file), &st) == 0 && static_cast<uint64_t>(st.st_size) <= max_size;
+}
+
+bool read_stream(std::FILE* file, size_t max_size, std::string& bytes) {
+  bytes.clear();
+  if (!size_within(file, max_size)) return false;
+  char block[8192];
+  for (size_t n; (n = std::fread(block, 1, sizeof block, file)) > 0;) {
+    bytes.append(block, n);
+    if (bytes.size() > max_size) break;
+  }
+  if (bytes.size() > max_size || std::ferror(file)) {
+    bytes.clear();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace ny94::platform

@@ -4,6 +4,7 @@
 // stays within its limit whatever the file is.
 #pragma once
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 namespace ny94::platform {
@@ -13,5 +14,13 @@ namespace ny94::platform {
 // file", "a JSON document" ...).
 bool read_regular_file(const std::string& host_path, size_t max_size, const char* what, std::string& bytes,
                        std::string& error);
+
+// An open program or data file is no larger than `max_size` bytes (what its
+// format can hold): a file grown past it is taken as damaged.
+bool size_within(std::FILE* file, size_t max_size);
+
+// The rest of an open stream, at most `max_size` bytes; false (and `bytes`
+// emptied) when there is more, or on a read error.
+bool read_stream(std::FILE* file, size_t max_size, std::string& bytes);
 
 }  // namespace ny94::platform

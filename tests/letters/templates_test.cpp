@@ -108,6 +108,17 @@ TEST_F(Templates, SaveIntoAnUncreatableFileIsSkipped) {
   EXPECT_TRUE(std::filesystem::is_fifo(dir.path() / "VO94LTR.F"));
 }
 
+// A section file far larger than a section is damaged and read as an
+// empty one; a FIFO in its place is never waited on.
+TEST_F(Templates, ADamagedSectionFileReadsAsEmpty) {
+  clear_document(d);
+  write('G', "Name\n" + std::string(70 * 1024, 'x') + "\n");
+  EXPECT_EQ(load_section(drives, d, 1, 'G'), 1);
+  EXPECT_TRUE(line_blank(d, 1));
+  ASSERT_EQ(::mkfifo((dir.path() / "VO94LTR.H").c_str(), 0600), 0);
+  EXPECT_EQ(load_section(drives, d, 1, 'H'), 1);
+}
+
 // The section is written beside the old file and renamed over it: the old
 // file's other names (a hard link) keep the old text, and no temporary file
 // stays behind.

@@ -78,6 +78,25 @@ TEST_F(ToolPrint, PdfTextHoldsTheFiguresAtTheirLines) {
   EXPECT_NE(text.substr(wages, text.find('\n', wages) - wages).find("45,123.45"), std::string::npos) << "on its line";
 }
 
+// A damaged layout (emptied, grown far past any form's, or a FIFO in its
+// place) is reported as a missing one: exit 1 naming it, no print file.
+TEST_F(ToolPrint, DamagedLayoutExitsWithOneAndNamesIt) {
+  namespace fs = std::filesystem;
+  for (const char* damage : {"empty", "huge", "fifo"}) {
+    SCOPED_TRACE(damage);
+    fs::remove(path("IT201.P94"));
+    if (std::string(damage) == "fifo") {
+      ASSERT_EQ(::mkfifo(path("IT201.P94").c_str(), 0600), 0);
+    } else {
+      std::ofstream(path("IT201.P94"), std::ios::binary) << std::string(std::string(damage) == "huge" ? 64 * 1024 + 1 : 0, '\x01');
+    }
+    EXPECT_EQ(tool(arg("SMITH.NY4") + " --ldt " + arg("out.ldt")), 1);
+    EXPECT_NE(err().find("Print file for form not found"), std::string::npos) << err();
+    EXPECT_NE(err().find("IT201.P94"), std::string::npos) << err();
+    EXPECT_FALSE(fs::exists(path("out.ldt")));
+  }
+}
+
 TEST_F(ToolPrint, MissingLayoutExitsWithOneAndNamesIt) {
   std::filesystem::remove(path("IT201.P94"));
   EXPECT_EQ(tool(arg("SMITH.NY4") + " --ldt " + arg("out.ldt")), 1);
