@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "screen/text.h"
+#include "shell/options.h"
 #include "shell/program.h"
 
 namespace ny94::shell {
@@ -13,7 +14,7 @@ void remove_leftovers(Program& p) {
   const std::string program_dir = drives.resolve(p.shell.program_dir);
   if (program_dir.empty() || !p.shell.instance.take(program_dir)) return;
   drives.remove(p.forms.temp.path);
-  drives.remove(screen::build_path(p.shell.program_dir, "VO94", ".OP$"));
+  drives.remove(screen::build_path(p.shell.program_dir, kOptionsPartialFile, ""));
   // Returns half saved or half copied; the tool's own temporary names
   // ("NY94T<pid>.$$$") are its to remove.
   std::vector<std::string> partial;
