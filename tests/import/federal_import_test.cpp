@@ -166,13 +166,13 @@ TEST(FederalImport, TotalsAFieldCannotHoldRefuseTheFile) {
   };
   auto w2s = [](int32_t tax) {
     FederalBuilder b;
-    b.form(fed::kW2).ch(0, '1').amount(3, 100000).text(5, "NY").amount(7, 100000).amount(8, tax);
-    b.form(fed::kW2).ch(0, '2').amount(3, 100000).text(5, "NY").amount(7, 100000).amount(8, tax);
+    b.form(fed::kW2).ch("owner", '1').amount("amount", 100000).text("state", "NY").amount("state_amount", 100000).amount("state_tax", tax);
+    b.form(fed::kW2).ch("owner", '2').amount("amount", 100000).text("state", "NY").amount("state_amount", 100000).amount("state_tax", tax);
     return b;
   };
   FederalBuilder wages, household;
-  wages.form(fed::k1040).amount(106, 2000000000).amount(106, 2000000000);
-  household.form(fed::k1040).count(84, 30000).count(84, 30000);
+  wages.form(fed::k1040).amount("wages", 2000000000).amount("wages", 2000000000);
+  household.form(fed::k1040).count("exemptions", 30000).count("exemptions", 30000);
   const Case cases[] = {
       {"two W-2s of 15,000,000.00 State tax each", w2s(1500000000), "field state_withheld of form 1"},
       {"one wages line given twice", wages, "field wages of form 1"},
