@@ -80,6 +80,14 @@ class Drives {
   // A new work file ("w+b") that only its owner can read: the temp work
   // file holds the client's figures.
   std::FILE* create_private(std::string_view dos_path);
+  // Files of the program's own making (its options, a federal module's),
+  // which it and its installer always name in upper case, are read and
+  // written by the path as spelled below the directories found before: a
+  // missing one costs one look at the disk, and no directory is listed.
+  // The host path ("" when the drive is unmapped), and the file opened for
+  // reading (null when it is missing or is not a regular file).
+  std::string as_spelled(std::string_view dos_path) const;
+  std::FILE* open_as_spelled(std::string_view dos_path) const;
   bool exists(std::string_view dos_path);
   bool is_directory(std::string_view dos_path);
   int remove(std::string_view dos_path);                          // 1 / 0

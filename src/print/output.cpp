@@ -1,5 +1,7 @@
 #include "print/output.h"
 
+#include <algorithm>
+
 #include "platform/keys.h"
 #include "print/driver.h"
 #include "print/pdf_render.h"
@@ -68,6 +70,7 @@ bool Output::open(std::string_view return_name) {
   const std::string host = w_.machine.drives.resolve(name_);
   file_ = !host.empty() && safe_.open(host, error_) ? safe_.stream() : nullptr;
   messages_ = true;
+  if (file_ && destination_ == Destination::pdf && !start_pdf()) file_ = nullptr;
   if (!file_) {
     safe_.abandon();
     screen::show_message(w_.ui, kMessageCannotCreate);
@@ -88,6 +91,11 @@ bool Output::open_host_file(const std::string& host_path, Destination d) {
   if (!file_) safe_.abandon();
   messages_ = false;
   name_ = host_path;
+  if (file_ && destination_ == Destination::pdf && !start_pdf()) {
+    error_ = "this program cannot write PDF files";
+    safe_.abandon();
+    file_ = nullptr;
+  }
   open_ = file_ != nullptr;
   return open_;
 }
@@ -99,7 +107,7 @@ void Output::byte(uint8_t b) {
     return;
   }
   pending_ += static_cast<char>(b);
-  if (destination_ == Destination::print_file && pending_.size() >= kFileBlock) flush();
+  if (pending_.size() >= kFileBlock) flush();
 }
 
 void Output::bytes(std::string_view b) {
@@ -109,7 +117,7 @@ void Output::bytes(std::string_view b) {
     return;
   }
   pending_.append(b);
-  if (destination_ == Destination::print_file && pending_.size() >= kFileBlock) flush();
+  if (pending_.size() >= kFileBlock) flush();
 }
 
 void Output::control(char letter) { bytes(codes().sent(letter)); }
@@ -132,7 +140,32 @@ void Output::flush() {
     std::fwrite(pending_.data(), 1, pending_.size(), file_);
     pending_.clear();
   }
+  // The PDF gets the pages finished so far.
+  if (destination_ == Destination::pdf && pages_ && !pending_.empty()) {
+    pages_->feed(pending_);
+    pending_.clear();
+  }
   if (file_) std::fflush(file_);
+}
+
+bool Output::start_pdf() {
+  const platform::DateTime now = w_.machine.clock.now();
+  pdf_ = open_pdf_document(file_, &now);
+  if (!pdf_) return false;
+  pages_ = std::make_unique<PageReader>(codes(), [this](const PrintedPage& page) { pdf_->add_page(page); });
+  return true;
+}
+
+bool Output::end_pdf() {
+  if (!pdf_) return false;
+  pages_->feed(pending_);
+  pending_.clear();
+  pages_->finish();
+  pdf_pages_ = std::max(pages_->pages(), 1);  // an empty job is one blank page
+  const bool written = pdf_->finish();
+  pages_.reset();
+  pdf_.reset();
+  return written;
 }
 
 bool Output::close() {
@@ -142,9 +175,7 @@ bool Output::close() {
     w_.machine.printers.close(port_number(w_.options.print));
   } else {
     if (destination_ == Destination::pdf) {
-      const platform::DateTime now = w_.machine.clock.now();
-      written = render_pdf(pending_, codes(), file_, &now);
-      pending_.clear();
+      written = end_pdf();
     } else {
       flush();
     }
@@ -169,6 +200,8 @@ void Output::abandon() {
     return;
   }
   pending_.clear();
+  pages_.reset();
+  pdf_.reset();   // what it still writes goes into the file about to be dropped
   safe_.abandon();
   file_ = nullptr;
   open_ = false;

@@ -16,6 +16,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ struct Widgets;
 }
 
 namespace ny94::print {
+
+class PdfDocument;
+class PageReader;
 
 enum class Destination { printer, print_file, pdf };
 
@@ -84,6 +88,9 @@ class Output {
   // Why the file could not be created or written (the system's reason).
   const std::string& error() const { return error_; }
 
+  // The pages of the last PDF closed.
+  int pdf_pages() const { return pdf_pages_; }
+
   // Lines sent since the page started, kept by whoever lays out pages (the
   // form engine and the statements share it).
   int line_count = 0;
@@ -101,7 +108,14 @@ class Output {
   platform::SafeFile safe_;
   std::string error_;
   bool messages_ = false;       // a job of the program: failures shown as messages
-  std::string pending_;  // file bytes not yet written; the PDF's whole job
+  // A PDF is opened or closed: its renderer, the pages read from the
+  // bytes as they come; false when this program cannot write PDF files.
+  bool start_pdf();
+  bool end_pdf();
+  std::string pending_;  // file bytes not yet written or read into pages
+  std::unique_ptr<PdfDocument> pdf_;
+  std::unique_ptr<PageReader> pages_;
+  int pdf_pages_ = 0;
 };
 
 }  // namespace ny94::print

@@ -267,7 +267,8 @@ int read_options(Options& o, std::FILE* file, OptionsEnv& env) {
 // once they are on the disk (platform/safe_file.h), so that a stop at any
 // moment leaves the old file or the new one, never a part of either.
 void write_options(const Options& o, platform::Drives& drives) {
-  const std::string host = drives.resolve(kOptionsFile);
+  // Where start-up reads them: the name as spelled in the program directory.
+  const std::string host = drives.as_spelled(kOptionsFile);
   if (host.empty()) return;
   std::string error;
   platform::replace_file(host, options_text(o), error);
