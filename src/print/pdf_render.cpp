@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -14,10 +15,16 @@ namespace {
 
 constexpr double kPageWidth = 612;   // points: 8.5 inches
 constexpr double kPageHeight = 792;  // 11 inches
-constexpr double kCellWidth = 7.2;   // 10 characters an inch
-constexpr double kLineHeight = 12;   // 6 lines an inch
-constexpr double kLeftMargin = 18;   // a quarter inch, where a printer starts
-constexpr double kBaseline = 9.5;    // from the top of the line
+constexpr double kMargin = 18;       // a quarter inch: no mark comes nearer an edge
+// The page grid, 80 columns of 66 lines, drawn in printer units: 10
+// characters an inch across and lines of 12 points, then the whole grid is
+// pressed down to the printable height, so a page keeps its columns and its
+// lines their proportions.
+constexpr int kGridColumns = 80;
+constexpr double kCellWidth = 7.2;
+constexpr double kLineHeight = 12;
+constexpr double kBaseline = 9.5;  // from the top of the line
+constexpr double kLeftMargin = kMargin;
 constexpr const char* kFont = "DejaVu Sans Mono";
 
 cairo_status_t write_to_file(void* closure, const unsigned char* data, unsigned int length) {
@@ -35,6 +42,8 @@ double font_size_for_cells(cairo_t* cr) {
 
 void draw_line(cairo_t* cr, std::span<const PageCell> cells, int row) {
   const double baseline = row * kLineHeight + kBaseline;
+  // A printer prints nothing past its right margin.
+  cells = cells.first(std::min(cells.size(), static_cast<size_t>(kGridColumns)));
   // Runs of text between blanks, each placed at its own column, so that the
   // columns stay exact whatever the font's rounding.
   size_t c = 0;
@@ -44,19 +53,53 @@ void draw_line(cairo_t* cr, std::span<const PageCell> cells, int row) {
       continue;
     }
     const size_t start = c;
+    const bool bold = cells[c].bold;
     std::string run;
-    while (c < cells.size() && cells[c].glyph != U' ') platform::append_utf8(run, cells[c++].glyph);
-    cairo_move_to(cr, kLeftMargin + static_cast<double>(start) * kCellWidth, baseline);
+    while (c < cells.size() && cells[c].glyph != U' ' && cells[c].bold == bold) platform::append_utf8(run, cells[c++].glyph);
+    cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_move_to(cr, static_cast<double>(start) * kCellWidth, baseline);
     cairo_show_text(cr, run.c_str());
   }
   for (c = 0; c < cells.size(); ++c) {
     if (!cells[c].underline) continue;
     const size_t start = c;
     while (c < cells.size() && cells[c].underline) ++c;
-    cairo_move_to(cr, kLeftMargin + static_cast<double>(start) * kCellWidth, baseline + 1.5);
-    cairo_line_to(cr, kLeftMargin + static_cast<double>(c) * kCellWidth, baseline + 1.5);
+    cairo_move_to(cr, static_cast<double>(start) * kCellWidth, baseline + 1.5);
+    cairo_line_to(cr, static_cast<double>(c) * kCellWidth, baseline + 1.5);
   }
   cairo_stroke(cr);
+}
+
+// A laser form image's rules and boxes, under the text; nothing past the
+// grid's 80 columns.
+void draw_rules(cairo_t* cr, const std::vector<PageRule>& rules) {
+  constexpr double kPointsPerDot = 72.0 / 300;  // 30 by 50 dots a cell of 7.2 by 12 points
+  for (const PageRule& r : rules) {
+    const double right = std::min(r.x + r.width, kGridColumns * kColumnDots);
+    if (right <= r.x) continue;
+    cairo_rectangle(cr, r.x * kPointsPerDot, r.y * kPointsPerDot, (right - r.x) * kPointsPerDot, r.height * kPointsPerDot);
+  }
+  cairo_fill(cr);
+}
+
+// Where the grid goes on the sheet: its top and the factor that presses its
+// 66 lines into the height between the margins, measured from the font's
+// own extents, so the highest and the lowest glyph keep the margin too.
+struct GridPlacement {
+  double top = kMargin;
+  double squeeze = 1;
+};
+
+GridPlacement place_grid(cairo_t* cr) {
+  cairo_font_extents_t fe;
+  cairo_font_extents(cr, &fe);
+  const double above = std::max(0.0, fe.ascent - kBaseline);                        // over line 1
+  const double below = std::max(0.0, kBaseline + fe.descent - kLineHeight);        // under line 66
+  const double grid = kPageLines * kLineHeight + above + below;
+  GridPlacement g;
+  g.squeeze = std::min(1.0, (kPageHeight - 2 * kMargin) / grid);
+  g.top = kMargin + (kPageHeight - 2 * kMargin - grid * g.squeeze) / 2 + above * g.squeeze;
+  return g;
 }
 
 }  // namespace
@@ -69,8 +112,14 @@ bool render_pdf_pages(const std::vector<PrintedPage>& pages, std::FILE* file) {
   cairo_set_font_size(cr, font_size_for_cells(cr));
   cairo_set_line_width(cr, 0.6);
   cairo_set_source_rgb(cr, 0, 0, 0);
+  const GridPlacement grid = place_grid(cr);
   for (const PrintedPage& page : pages) {
+    cairo_save(cr);
+    cairo_translate(cr, kLeftMargin, grid.top);
+    cairo_scale(cr, 1, grid.squeeze);
+    draw_rules(cr, page.rules);
     for (int row = 0; row < kPageLines; ++row) draw_line(cr, page.line(row), row);
+    cairo_restore(cr);
     cairo_show_page(cr);
   }
   if (pages.empty()) cairo_show_page(cr);

@@ -1,7 +1,8 @@
 // A print job rendered into a PDF file with cairo: letter-size pages, 80
-// columns at 10 characters an inch and 66 lines at 6 lines an inch in DejaVu
-// Sans Mono, underlined cells underlined, code page 437 line and box
-// characters drawn as the same Unicode characters.
+// columns at 10 characters an inch and 66 lines in DejaVu Sans Mono, the
+// grid pressed down so that every mark stays a quarter inch inside each
+// edge; underlined cells underlined, code page 437 line and box characters
+// drawn as the same Unicode characters.
 #pragma once
 #include <cstdio>
 #include <string_view>

@@ -4,9 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "letters/correspondence.h"
 #include "platform/headless_console.h"
+#include "print/driver.h"
 #include "print/output.h"
 #include "print/print_job.h"
+#include "recalc/recalc.h"
+#include "screen/messages.h"
 #include "tool/tool.h"
 #include "tool/tool_files.h"
 #include "tool/tool_session.h"
@@ -17,7 +21,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: ny94tool print FILE.NY4 (--pdf OUT.pdf | --ldt OUT.LDT) [--mode draft|data|laser|graphic]\n"
-    "                      [--choice complete|letters|blank]\n";
+    "                      [--choice complete|letters|blank] [--keep-letters]\n";
 
 int usage(const std::string& why) { return report_usage(why, kUsage); }
 
@@ -34,6 +38,7 @@ struct PrintArgs {
   print::Destination destination = print::Destination::pdf;
   char mode = 0;
   char choice = '1';
+  bool keep_letters = false;  // a letter or statement kept with the return prints as it stands
 };
 
 char mode_of(std::string_view v) {
@@ -65,6 +70,8 @@ int print_command(int argc, const char* const* argv) {
       if (!(a.mode = mode_of(argv[++i]))) return usage("unknown mode " + std::string(argv[i]));
     } else if (arg == "--choice" && has_value) {
       if (!(a.choice = choice_of(argv[++i]))) return usage("unknown choice " + std::string(argv[i]));
+    } else if (arg == "--keep-letters") {
+      a.keep_letters = true;
     } else if (a.file.empty() && !arg.starts_with("--")) {
       a.file = arg;
     } else {
@@ -78,10 +85,17 @@ int print_command(int argc, const char* const* argv) {
   if (!start_session(session, argc > 0 ? argv[0] : nullptr, error)) return problem(a.file, error);
   if (!load_return_file(session, a.file, error)) return problem(a.file, error);
   model::Session& forms = session.program->forms;
+  // As F7 does before it prints: a return written elsewhere may carry no
+  // totals, or totals of other figures.
+  recalc::recalc_all(forms);
   settings::PrintSettings& p = forms.options.print;
   if (a.mode) p.form_print_mode = a.mode;
   p.print_choice = a.choice;
   p.pause_each_page = 'N';
+
+  // A letter kept with the return may state other figures than those just
+  // recalculated: it is built afresh unless the caller keeps it.
+  session.program->letters.kept = a.keep_letters ? letters::KeptDocuments::keep : letters::KeptDocuments::rebuild;
 
   print::Output out(forms);
   if (!out.open_host_file(a.out, a.destination)) return problem(a.out, "cannot be created");
@@ -105,6 +119,11 @@ int print_command(int argc, const char* const* argv) {
                                (layout.empty() ? "" : ": " + layout));
   }
   if (!out.close()) return problem(a.out, "could not be written");
+  if (job.laser_images_missing) {
+    const std::string_view message = screen::message_text(print::kMessageLaserMissing).substr(1);
+    std::fprintf(stderr, "ny94tool: %s: %.*s: no laser form image (.HP) was found; the Laser pages hold their data "
+                         "without the form\n", a.file.c_str(), static_cast<int>(message.size()), message.data());
+  }
   return kExitOk;
 }
 

@@ -29,11 +29,13 @@ struct ToolPrint : test::ProgramFixture, ::testing::Test {
   ToolPrint() {
     namespace fs = std::filesystem;
     fs::copy_file(fs::path(NY94_PROGRAM_DIR) / "ny94tool", dir.path() / "ny94tool");
-    // The IT-201 layout: the name line, the wages at their line, in Draft.
+    // The IT-201 layout: the name line, the wages and the total income at
+    // their lines, in Draft.
     test::write_layout(dir.path(), "IT201.P94",
                        section('1') + page_start('1') + "IT-201 1994" + kLineEnd + test::keyword(227, "NAME") +
                            kLineEnd + "Wages" + cmd(223, {40}) + cmd(225, {static_cast<uint8_t>(fl::IT201::wages.index)}) +
-                           kLineEnd + kPageEnd);
+                           kLineEnd + "Total" + cmd(223, {40}) +
+                           cmd(225, {static_cast<uint8_t>(fl::IT201::total_income.index)}) + kLineEnd + kPageEnd);
     // Start the program once for its catalogue and screens, then build and
     // save a return with it.
     EXPECT_EQ(run("Q"), 0);
@@ -60,7 +62,10 @@ TEST_F(ToolPrint, LdtHoldsThePrinterBytesOfTheReturn) {
   ASSERT_EQ(tool(arg("SMITH.NY4") + " --ldt " + arg("out.ldt")), 0) << err();
   const std::string ldt = test::read_file(path("out.ldt"));
   // The client letter and invoice follow the return (both switched on).
-  const std::string form = "IT-201 1994\r\nSMITH, JOHN\r\nWages" + std::string(34, ' ') + "    45,123.45\r\n\r\n\f";
+  // The saved return holds the wages but no total (as one written by
+  // another program may): the tool recalculates before it prints.
+  const std::string form = "IT-201 1994\r\nSMITH, JOHN\r\nWages" + std::string(34, ' ') + "    45,123.45\r\nTotal" +
+                           std::string(34, ' ') + "    45,123.45\r\n\r\n\f";
   EXPECT_EQ(ldt.substr(0, form.size()), form);
   EXPECT_NE(ldt.find("     Dear SMITH, JOHN:\r\n", form.size()), std::string::npos);
 }
