@@ -267,6 +267,54 @@ TEST(LayoutPreviews, KeywordsKeepWithinTheRoomTheCompilerAllows) {
   }
 }
 
+// Every page of the IT-201, on every driver and in every mode, starts from
+// the printer's normal state and page set-up (string K before the page's
+// first line end), prints its title in bold, on HP in the PC-8 symbol set;
+// the Draft headings are underlined only with the underline codes option.
+TEST(LayoutPreviews, EveryPageStartsFromThePrintersNormalState) {
+  SampleReturn sample(1);
+  ASSERT_EQ(sample.error, "");
+  shell::Program& p = *sample.session.program;
+  settings::PrintSettings& print = p.options.print;
+  for (char type : {'1', '4', '5'}) {
+    print.printer_type = type;
+    ASSERT_EQ(print::load_driver(p.forms), 1);
+    const std::string k(print.codes.sent('K')), bold(print.codes.sent('E')), underline(print.codes.sent('C'));
+    for (char mode : {'1', '2', '3', '4'}) {
+      for (char codes : {'N', 'Y'}) {
+        print.form_print_mode = mode;
+        print.underline_codes = codes;
+        std::string bytes;
+        ASSERT_EQ(sample.play(0, bytes), 1);
+        const std::string what = std::string("type ") + type + " mode " + mode + " underline " + codes;
+        int pages = 0;
+        for (size_t start = 0, end; (end = bytes.find('\f', start)) != std::string::npos; start = end + 1, ++pages) {
+          const std::string page = bytes.substr(start, end - start);
+          const size_t first_line = page.find('\n');
+          EXPECT_LT(page.find(k), first_line) << what << " page " << pages + 1;
+          if (type == '5' && mode != '2') {
+            EXPECT_NE(page.find("\x1b(10U"), std::string::npos) << what;
+          }
+          // Bold is on when the title prints (Laser: in the PCL form image,
+          // which means something on a LaserJet only).
+          if (mode != '2' && (mode != '3' || type == '5')) {
+            const size_t title = page.find("IT-201");
+            const size_t on = page.rfind(bold, title);
+            EXPECT_NE(on, std::string::npos) << what << " page " << pages + 1;
+            if (on != std::string::npos) {
+              EXPECT_EQ(page.substr(on, title - on).find(print.codes.sent('F')), std::string::npos) << what;
+            }
+          }
+        }
+        EXPECT_EQ(pages, 4) << what;
+        if (mode == '1') {
+          EXPECT_EQ(bytes.find(underline + "FILING") != std::string::npos, codes == 'Y') << what;
+        }
+      }
+    }
+  }
+}
+
 // A word of `pdftotext -bbox`: its text and box in points.
 struct Word {
   std::string text;

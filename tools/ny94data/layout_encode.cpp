@@ -116,6 +116,12 @@ struct Writer {
     text_end = it.kind == LayoutItem::kText ? it.column + it.width : 0;
     static const std::string_view kControlLetters = "LMIJEFGAB";  // 229 ... 237
     if (it.kind == LayoutItem::kControl) {
+      // At its own column, so that what it switches on starts there (an
+      // underline does not run under the blanks before it).
+      if (!(first && it.column == 1)) {
+        put(kGoColumn);
+        put(static_cast<uint8_t>(it.column));
+      }
       const char letter = it.text[0];
       if (letter == 'C') return put(238);
       if (letter == 'D') return put(239);
