@@ -213,15 +213,16 @@ void ensure_document(model::Session& f, Correspondence& c, bool letter) {
   if (basis == now || c.kept == KeptDocuments::keep) return;
   Document fresh{};
   build(fresh);
-  if (fresh != kept) {
-    if (c.kept == KeptDocuments::ask &&
-        !screen::ask_yes_no(f.screen, letter ? "Letter was built before the return changed. Build it afresh?"
-                                             : "Statement was built before the return changed. Build it afresh?"))
-      return;
-    kept = fresh;
-    r.saved = false;
-  }
+  // The answer holds for these figures: the question comes again only when
+  // they change again.
   basis = now;
+  if (fresh == kept) return;
+  if (c.kept == KeptDocuments::ask &&
+      !screen::ask_yes_no(f.screen, letter ? "Letter was built before the return changed. Build it afresh?"
+                                           : "Statement was built before the return changed. Build it afresh?"))
+    return;
+  kept = fresh;
+  r.saved = false;
 }
 
 }  // namespace

@@ -59,5 +59,26 @@ TEST(PrintedPages, BoxCharactersAreTheirUnicodeGlyphs) {
   EXPECT_EQ(pages[0].at(0, 2).glyph, U'╗');
 }
 
+// What a laser form image draws with: the cursor put in dots (text on the
+// line that holds the baseline), rectangle fills kept as rules, the cursor
+// pushed and popped so the data after the image print from where they were.
+TEST(PrintedPages, LaserImagePclPlacesTextAndRulesAndGivesTheCursorBack) {
+  const auto codes = codes_of("E=\"\x1b(s3B\"\nF=\"\x1b(s0B\"\n");
+  const auto pages = read_pages(
+      "\x1b&l2a0o6d0e66F\x1b&f0S\x1b*p60x140YCap\x1b(s3BB\x1b(s0B\x1b*p30x97Y\x1b*c90a2b0P\x1b*p0x0Y\x1b*c5a5b1P\x1b&f1S"
+      "DATA\r\n",
+      codes);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(text_of(pages[0], 2, 2, 4), "CapB") << "140 dots is line 3, 60 dots column 3";
+  EXPECT_FALSE(pages[0].at(2, 4).bold);
+  EXPECT_TRUE(pages[0].at(2, 5).bold);
+  ASSERT_EQ(pages[0].rules.size(), 1u) << "a pattern fill (1P) is not a black rule";
+  EXPECT_EQ(pages[0].rules[0].x, 30);
+  EXPECT_EQ(pages[0].rules[0].y, 97);
+  EXPECT_EQ(pages[0].rules[0].width, 90);
+  EXPECT_EQ(pages[0].rules[0].height, 2);
+  EXPECT_EQ(text_of(pages[0], 0, 0, 4), "DATA") << "the cursor popped back to the top";
+}
+
 }  // namespace
 }  // namespace ny94::print

@@ -81,6 +81,18 @@ TEST_F(ToolPrint, PdfTextHoldsTheFiguresAtTheirLines) {
   EXPECT_NE(text.substr(wages, text.find('\n', wages) - wages).find("45,123.45"), std::string::npos) << "on its line";
 }
 
+// Without laser form images a Laser print still holds its data; the tool
+// says on stderr that the forms are missing, and succeeds.
+TEST_F(ToolPrint, LaserPrintWithoutItsFormImagesSaysSoAndPrintsTheData) {
+  test::write_layout(dir.path(), "IT201.P94",
+                     section('2') + page_start('1') + cmd(244) + "IT2011*" + cmd(223, {40}) +
+                         cmd(225, {static_cast<uint8_t>(fl::IT201::wages.index)}) + kLineEnd + kPageEnd);
+  std::filesystem::remove(path("IT2011.HP"));
+  ASSERT_EQ(tool(arg("SMITH.NY4") + " --mode laser --choice complete --ldt " + arg("out.ldt")), 0) << err();
+  EXPECT_NE(err().find("Sheetcraft Software not installed: no laser form image"), std::string::npos) << err();
+  EXPECT_NE(test::read_file(path("out.ldt")).find("45,123.45"), std::string::npos);
+}
+
 TEST_F(ToolPrint, MissingLayoutExitsWithOneAndNamesIt) {
   std::filesystem::remove(path("IT201.P94"));
   EXPECT_EQ(tool(arg("SMITH.NY4") + " --ldt " + arg("out.ldt")), 1);
