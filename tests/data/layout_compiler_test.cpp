@@ -24,7 +24,7 @@ struct Fixture {
   Fixture() {
     Diagnostics d;
     compile_screen_source("form 4\npage 1\nfield 3 2 A 10 payee\nfield 4 2 $ 12 wages\nfield 5 2 Y 1 itemize\n"
-                          "field 6 2 B 1 status\n",
+                          "field 6 2 B 1 status\nfield 7 2 X 10 gifts\n",
                           "f4.scr", four, d);
     compile_screen_source("form 8\npage 1\nfield 3 2 $ 12 alloc\n", "f8.scr", eight, d);
     EXPECT_TRUE(d.ok()) << d.text();
@@ -176,6 +176,9 @@ TEST(LayoutCompiler, RefusesWithFileAndLine) {
       {"form 4\nsection draft\npage 1\n|<itemize=Y>\n|{SPOUSE}\n", "t.lay:5: unknown keyword \"SPOUSE\"\n"},
       {"form 4\nsection draft\npage 1\n|" + std::string(72, ' ') + "[wages]\n",
        "t.lay:4: \"wages\" at column 73 prints 13 characters: past the page line of 80\n"},
+      // Whole dollars print a place more than their width, as amounts do.
+      {"form 4\nsection draft\npage 1\n|" + std::string(70, ' ') + "[gifts]\n",
+       "t.lay:4: \"gifts\" at column 71 prints 11 characters: past the page line of 80\n"},
       {"form 4\nsection draft\npage 1\n|" + std::string(80, 'x') + "y\n",
        "t.lay:4: \"" + std::string(80, 'x') + "y\" at column 1 prints 81 characters: past the page line of 80\n"},
       {"form 4\nsection draft\npage 1\n|[wages]  line 1\n",
