@@ -25,18 +25,6 @@ class LettersEditor : public ProgramFixture, public ::testing::Test {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
-  // The last key read while `text` stood on row r, or -1.
-  long key_showing(int r, const std::string& text) {
-    for (size_t i = console().history.size(); i-- > 0;)
-      if (row_at_key(i, r).find(text) != std::string::npos) return static_cast<long>(i);
-    return -1;
-  }
-  // The first such key, or -1.
-  long first_key_showing(int r, const std::string& text) {
-    for (size_t i = 0; i < console().history.size(); ++i)
-      if (row_at_key(i, r).find(text) != std::string::npos) return static_cast<long>(i);
-    return -1;
-  }
 };
 
 TEST_F(LettersEditor, SavedSectionComesBackInTheNextRunWithLine120) {
@@ -47,7 +35,7 @@ TEST_F(LettersEditor, SavedSectionComesBackInTheNextRunWithLine120) {
   ASSERT_EQ(lines.size(), 121u);
   EXPECT_EQ(lines[0], "Tax Summary              ");
   EXPECT_EQ(lines[1], "EDITED LINE");
-  EXPECT_EQ(lines[2], "The results of your 1994 New York State return are below.  An");
+  EXPECT_EQ(lines[2], "Your 1994 results (an amount left blank does not apply to you):");
   EXPECT_EQ(lines[120], "LAST LINE");
   // The next run shows both.
   ASSERT_EQ(run(kLetters + "133{PGUP}{ESC}Y{ESC}{ESC}" + kOut), 0);

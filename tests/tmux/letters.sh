@@ -5,7 +5,6 @@
 # shown in the editor, page 8 by PgUp, the keyword screens by F5.
 # Argument: the program directory of the build.
 source "$(dirname "$0")/session.bash" "$1" letters
-keys() { tmux -L "$socket" send-keys -t t "$@"; sleep 0.2; }
 
 start "NY94_NOW='1995-03-07 10:30' '$work/ny94' -i; echo \"exit=\$?\"; sleep 30"
 
@@ -41,7 +40,8 @@ keys 5
 wait_for "Letter must first be created"
 keys 1
 wait_for "EDITING: Client Instruction Letter"
-wait_for "Dear SMITH, JOHN:"
+wait_for "Dear Client:"
+screen | grep -qF "SMITH, JOHN" || fail "the name line"
 screen | grep -qF "F2 Save" && fail "F2 Save while showing the letter"
 screen | grep -qF "March 07, 1995" || fail "the date"
 keys PageDown
