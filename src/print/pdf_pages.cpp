@@ -72,7 +72,10 @@ bool read_pcl(std::string_view rest, PclSequence& out) {
     if (i >= rest.size()) return false;
     const char p = rest[i++];
     const std::string number(rest.substr(start, i - 1 - start));
-    out.values.emplace_back(number.empty() ? 0.0 : std::atof(number.c_str()), static_cast<char>(std::tolower(p)));
+    // A value far off the page means nothing here; kept finite and small
+    // enough to turn into dots.
+    const double value = number.empty() ? 0.0 : std::clamp(std::atof(number.c_str()), -1e6, 1e6);
+    out.values.emplace_back(value, static_cast<char>(std::tolower(p)));
     if (p >= 'A' && p <= 'Z') break;
     if (p < 'a' || p > 'z') return false;
   }
