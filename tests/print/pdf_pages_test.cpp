@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "print/driver.h"
@@ -78,6 +80,27 @@ TEST(PrintedPages, LaserImagePclPlacesTextAndRulesAndGivesTheCursorBack) {
   EXPECT_EQ(pages[0].rules[0].width, 90);
   EXPECT_EQ(pages[0].rules[0].height, 2);
   EXPECT_EQ(text_of(pages[0], 0, 0, 4), "DATA") << "the cursor popped back to the top";
+}
+
+// On HP the normal state (241: A M D F J K) remembers the cursor with M and
+// K gives it back, so a long Graphic job, whose every value stands between
+// M and L, never fills the printer's stack of 20 places: the values of the
+// 30th page still print on their own lines.
+TEST(PrintedPages, TheNormalStateOfEveryPageLeavesTheHpCursorStackAsItWas) {
+  std::ifstream in(std::string(NY94_PROGRAM_DIR) + "/HP.DRV", std::ios::binary);
+  const auto codes = codes_of(std::string(std::istreambuf_iterator<char>(in), {}));
+  std::string page;
+  for (char letter : {'A', 'M', 'D', 'F', 'J', 'K'}) page += codes.sent(letter);
+  page += "HEAD\r\n" + std::string(codes.sent('M')) + "VALUE" + std::string(codes.sent('L')) + "\r\nNEXT\r\n\f";
+  std::string bytes;
+  for (int n = 0; n < 30; ++n) bytes += page;
+  const auto pages = read_pages(bytes, codes);
+  ASSERT_EQ(pages.size(), 30u);
+  for (const PrintedPage& p : pages) {
+    EXPECT_EQ(text_of(p, 0, 0, 4), "HEAD");
+    EXPECT_EQ(text_of(p, 1, 0, 5), "VALUE");
+    EXPECT_EQ(text_of(p, 2, 0, 4), "NEXT");
+  }
 }
 
 }  // namespace
