@@ -66,7 +66,7 @@ struct PclSequence {
 };
 
 bool read_pcl(std::string_view rest, PclSequence& out) {
-  if (rest.size() < 4 || rest[0] != kEsc || (rest[1] != '*' && rest[1] != '&')) return false;
+  if (rest.size() < 4 || rest[0] != kEsc || (rest[1] != '*' && rest[1] != '&' && rest[1] != '(')) return false;
   out.parameterised = rest[1];
   out.group = rest[2];
   size_t i = 3;
@@ -184,6 +184,13 @@ bool follow_pcl(const PclSequence& s, PageWriter& out) {
       if (p == 'y') y = value;
     }
     out.move_to_dots(x, y);
+    return true;
+  }
+  // The font's stroke weight, whatever the driver: a laser form image
+  // switches bold on and off in PCL.
+  if (s.parameterised == '(' && s.group == 's') {
+    for (const auto& [value, p] : s.values)
+      if (p == 'b') out.bold = value > 0;
     return true;
   }
   if (s.parameterised == '*' && s.group == 'c') {

@@ -64,10 +64,11 @@ TEST(PrintedPages, BoxCharactersAreTheirUnicodeGlyphs) {
 }
 
 // What a laser form image draws with: the cursor put in dots (text on the
-// line that holds the baseline), rectangle fills kept as rules, the cursor
-// pushed and popped so the data after the image print from where they were.
+// line that holds the baseline), the stroke weight, rectangle fills kept as
+// rules, the cursor pushed and popped so the data after the image print from
+// where they were.
 TEST(PrintedPages, LaserImagePclPlacesTextAndRulesAndGivesTheCursorBack) {
-  const auto codes = codes_of("E=\"\x1b(s3B\"\nF=\"\x1b(s0B\"\n");
+  const auto codes = codes_of("");  // bold from the PCL stroke weight, whatever the driver
   const auto pages = read_pages(
       "\x1b&l2a0o6d0e66F\x1b&f0S\x1b*p60x140YCap\x1b(s3BB\x1b(s0B\x1b*p30x97Y\x1b*c90a2b0P\x1b*p0x0Y\x1b*c5a5b1P\x1b&f1S"
       "DATA\r\n",
