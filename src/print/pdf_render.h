@@ -1,7 +1,9 @@
 // A print job rendered into a PDF file: letter-size pages, 80 columns at 10
-// characters an inch and 66 lines at 6 lines an inch in DejaVu Sans Mono,
-// underlined cells underlined, code page 437 line and box characters drawn
-// as the same Unicode characters.
+// characters an inch and 66 lines in DejaVu Sans Mono, the grid pressed
+// down so that every mark stays a quarter inch inside each edge; underlined
+// cells underlined, bold cells bold, the rules of a laser form image under
+// the text, code page 437 line and box characters drawn as the same Unicode
+// characters.
 //
 // The PDF library is linked only into the programs that write PDF files (the
 // program and ny94pdf); ny94tool is built without it and passes its PDF
@@ -13,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clock.h"
 #include "print/pdf_pages.h"
 #include "settings/printer_codes.h"
 
@@ -31,7 +34,9 @@ class PdfDocument {
 // False in a program built without the PDF library.
 bool pdf_library_linked();
 // A new document written into the file; null without the PDF library.
-std::unique_ptr<PdfDocument> open_pdf_document(std::FILE* file);
+// Its creation and modification dates are `date` when given (the program's
+// clock, so that a PDF is repeatable byte for byte).
+std::unique_ptr<PdfDocument> open_pdf_document(std::FILE* file, const platform::DateTime* date = nullptr);
 
 // Writes the pages of the job's bytes (at least one page, blank for an empty
 // job) to the open file; false when the library or the file failed.  Only in

@@ -128,6 +128,12 @@ Preparer preparer(const model::Session& f) {
   return p;
 }
 
+// a, separator, b; only the one that is not empty when the other is.
+std::string joined(const std::string& a, const char* separator, const std::string& b) {
+  if (a.empty()) return b;
+  return b.empty() ? a : a + separator + b;
+}
+
 std::string firm_or_name(const Preparer& p) {
   if (p.code == "X" && (p.firm.empty() || p.firm[0] == ' ')) return trim(p.name);
   return trim(p.firm);
@@ -140,7 +146,10 @@ bool preparer_keyword(const model::Session& f, std::string_view k, std::string& 
   if (std::find(std::begin(kKeys), std::end(kKeys), k) == std::end(kKeys)) return false;
   const Preparer p = preparer(f);
   const settings::PrintSettings& s = f.options.print;
-  if (k == "PADRX") out = (trim(p.addr) + " " + trim(p.city) + " " + trim(p.state)).substr(0, 40);
+  // The parts that are empty leave out the separators around them, so an
+  // empty address prints nothing rather than a lone comma.
+  const std::string city_state_zip = joined(joined(trim(p.city), " ", trim(p.state)), " ", trim(p.zip));
+  if (k == "PADRX") out = joined(joined(trim(p.addr), " ", trim(p.city)), " ", trim(p.state)).substr(0, 40);
   else if (k == "PSE") out = p.code;
   else if (k == "PSSN") out = trim(p.ssn);
   else if (k == "PNAM") out = firm_or_name(p);
@@ -151,8 +160,8 @@ bool preparer_keyword(const model::Session& f, std::string_view k, std::string& 
   else if (k == "PEID") out = trim(p.firm_id);
   else if (k == "PPH") out = trim(p.phone);
   else if (k == "PEIDorPSSN") out = trim(p.firm_id).empty() ? trim(p.ssn) : trim(p.firm_id);
-  else if (k == "PACSZ") out = trim(p.addr) + ", " + trim(p.city) + " " + trim(p.state) + " " + trim(p.zip);
-  else if (k == "PCSZ35") out = (trim(p.city) + " " + trim(p.state) + " " + trim(p.zip)).substr(0, 35);
+  else if (k == "PACSZ") out = joined(trim(p.addr), ", ", city_state_zip);
+  else if (k == "PCSZ35") out = city_state_zip.substr(0, 35);
   else if (k == "PREPDATE") {
     const std::string name = firm_or_name(p);
     out = s.date_preparer == 'Y' && !name.empty() ? today(f) : kEightBlanks;
