@@ -21,6 +21,7 @@ const char* tool_usage() {
          "commands:\n"
          "  calc FILE.NY4 [--save OUT.NY4]  recalculate the return and print it as JSON\n"
          "  dump FILE.NY4                   print the return as JSON as it was saved\n"
+         "  build IN.json OUT.NY4           write a return file from the JSON dump prints\n"
          "  check FILE.NY4                  list every problem of the return file\n"
          "  audit FILE.NY4 [--json]         the audit report of the return (exit 1 when it reports)\n"
          "  federal IN.json OUT.R94         write a federal return file from federal figures\n"
