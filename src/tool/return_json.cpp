@@ -9,6 +9,7 @@
 #include "model/session.h"
 #include "ny94/fields.h"
 #include "screen/screenfile.h"
+#include "tool/field_path.h"
 #include "tool/file_bookkeeping.h"
 #include "tool/json_text.h"
 
@@ -64,12 +65,7 @@ void append_value(std::string& out, const screen::FieldDesc& d) {
   }
 }
 
-bool select(model::Session& f, int copy_index) {
-  const int form = f.ret.copies.entries[static_cast<size_t>(copy_index)].form;
-  if (form < 1 || form >= screen::kFormCount || !screen::load_screen(f.screen, form)) return false;
-  screen::select_form(f.screen, form);
-  return model::select_copy(f, form, copy_index) == 1;
-}
+bool select(model::Session& f, int copy_index) { return select_copy_of(f, copy_index); }
 
 void append_member(std::string& out, const char* name, int64_t value) {
   out += name;
