@@ -13,6 +13,7 @@
 #include "recalc/compute_form.h"
 #include "recalc/recalc.h"
 #include "resident_fixture.h"
+#include "support/amounts.h"
 
 namespace ny94::test {
 namespace {
@@ -20,8 +21,6 @@ namespace {
 namespace X = fields::IT201X;
 namespace L = fields::IT201;
 namespace S = fields::IT200;
-
-constexpr int32_t dollars(int32_t d) { return d * 100; }
 
 std::string_view trimmed(std::string_view t) {
   while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
