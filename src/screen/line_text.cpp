@@ -1,6 +1,7 @@
 #include "screen/line_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "screen/packed.h"
@@ -32,6 +33,19 @@ std::string row_text(const Screen& s, int form, int page, int row) {
   return text;
 }
 
+// Without leader dots, colons and runs of blanks.
+std::string tidy(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  const size_t end = out.find_last_not_of(" .:");
+  if (end == std::string::npos) return std::string();
+  out.resize(end + 1);
+  return out;
+}
+
 }  // namespace
 
 int page_of_field(const Screen& s, int form, int field) {
@@ -57,22 +71,39 @@ std::string line_caption(const Screen& s, int form, int field) {
   const int page = page_of_field(s, form, field);
   if (page < 0) return std::string();
   const FieldDesc& d = s.store.forms.fields[static_cast<size_t>(field)];
-  std::string row = row_text(s, form, page, d.row).substr(0, d.column > 1 ? d.column - 1 : 0);
-  // Only the text that belongs to this field: from after the nearest
-  // field to its left.
   const PageRange r = page_range(s, form, page);
-  size_t from = 0;
-  for (int i = r.first_field; i < r.end_field; ++i) {
-    const FieldDesc& other = s.store.forms.fields[static_cast<size_t>(i)];
-    if (i == field || other.row != d.row || other.column >= d.column) continue;
-    from = std::max<size_t>(from, static_cast<size_t>(other.column - 1 + other.width));
-  }
-  row = row.substr(std::min(from, row.size()));
+  // The row's text left of the field, the fields standing there blanked,
+  // and where the text of this field begins: after the nearest field left
+  // of it.
+  auto left_text = [&](int row, int before, size_t& own_from) {
+    std::string text = row_text(s, form, page, row).substr(0, before > 1 ? static_cast<size_t>(before - 1) : 0);
+    own_from = 0;
+    for (int i = r.first_field; i < r.end_field; ++i) {
+      const FieldDesc& other = s.store.forms.fields[static_cast<size_t>(i)];
+      if (i == field || other.row != row || other.column >= before) continue;
+      const size_t end = std::min(text.size(), static_cast<size_t>(other.column - 1 + other.width));
+      for (size_t c = static_cast<size_t>(other.column - 1); c < end; ++c) text[c] = ' ';
+      own_from = std::max(own_from, end);
+    }
+    return text;
+  };
+  size_t own_from = 0;
+  std::string row = left_text(d.row, d.column, own_from);
   if (computed_line(s, form, field) && row.size() >= kMarkOffset) row[row.size() - kMarkOffset] = ' ';
-  const size_t end = row.find_last_not_of(" .:");
-  if (end == std::string::npos) return std::string();
-  row.resize(end + 1);
-  return row.substr(row.find_first_not_of(' '));
+  const std::string own = tidy(row.substr(std::min(own_from, row.size())));
+  // A line of its own (a line number, a letter, a capital) is named by its
+  // own text; the second amount of a row, or a row that goes on with the
+  // line above, by the row and the line's heading above it.
+  if (!own.empty() && !std::islower(static_cast<unsigned char>(own[0]))) return own;
+  const std::string whole = tidy(row);
+  if (!whole.empty() && !std::islower(static_cast<unsigned char>(whole[0]))) return whole;
+  for (int above = d.row - 1; above >= 1; --above) {
+    size_t unused = 0;
+    const std::string heading = tidy(left_text(above, kColumns + 1, unused));
+    if (!heading.empty() && std::isdigit(static_cast<unsigned char>(heading[0]))) return heading;
+    if (!heading.empty() && !std::islower(static_cast<unsigned char>(heading[0]))) break;
+  }
+  return whole.empty() ? own : whole;
 }
 
 }  // namespace ny94::screen

@@ -77,23 +77,4 @@ bool find_line(const model::Session& forms, const FieldPath& path, ReturnLine& l
   return false;
 }
 
-std::string line_name(const model::Session& forms, int copy_index, int field) {
-  const model::CopyEntry& e = forms.ret.copies.entries[static_cast<size_t>(copy_index)];
-  std::string out = std::to_string(e.form);
-  if (!is_main_form(e.form)) out += "#" + std::to_string(e.copy_number);
-  const char* const* names = fields::kFieldNames[e.form];
-  int count = 0;
-  while (names && names[count]) ++count;
-  out += ".";
-  out += field < count && *names[field] ? names[field] : std::to_string(field);
-  return out;
-}
-
-bool select_copy_of(model::Session& forms, int copy_index) {
-  const int form = forms.ret.copies.entries[static_cast<size_t>(copy_index)].form;
-  if (form < 1 || form >= screen::kFormCount || !screen::load_screen(forms.screen, form)) return false;
-  screen::select_form(forms.screen, form);
-  return model::select_copy(forms, form, copy_index) == 1;
-}
-
 }  // namespace ny94::tool

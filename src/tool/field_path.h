@@ -32,12 +32,4 @@ struct ReturnLine {
 // copy or the field).
 bool find_line(const model::Session& forms, const FieldPath& path, ReturnLine& line, std::string& error);
 
-// The line's name: "1.taxable_income", "26#2.w1_wages" (the copy number only
-// for supporting forms).
-std::string line_name(const model::Session& forms, int copy_index, int field);
-
-// Makes the copy the current form and its loaded copy; false when its
-// screen or record cannot be had.
-bool select_copy_of(model::Session& forms, int copy_index);
-
 }  // namespace ny94::tool

@@ -9,6 +9,7 @@
 #include "model/session.h"
 #include "ny94/fields.h"
 #include "screen/screenfile.h"
+#include "recalc/explain.h"
 #include "tool/field_path.h"
 #include "tool/file_bookkeeping.h"
 #include "tool/json_text.h"
@@ -65,7 +66,7 @@ void append_value(std::string& out, const screen::FieldDesc& d) {
   }
 }
 
-bool select(model::Session& f, int copy_index) { return select_copy_of(f, copy_index); }
+bool select(model::Session& f, int copy_index) { return recalc::select_copy_of(f, copy_index); }
 
 void append_member(std::string& out, const char* name, int64_t value) {
   out += name;

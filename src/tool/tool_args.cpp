@@ -25,6 +25,8 @@ const char* tool_usage() {
          "  set FILE.NY4 FORM[#COPY].NAME=VALUE... [--save OUT.NY4] [--override]\n"
          "                                  type values into named lines as form entry takes\n"
          "                                  them, recalculate and print the return as JSON\n"
+         "  explain FILE.NY4 FORM[#COPY].NAME [--json] [--depth N]\n"
+         "                                  how a line's amount is computed, from which lines\n"
          "  check FILE.NY4                  list every problem of the return file\n"
          "  audit FILE.NY4 [--json]         the audit report of the return (exit 1 when it reports)\n"
          "  federal IN.json OUT.R94         write a federal return file from federal figures\n"

@@ -5,6 +5,7 @@
 #include "tool/federal_commands.h"
 #include "tool/file_bookkeeping.h"
 #include "tool/tool_build.h"
+#include "tool/tool_explain.h"
 #include "tool/tool_set.h"
 #include "tool/batch.h"
 #include "tool/return_json.h"
@@ -70,6 +71,7 @@ int run_tool(int argc, const char* const* argv, const char* build_date) {
   if (argc > 1 && std::string(argv[1]) == "print") return print_command(argc, argv);
   if (argc > 1 && std::string(argv[1]) == "build") return build_command(argc, argv);
   if (argc > 1 && std::string(argv[1]) == "set") return set_command(argc, argv);
+  if (argc > 1 && std::string(argv[1]) == "explain") return explain_command(argc, argv);
   if (argc > 1 && is_federal_command(argv[1])) return run_federal_command(argc, argv);
   const ToolArgs args = parse_tool_args(argc, argv);
   const char* argv0 = argc > 0 ? argv[0] : nullptr;

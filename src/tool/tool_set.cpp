@@ -8,6 +8,7 @@
 #include "recalc/recalc.h"
 #include "screen/line_text.h"
 #include "screen/video.h"
+#include "recalc/explain.h"
 #include "tool/field_path.h"
 #include "tool/file_bookkeeping.h"
 #include "tool/return_json.h"
@@ -76,8 +77,8 @@ bool parse(int argc, const char* const* argv, SetArgs& args, std::string& error)
 // why not.
 std::string enter(ToolSession& session, const Assignment& a, bool override_lines) {
   model::Session& forms = session.program->forms;
-  const std::string name = line_name(forms, a.line.copy_index, a.line.field);
-  if (!select_copy_of(forms, a.line.copy_index)) return name + ": the copy cannot be read";
+  const std::string name = recalc::line_name(forms, a.line.copy_index, a.line.field);
+  if (!recalc::select_copy_of(forms, a.line.copy_index)) return name + ": the copy cannot be read";
   screen::FieldDesc& d = forms.screen.store.forms.fields[static_cast<size_t>(a.line.field)];
   if (d.is_protected() || d.value == nullptr) return name + ": the line is not one the preparer types on";
   uint8_t& flag = forms.screen.store.line_flags[a.line.field];

@@ -10,32 +10,34 @@ class ToolSetTest : public ToolTest {
   ToolRun set(const std::string& assignments) { return tool("set " + arg("SAMPLE.NY4") + " " + assignments); }
 };
 
-std::string field_of(const std::string& json, int copy, const f::Field& field) { return field_json(json, copy, field.index); }
+nlohmann::json value_of(const std::string& out, int copy, const f::Field& field) {
+  return field_of(parsed(out), copy, field.index)["value"];
+}
 
 // Each kind of field, as a preparer types it, stored as form entry stores it.
 TEST_F(ToolSetTest, EachKindOfFieldIsTypedInAsFormEntryTakesIt) {
   const struct {
     std::string assignment;
     f::Field field;
-    std::string stored;
+    nlohmann::json stored;
   } cases[] = {
-      {"1.yname=JANE", f::IT201::yname, "\"value\": \"JANE\""},
-      {"1.yssn=123456789", f::IT201::yssn, "\"value\": \"123-45-6789\""},
-      {"1.ybirth=03-14-34", f::IT201::ybirth, "\"value\": \"03/14/34\""},
-      {"1.status=2", f::IT201::status, "\"value\": \"2\""},
-      {"1.city_resident=y", f::IT201::city_resident, "\"value\": \"Y\""},
-      {"1.household=3", f::IT201::household, "\"value\": 3,"},
-      {"1.wages=45000.00", f::IT201::wages, "\"value\": 4500000,"},
-      {"'1.wages=$45000'", f::IT201::wages, "\"value\": 4500000,"},
-      {"1.wages=12.5", f::IT201::wages, "\"value\": 1250,"},
-      {"1.wages=-250.00", f::IT201::wages, "\"value\": -25000,"},
-      {"1.wages=", f::IT201::wages, "\"value\": 0,"},
+      {"1.yname=JANE", f::IT201::yname, "JANE"},
+      {"1.yssn=123456789", f::IT201::yssn, "123-45-6789"},
+      {"1.ybirth=03-14-34", f::IT201::ybirth, "03/14/34"},
+      {"1.status=2", f::IT201::status, "2"},
+      {"1.city_resident=y", f::IT201::city_resident, "Y"},
+      {"1.household=3", f::IT201::household, 3},
+      {"1.wages=45000.00", f::IT201::wages, 4500000},
+      {"'1.wages=$45000'", f::IT201::wages, 4500000},
+      {"1.wages=12.5", f::IT201::wages, 1250},
+      {"1.wages=-250.00", f::IT201::wages, -25000},
+      {"1.wages=", f::IT201::wages, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.assignment);
     const ToolRun r = set(c.assignment);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(field_of(r.out, 0, c.field).find(c.stored), std::string::npos) << field_of(r.out, 0, c.field);
+    EXPECT_EQ(value_of(r.out, 0, c.field), c.stored);
   }
 }
 
@@ -45,9 +47,8 @@ TEST_F(ToolSetTest, TheReturnIsRecalculatedAndSavedAsPrinted) {
   const ToolRun r = set("1.wages=1000.00 26#2.w1_wages=250.00 --save " + arg("OUT.NY4"));
   ASSERT_EQ(r.status, 0) << r.err;
   // Wages and the sample's overridden interest line.
-  EXPECT_NE(field_of(r.out, 0, f::IT201::total_income).find("\"value\": " + std::to_string(100000 + kInterest) + ","),
-            std::string::npos);
-  EXPECT_NE(field_of(r.out, 2, f::W2::w1_wages).find("\"value\": 25000,"), std::string::npos);
+  EXPECT_EQ(value_of(r.out, 0, f::IT201::total_income), 100000 + kInterest);
+  EXPECT_EQ(value_of(r.out, 2, f::W2::w1_wages), 25000);
   EXPECT_EQ(tool("dump " + arg("OUT.NY4")).out, r.out);
 }
 
@@ -61,8 +62,9 @@ TEST_F(ToolSetTest, AComputedLineTakesAValueOnlyWithOverride) {
   EXPECT_FALSE(std::filesystem::exists(file("OUT.NY4")));
   const ToolRun overridden = set("1.taxable_income=100.00 --override");
   ASSERT_EQ(overridden.status, 0) << overridden.err;
-  EXPECT_NE(field_of(overridden.out, 0, f::IT201::taxable_income).find("\"value\": 10000, \"flag\": 128"), std::string::npos)
-      << field_of(overridden.out, 0, f::IT201::taxable_income);
+  const nlohmann::json line = field_of(parsed(overridden.out), 0, f::IT201::taxable_income.index);
+  EXPECT_EQ(line["value"], 10000);
+  EXPECT_EQ(line["flag"], 128);
   const ToolRun total = set("1.total_income=5.00 --override");
   EXPECT_EQ(total.status, 1);
   EXPECT_NE(total.err.find("not one the preparer types on"), std::string::npos) << total.err;
