@@ -15,8 +15,14 @@ namespace {
 
 // What the program said while it worked on the return (usually nothing).
 void append_problems(std::string& out, ToolSession& s) {
+  // In the shape of check's problems; a message of the program has no
+  // place in a file.
   out += ", \"problems\": [";
-  if (s.program->ui.message_shown) append_json_string(out, message_line(s));
+  if (s.program->ui.message_shown) {
+    out += "{\"offset\": null, \"text\": ";
+    append_json_string(out, message_line(s));
+    out += '}';
+  }
   out += ']';
 }
 

@@ -1,4 +1,5 @@
 #include "tool/tool_audit.h"
+#include "tool/return_json.h"
 
 #include <cstdio>
 #include <string>
@@ -54,7 +55,7 @@ int audit_return_file(const std::string& host_path, bool json, const char* argv0
   if (json) {
     std::string out = "[";
     for (size_t i = 0; i < codes.size(); ++i) {
-      out += (i ? ",\n " : "") + std::string("{\"code\": ") + json_string(codes[i]) +
+      out += (i ? ",\n " : "") + std::string("{\"schema\": ") + std::to_string(kJsonSchema) + ", \"code\": " + json_string(codes[i]) +
              ", \"text\": " + json_string(message_text(drives, codes[i])) + "}";
     }
     out += "]\n";

@@ -69,9 +69,10 @@ TEST(ToolAudit, ReportAsTextAndAsJsonWithTheExitCode) {
 
   const ToolRun json = audit("--json " + missing);
   EXPECT_EQ(json.status, 1);
-  EXPECT_TRUE(json.out.starts_with("[{\"code\": \"014\", \"text\": \"014 The taxpayer's social security number is blank.\\n"))
+  EXPECT_TRUE(json.out.starts_with(
+      "[{\"schema\": 1, \"code\": \"014\", \"text\": \"014 The taxpayer's social security number is blank.\\n"))
       << json.out;
-  EXPECT_EQ(json.out.find("\"code\"", 10), std::string::npos) << "one message";
+  EXPECT_EQ(json.out.find("\"code\"", json.out.find("\"code\"") + 1), std::string::npos) << "one message";
 
   EXPECT_EQ(audit(shell_word(f.dir.str() + "/ABSENT.NY4")).status, 1);
   EXPECT_EQ(audit(clean + " --save x").status, 2);
