@@ -29,6 +29,8 @@ const char* tool_usage() {
          "                                  how a line's amount is computed, from which lines\n"
          "  check FILE.NY4                  list every problem of the return file\n"
          "  audit FILE.NY4 [--json]         the audit report of the return (exit 1 when it reports)\n"
+         "  print FILE.NY4 (--pdf OUT.pdf | --ldt OUT.LDT) [--mode M] [--choice C]\n"
+         "                                  print the return to a PDF or a print file\n"
          "  federal IN.json OUT.R94         write a federal return file from federal figures\n"
          "  import RETURN.NY4 FED.R94 [--save OUT.NY4] [--form it201|it200|it203]\n"
          "                                  import a federal return file and print the return\n"

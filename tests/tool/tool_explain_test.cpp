@@ -74,3 +74,19 @@ TEST_F(ToolExplainTest, AnUnknownLineExitsTwoNamingIt) {
 
 }  // namespace
 }  // namespace ny94::test
+
+namespace ny94::test {
+namespace {
+
+// Every command the tool runs is in its usage.
+TEST_F(ToolTest, TheUsageListsEveryCommand) {
+  const ToolRun r = tool("");
+  EXPECT_EQ(r.status, 2);
+  for (const char* command : {"calc", "dump", "build", "set", "explain", "check", "audit", "print", "federal", "import",
+                              "version"}) {
+    EXPECT_NE(r.err.find(std::string("\n  ") + command + " "), std::string::npos) << command << "\n" << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace ny94::test
