@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "model/copies.h"
 #include "model/session.h"
+#include "model/xref.h"
+#include "screen/screenfile.h"
 #include "recalc/recalc.h"
 #include "screen/line_text.h"
 #include "screen/video.h"
@@ -109,6 +112,15 @@ int set_command(int argc, const char* const* argv) {
     return report_problem(args.file, error);
   }
   model::Session& forms = session.program->forms;
+  // A supporting form the return does not have yet is added where the
+  // table hangs it, as the forms list adds it, when its first copy is named.
+  for (const Assignment& a : args.assignments) {
+    const int form = a.path.form;
+    if (form > 3 && form < screen::kFormCount && a.path.copy <= 1 && model::copies_of(forms, form).empty() &&
+        model::can_attach(forms, form) == 0 && model::create_copy_from_xref(forms, form) <= 0) {
+      return report_problem(args.file, a.text + ": the return has no room for another copy");
+    }
+  }
   // Every name is checked before anything is typed in.
   for (Assignment& a : args.assignments) {
     if (!find_line(forms, a.path, a.line, error)) {

@@ -52,6 +52,18 @@ TEST_F(ToolSetTest, TheReturnIsRecalculatedAndSavedAsPrinted) {
   EXPECT_EQ(tool("dump " + arg("OUT.NY4")).out, r.out);
 }
 
+// A supporting form the return has no copy of yet is added where the
+// table hangs it when its first copy is named.
+TEST_F(ToolSetTest, TheFirstCopyOfAFormIsAddedWhereTheTableHangsIt) {
+  const ToolRun r = set("10#1.renter=X");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json ret = parsed(r.out);
+  const nlohmann::json& added = ret["copies"].back();
+  EXPECT_EQ(added["form"], 10);
+  EXPECT_EQ(added["parent_form"], 1);
+  EXPECT_EQ(field_of(ret, added["index"].get<int>(), f::IT214::renter.index)["value"], "X");
+}
+
 // A computed line is refused unless --override, which flags it as F9 does
 // and keeps the value through the recalculation; a protected total is
 // never typed on.
@@ -90,7 +102,7 @@ TEST_F(ToolSetTest, RefusedValuesExitOneAndUnknownNamesExitTwo) {
       {"27.x=5", 2, "there is no form 27"},
       {"26.w1_wages=5", 2, "form 26 has 2 copies: name one as 26#COPY.w1_wages"},
       {"26#3.w1_wages=5", 2, "the return has no copy 3 of form 26"},
-      {"10.credit=5", 2, "the return has no copy of form 10"},
+      {"8.total_days=5", 2, "the return has no copy of form 8"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.assignment);
