@@ -21,6 +21,8 @@ class Recorder {
   // record of the memory block).
   virtual void read(const uint8_t* record, fields::Field f) = 0;
   virtual void wrote(const uint8_t* record, fields::Field f) = 0;
+  // A guarded line the computation left as it was.
+  virtual void kept(const uint8_t* record, fields::Field f) = 0;
   // A 32-bit value read or stored by its place: a line's bound place (a copy
   // posting its total to the line it hangs on) or a slot.
   virtual void read_at(const uint8_t* place) = 0;

@@ -86,6 +86,12 @@ void LineRecorder::note_write(LineKey line) {
 void LineRecorder::read(const uint8_t* record, fields::Field f) { note_read({copy_of_record(record), f.index}); }
 void LineRecorder::wrote(const uint8_t* record, fields::Field f) { note_write({copy_of_record(record), f.index}); }
 
+// What was read and named for a line that keeps its value goes with it.
+void LineRecorder::kept(const uint8_t*, fields::Field) {
+  window_.clear();
+  rules_.clear();
+}
+
 void LineRecorder::read_at(const uint8_t* place) {
   if (const int position = slot_at(place); position >= 0) return read_slot(position);
   LineKey line;

@@ -39,6 +39,7 @@ class LineRecorder : public model::Recorder {
 
   void read(const uint8_t* record, fields::Field f) override;
   void wrote(const uint8_t* record, fields::Field f) override;
+  void kept(const uint8_t* record, fields::Field f) override;
   void read_at(const uint8_t* place) override;
   void wrote_at(const uint8_t* place) override;
   void read_slot(int position) override;

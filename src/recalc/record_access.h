@@ -27,6 +27,7 @@ using model::slot;
 namespace noting {
 [[gnu::cold, gnu::noinline]] inline void read(const uint8_t* record, fields::Field f) { model::recorder()->read(record, f); }
 [[gnu::cold, gnu::noinline]] inline void wrote(const uint8_t* record, fields::Field f) { model::recorder()->wrote(record, f); }
+[[gnu::cold, gnu::noinline]] inline void kept(const uint8_t* record, fields::Field f) { model::recorder()->kept(record, f); }
 [[gnu::cold, gnu::noinline]] inline void read_at(const uint8_t* p) { model::recorder()->read_at(p); }
 [[gnu::cold, gnu::noinline]] inline void wrote_at(const uint8_t* p) { model::recorder()->wrote_at(p); }
 [[gnu::cold, gnu::noinline]] inline void read_slot(int position) { model::recorder()->read_slot(position); }
@@ -65,7 +66,7 @@ inline void write_slot(model::Session& forms, int position, int64_t v) {
 inline int64_t store_unless_guarded(model::Session& forms, int form, uint8_t* record, fields::Field f, int64_t v) {
   const bool kept = guarded(forms, form, f);
   const int64_t now = model::put_unless_guarded(forms, form, record, f, held(v));
-  if (model::recorder() && !kept) [[unlikely]] noting::wrote(record, f);
+  if (model::recorder()) [[unlikely]] (kept ? noting::kept : noting::wrote)(record, f);
   return now;
 }
 inline int64_t store_unless_guarded(model::Session& forms, int form, fields::Field f, int64_t v) {
