@@ -76,7 +76,7 @@ std::string run_one(const BatchCommand& command, Worker& w, const BatchOptions& 
       line += ']';
     }
   } else {
-    BatchItem item{w.session, file, bytes, options.summary};
+    BatchItem item{w.session, file, bytes, options.summary, &options};
     ok = command.run(item, line);
   }
   line += "}\n";
