@@ -98,8 +98,8 @@ TEST(ToolAudit, BatchGivesALineOfProblemsPerReturn) {
   std::stringstream text(r.out);
   for (std::string line; std::getline(text, line);) lines.push_back(json::parse(line));
   ASSERT_EQ(lines.size(), 3u) << r.out;
-  EXPECT_EQ(lines[0], json({{"file", clean}, {"problems", json::array()}}));
-  EXPECT_EQ(lines[1], json({{"file", missing}, {"problems", json::parse(audit("--json " + shell_word(missing)).out)}}));
+  EXPECT_EQ(lines[0], json({{"schema", 1}, {"file", clean}, {"problems", json::array()}}));
+  EXPECT_EQ(lines[1], json({{"schema", 1}, {"file", missing}, {"problems", json::parse(audit("--json " + shell_word(missing)).out)}}));
   EXPECT_EQ(lines[2]["file"], absent);
   EXPECT_TRUE(lines[2].contains("error")) << lines[2];
   EXPECT_EQ(audit("--json --jobs 1 " + files).out, r.out);
