@@ -4,6 +4,7 @@
 #include <string>
 
 #include "help/help_print.h"
+#include "platform/file_read.h"
 #include "platform/keys.h"
 #include "screen/keyboard.h"
 #include "screen/menu.h"
@@ -81,6 +82,12 @@ int load_text(model::Session& f, int topic, std::string_view file_name, HelpText
   const std::string name(file_name);
   std::FILE* file = f.machine.drives.open(name, "rb");
   if (file == nullptr) file = f.machine.drives.open("B:" + name, "rb");
+  // A help file far larger than its topics can be is damaged: as missing.
+  constexpr size_t kMaxHelpFileSize = 4u * 1024 * 1024;
+  if (file != nullptr && !platform::size_within(file, kMaxHelpFileSize)) {
+    std::fclose(file);
+    file = nullptr;
+  }
   if (file == nullptr) {
     screen::show_message(f.ui, 50);
     return 0;

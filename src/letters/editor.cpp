@@ -22,6 +22,7 @@ namespace {
 using namespace ny94::keys;
 
 constexpr std::array<int, 2> kKeywordHelpPages = {10, 11};
+constexpr int kMessageDiskFull = 5;   // "Diskette error (probably full)"
 
 // The editor page's fields bound for as long as the editor runs: the title,
 // the 15 line numbers and the 15 lines of the page shown.
@@ -135,8 +136,10 @@ void edit_document(model::Session& f, char section, char mode, Document& d) {
         break;
       case kF2:
         if (mode == 'E') {
-          save_section(f.machine.drives, section, d);
-          saved = true;
+          // A save that did not reach the disk is not a save: leaving asks.
+          const int written = save_section(f.machine.drives, section, d);
+          if (written < 0) screen::show_message(f.ui, kMessageDiskFull);
+          saved = written == 1;
         }
         break;
       case kF3: delete_line(d, line); redraw = true; break;

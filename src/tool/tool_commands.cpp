@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "recalc/recalc.h"
@@ -47,8 +49,9 @@ int show_return(const ToolArgs& args, const char* argv0) {
     file = bookkeeping_of(bytes, session.shapes);
   }
   if (!write_return_json(stdout, forms, from_file ? &file : nullptr)) {
+    const int reason = errno;
     const std::string message = message_line(session);
-    return problem(args.file, message.empty() ? "cannot write the output" : message);
+    return problem(args.file, message.empty() ? std::string("cannot write the output: ") + std::strerror(reason) : message);
   }
   return std::fflush(stdout) == 0 ? kExitOk : kExitProblems;
 }
@@ -65,9 +68,7 @@ int batch(const ToolArgs& args, const char* argv0) {
   return run_batch(*command, options);
 }
 
-}  // namespace
-
-int run_tool(int argc, const char* const* argv, const char* build_date) {
+int run_command(int argc, const char* const* argv, const char* build_date) {
   if (argc > 1 && std::string(argv[1]) == "print") return print_command(argc, argv);
   if (argc > 1 && std::string(argv[1]) == "build") return build_command(argc, argv);
   if (argc > 1 && std::string(argv[1]) == "set") return set_command(argc, argv);
@@ -94,6 +95,19 @@ int run_tool(int argc, const char* const* argv, const char* build_date) {
       return show_return(args, argv0);
   }
   return kExitUsage;
+}
+
+}  // namespace
+
+int run_tool(int argc, const char* const* argv, const char* build_date) {
+  const bool output_closed = open_closed_standard_descriptors();
+  // Only print and federal write no result to standard output.
+  const std::string command = argc > 1 ? argv[1] : "";
+  if (output_closed && command != "print" && command != "federal") {
+    std::fprintf(stderr, "ny94tool: standard output is closed: the result cannot be shown\n");
+    return kExitProblems;
+  }
+  return checked_output(run_command(argc, argv, build_date));
 }
 
 }  // namespace ny94::tool

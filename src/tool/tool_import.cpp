@@ -70,7 +70,9 @@ int run_import(const ImportArgs& args, const char* argv0) {
   }
   const std::string dos = session.machine.drives.dos_path_of(fs::absolute(args.federal, ec).lexically_normal().string());
   if (dos.empty()) return problem(args.federal, "cannot name the file");
-  if (import::import_federal_file(p.forms, dos) != 1) return problem(args.federal, message_line(session));
+  std::string why;
+  if (import::import_federal_file(p.forms, dos, nullptr, &why) != 1)
+    return problem(args.federal, why.empty() ? message_line(session) : message_line(session) + ": " + why);
   FileBookkeeping saved;
   if (!args.save.empty() && !save_return_file(session, args.save, error, &saved)) return problem(args.save, error);
   if (!write_return_json(stdout, p.forms, args.save.empty() ? nullptr : &saved)) {
