@@ -8,7 +8,7 @@ source "$(dirname "$0")/session.bash" "$1" stmt
 row() { screen | sed -n "$1p"; }
 cursor() { tmux -L "$socket" display -p -t t '#{cursor_y} #{cursor_x}'; }
 
-start "NY94_NOW='1995-04-15 10:30' '$work/ny94' -i; echo \"exit=\$?\"; sleep 30"
+start "NY94_ALT_WAIT=500 NY94_NOW='1995-04-15 10:30' '$work/ny94' -i; echo \"exit=\$?\"; sleep 30"
 
 new_it201
 keys PageDown
@@ -16,7 +16,7 @@ wait_for "PG  2 of"
 keys PageDown
 wait_for "FEDERAL INCOME AND ADJUSTMENTS"
 # Line 17's amount: the last stop of the page.
-keys Home
+send Home  # already on the first stop: nothing may move
 for _ in $(seq 1 17); do keys Tab; done
 [ "$(cursor)" = "19 65" ] || fail "the cursor is not on line 17's amount: $(cursor)"
 keys F6
@@ -27,7 +27,10 @@ wait_for "SECOND"
 keys BTab BTab BTab BTab
 [ "$(cursor)" = "5 7" ] || fail "the cursor is not on line 1: $(cursor)"
 
-keys Escape
+# Esc alone waits for the key that may follow it, so the pause is the
+# preparer's own and nothing on the screen marks its end.
+send Escape
+sleep 0.2
 keys "'"
 wait_for "3.   SECOND"
 row 6 | grep -qF "1.   ______" || fail "line 1 is not blank after the insert"

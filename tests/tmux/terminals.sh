@@ -6,7 +6,13 @@
 # Argument: the program directory of the build.
 source "$(dirname "$0")/session.bash" "$1" terms
 row() { screen | sed -n "$1p"; }
-restart() { tmux -L "$socket" kill-server 2>/dev/null; sleep 0.2; }
+# Ends the session's server and waits until it is gone, so the next start
+# gets a server of its own.
+restart() {
+  tmux -L "$socket" kill-server 2>/dev/null
+  server_gone() { ! tmux -L "$socket" has-session 2>/dev/null; }
+  poll server_gone || fail "the tmux server did not end"
+}
 
 # 80x24: a pane cannot grow, so the 25 rows are shown from row 2 on.
 tmux -L "$socket" -f /dev/null new-session -d -s t -x 80 -y 24 \
