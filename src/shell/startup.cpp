@@ -146,6 +146,7 @@ int start_up(Program& p, int argc, const char* const* argv) {
   model::install_record_activation(p.forms);
   forms::install_statement_commands(p.forms);
   install_entry_commands(p);
+  install_screen_help(p);
   load_options(p);
   screen::save_cursor_shape(p.ui);
   screen::set_cursor_hidden(p.ui, true);

@@ -81,3 +81,22 @@ start() {
   tmux -L "$socket" -f /dev/null new-session -d -s t -x 80 -y 25 "$1"
   tmux -L "$socket" set -g status off >/dev/null
 }
+# Sends keys as a user types them.
+keys() { tmux -L "$socket" send-keys -t t "$@"; sleep 0.2; }
+# From the main menu to page 1 of a new IT-201.
+new_it201() {
+  wait_for "MAIN MENU"
+  keys 1
+  wait_for "TAX RETURN MENU"
+  keys 1
+  wait_for "PG  1 of"
+}
+# Leaves form entry without saving and the program from the main menu.
+quit_unsaved() {
+  keys F10
+  wait_for "OK to quit without saving tax return?"
+  keys y
+  wait_for "MAIN MENU"
+  keys F10
+  wait_for "exit=0"
+}
