@@ -32,7 +32,10 @@ bool link_unnamed(int fd, const std::string& path) {
 
 std::string temporary_name(const std::string& dir) {
   char stem[40];
-  std::snprintf(stem, sizeof stem, "/NY94T%X.$$$", static_cast<unsigned>(::getpid()));
+  // The writing thread's id, not the process's: the threads of a batch
+  // replace files in one directory at once.  While the thread lives no
+  // other writer has its id, and `kill` answers for it as for a process.
+  std::snprintf(stem, sizeof stem, "/NY94T%X.$$$", static_cast<unsigned>(::gettid()));
   return (dir == "/" ? std::string() : dir) + stem;
 }
 

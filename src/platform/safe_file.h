@@ -64,8 +64,8 @@ class SafeFile {
 // The whole of `bytes` in place of the host file, as above.
 bool replace_file(const std::string& host_target, std::string_view bytes, std::string& error, mode_t mode = 0666);
 
-// The temporary names of this helper ("NY94T<pid>.$$$") in a directory
-// whose process has ended: a run killed between naming its new file and
+// The temporary names of this helper ("NY94T<id>.$$$", the id of the
+// writing thread) in a directory whose thread has ended: a run killed between naming its new file and
 // the rename leaves one behind.  Removed.
 void remove_stale_temporaries(const std::string& dir);
 

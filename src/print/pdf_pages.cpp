@@ -158,7 +158,9 @@ class PageWriter {
   }
   void new_page() {
     eject_(page_);
-    page_ = PrintedPage();  // whatever a page holds, blank again
+    // Whatever a page holds, blank again, in the same memory.
+    std::fill(page_.cells.begin(), page_.cells.end(), PageCell{});
+    page_.rules.clear();
     written_ = false;
     row_ = 0;
     column_ = 0;

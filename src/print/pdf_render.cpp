@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cctype>
 #include <cstdio>
@@ -44,36 +45,6 @@ double font_size_for_cells(cairo_t* cr) {
     return e.x_advance > 0 ? 10 * kCellWidth / e.x_advance : 12;
   }();
   return size;
-}
-
-void draw_line(cairo_t* cr, const std::string& font, std::span<const PageCell> cells, int row) {
-  const double baseline = row * kLineHeight + kBaseline;
-  // A printer prints nothing past its right margin.
-  cells = cells.first(std::min(cells.size(), static_cast<size_t>(kGridColumns)));
-  // Runs of text between blanks, each placed at its own column, so that the
-  // columns stay exact whatever the font's rounding.
-  size_t c = 0;
-  while (c < cells.size()) {
-    if (cells[c].glyph == U' ') {
-      ++c;
-      continue;
-    }
-    const size_t start = c;
-    const bool bold = cells[c].bold;
-    std::string run;
-    while (c < cells.size() && cells[c].glyph != U' ' && cells[c].bold == bold) platform::append_utf8(run, cells[c++].glyph);
-    cairo_select_font_face(cr, font.c_str(), CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_move_to(cr, static_cast<double>(start) * kCellWidth, baseline);
-    cairo_show_text(cr, run.c_str());
-  }
-  for (c = 0; c < cells.size(); ++c) {
-    if (!cells[c].underline) continue;
-    const size_t start = c;
-    while (c < cells.size() && cells[c].underline) ++c;
-    cairo_move_to(cr, static_cast<double>(start) * kCellWidth, baseline + 1.5);
-    cairo_line_to(cr, static_cast<double>(c) * kCellWidth, baseline + 1.5);
-  }
-  cairo_stroke(cr);
 }
 
 // A laser form image's rules and boxes, under the text; nothing past the
@@ -129,12 +100,142 @@ std::string font_of_this_thread() {
   return name;
 }
 
-void draw_page(cairo_t* cr, const std::string& font, const GridPlacement& grid, const PrintedPage& page) {
+// The byte of the code page whose glyph is the code point, found in a table
+// sorted once a process; 0 when the code page has none.
+uint8_t code_page_byte(char32_t code_point) {
+  if (code_point >= U' ' && code_point < 127) return static_cast<uint8_t>(code_point);
+  using Entry = std::pair<char32_t, uint8_t>;
+  static const std::array<Entry, 256> by_code_point = [] {
+    std::array<Entry, 256> table;
+    for (int b = 0; b < 256; ++b) table[static_cast<size_t>(b)] = {platform::cp437_to_unicode(static_cast<uint8_t>(b)), static_cast<uint8_t>(b)};
+    std::sort(table.begin(), table.end());
+    return table;
+  }();
+  const auto at = std::lower_bound(by_code_point.begin(), by_code_point.end(), Entry{code_point, 0});
+  return at != by_code_point.end() && at->first == code_point ? at->second : 0;
+}
+
+// One style of this thread's font (see font_of_this_thread), with the glyph
+// of every character of the code page looked up once, so that a page's text
+// goes to the library as glyphs, never as text to be looked up again.
+class FontStyle {
+ public:
+  explicit FontStyle(bool bold)
+      : face_(cairo_toy_font_face_create(font_of_this_thread().c_str(), CAIRO_FONT_SLANT_NORMAL,
+                                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL)) {
+    cairo_matrix_t size, identity;
+    cairo_matrix_init_scale(&size, 10, 10);
+    cairo_matrix_init_identity(&identity);
+    cairo_font_options_t* options = cairo_font_options_create();
+    font_ = cairo_scaled_font_create(face_, &size, &identity, options);
+    cairo_font_options_destroy(options);
+    for (int b = 0; b < 256; ++b) by_byte_[static_cast<size_t>(b)] = look_up(platform::cp437_to_unicode(static_cast<uint8_t>(b)));
+  }
+  ~FontStyle() {
+    cairo_scaled_font_destroy(font_);
+    cairo_font_face_destroy(face_);
+  }
+  FontStyle(const FontStyle&) = delete;
+  FontStyle& operator=(const FontStyle&) = delete;
+
+  cairo_font_face_t* face() const { return face_; }
+  unsigned long glyph(char32_t code_point) const {
+    const uint8_t b = code_page_byte(code_point);
+    return b != 0 ? by_byte_[b] : look_up(code_point);
+  }
+
+ private:
+  // The glyph the library itself would show for the character.
+  unsigned long look_up(char32_t code_point) const {
+    std::string utf8;
+    platform::append_utf8(utf8, code_point);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    unsigned long index = 0;
+    if (cairo_scaled_font_text_to_glyphs(font_, 0, 0, utf8.data(), static_cast<int>(utf8.size()), &glyphs, &count, nullptr,
+                                         nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+        count > 0)
+      index = glyphs[0].index;
+    cairo_glyph_free(glyphs);
+    return index;
+  }
+
+  cairo_font_face_t* face_;
+  cairo_scaled_font_t* font_;
+  std::array<unsigned long, 256> by_byte_{};
+};
+
+const FontStyle& style_of_this_thread(bool bold) {
+  thread_local const FontStyle normal(false), heavy(true);
+  return bold ? heavy : normal;
+}
+
+// A page's text, gathered into as few calls into the library as keep it in
+// reading order: one for each stretch of the same style, from the top left
+// on.  Each glyph stands at its own cell, so the columns stay exact whatever
+// the font's rounding, and carries its character for text extraction, a
+// cluster a glyph.  Kept by the document, so that its buffers serve every
+// page.
+class PageText {
+ public:
+  void add(cairo_t* cr, bool bold, char32_t code_point, double x, double y) {
+    if (bold != bold_) show(cr);
+    bold_ = bold;
+    glyphs_.push_back({style_of_this_thread(bold).glyph(code_point), x, y});
+    const size_t before = utf8_.size();
+    platform::append_utf8(utf8_, code_point);
+    clusters_.push_back({static_cast<int>(utf8_.size() - before), 1});
+  }
+  // Draws what was gathered.
+  void show(cairo_t* cr) {
+    if (glyphs_.empty()) return;
+    cairo_set_font_face(cr, style_of_this_thread(bold_).face());
+    cairo_show_text_glyphs(cr, utf8_.data(), static_cast<int>(utf8_.size()), glyphs_.data(),
+                           static_cast<int>(glyphs_.size()), clusters_.data(), static_cast<int>(clusters_.size()),
+                           cairo_text_cluster_flags_t{});
+    glyphs_.clear();
+    clusters_.clear();
+    utf8_.clear();
+  }
+
+ private:
+  bool bold_ = false;
+  std::vector<cairo_glyph_t> glyphs_;
+  std::vector<cairo_text_cluster_t> clusters_;
+  std::string utf8_;
+};
+
+// The page's rules, then its text, then its underlines.
+void draw_page(cairo_t* cr, const GridPlacement& grid, const PrintedPage& page, PageText& text) {
   cairo_save(cr);
   cairo_translate(cr, kLeftMargin, grid.top);
   cairo_scale(cr, 1, grid.squeeze);
   draw_rules(cr, page.rules);
-  for (int row = 0; row < kPageLines; ++row) draw_line(cr, font, page.line(row), row);
+  bool underlined = false;
+  for (int row = 0; row < kPageLines; ++row) {
+    const double baseline = row * kLineHeight + kBaseline;
+    // A printer prints nothing past its right margin.
+    const std::span<const PageCell> cells = page.line(row).first(kGridColumns);
+    for (size_t c = 0; c < cells.size(); ++c) {
+      underlined = underlined || cells[c].underline;
+      if (cells[c].glyph != U' ') text.add(cr, cells[c].bold, cells[c].glyph, static_cast<double>(c) * kCellWidth, baseline);
+    }
+  }
+  text.show(cr);
+  if (underlined) {
+    for (int row = 0; row < kPageLines; ++row) {
+      const double under = row * kLineHeight + kBaseline + 1.5;
+      const std::span<const PageCell> cells = page.line(row).first(kGridColumns);
+      for (size_t c = 0; c < cells.size(); ++c) {
+        if (!cells[c].underline) continue;
+        const size_t start = c;
+        while (c < cells.size() && cells[c].underline) ++c;
+        cairo_move_to(cr, static_cast<double>(start) * kCellWidth, under);
+        cairo_line_to(cr, static_cast<double>(c) * kCellWidth, under);
+      }
+    }
+    cairo_stroke(cr);
+  }
   cairo_restore(cr);
 }
 
@@ -150,7 +251,7 @@ class CairoDocument final : public PdfDocument {
       cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATE_DATE, stamp);
       cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_MOD_DATE, stamp);
     }
-    cairo_select_font_face(cr_, font_.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cr_, style_of_this_thread(false).face());
     cairo_set_font_size(cr_, font_size_for_cells(cr_));
     cairo_set_line_width(cr_, 0.6);
     cairo_set_source_rgb(cr_, 0, 0, 0);
@@ -161,7 +262,7 @@ class CairoDocument final : public PdfDocument {
   }
   void add_page(const PrintedPage& page) override {
     if (!cr_) return;
-    draw_page(cr_, font_, grid_, page);
+    draw_page(cr_, grid_, page, text_);
     cairo_show_page(cr_);
     ++pages_;
   }
@@ -178,10 +279,10 @@ class CairoDocument final : public PdfDocument {
   }
 
  private:
-  const std::string font_ = font_of_this_thread();
   cairo_surface_t* surface_;
   cairo_t* cr_;
   GridPlacement grid_;
+  PageText text_;
   int pages_ = 0;
   bool ok_ = false;
 };
