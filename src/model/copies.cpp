@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/forms.h"
 #include "model/activate.h"
 #include "model/formhdlr_assert.h"
 #include "model/session.h"
@@ -22,7 +23,6 @@ constexpr int kStatementTitle = 46;    // offset of the title in a statement rec
 constexpr int kDescriptionWidth = 20;
 constexpr uint8_t kCopyIndexBits = 0x7F;
 
-bool is_main_form(int form) { return form >= 1 && form <= 3; }
 bool is_supporting(int form) { return form >= 4 && form < screen::kFormCount; }
 bool multi_copy(const Session& f, int form) { return f.screen.forms[form].max_copies > 1; }
 
@@ -116,7 +116,7 @@ int find_copy(const Session& f, int form, int copy_number) {
 }
 
 int select_copy(Session& f, int form, int copy) {
-  if (!is_supporting(form) && !is_main_form(form)) return 0;
+  if (!is_supporting(form) && !base::is_main_form(form)) return 0;
   if (copy < 0 || copy > f.ret.copies.count) return 0;
   screen::FormEntry& e = f.screen.forms[form];
   if (e.max_copies <= 1 || e.loaded_copy == 0) {
@@ -151,7 +151,7 @@ int create_copy_from_xref(Session& f, int form) {
   }
 
   make_form_current(f, where.parent);
-  const int parent = is_main_form(where.parent) ? 0 : find_copy(f, where.parent, 1);
+  const int parent = base::is_main_form(where.parent) ? 0 : find_copy(f, where.parent, 1);
   const int index = append_copy(f, form, parent, where.primary_line, where.secondary_line, where.primary_line);
 
   screen::load_screen(f.screen, form);

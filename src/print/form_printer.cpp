@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/forms.h"
 #include "model/copies.h"
 #include "model/session.h"
 #include "platform/headless_console.h"
@@ -20,10 +21,8 @@ namespace {
 
 constexpr uint8_t kLineEnd = 221, kPageStart = 228, kPageEnd = 240, kMarkPage = 224;
 
-bool is_main_form(int form) { return form >= 1 && form <= 3; }
-
 char print_method(const model::Session& f, int form) {
-  if (is_main_form(form)) return 'X';
+  if (base::is_main_form(form)) return 'X';
   return f.screen.forms[static_cast<size_t>(form)].kind == 'Y' ? 'Y' : 'N';
 }
 
@@ -74,7 +73,7 @@ FormPrinter::FormPrinter(model::Session& f, Output& out, const MergeContext& mer
 int FormPrinter::print_copy(int copy_index) {
   const int form = f_.ret.copies.entries[static_cast<size_t>(copy_index)].form;
   model::make_form_current(f_, form);
-  if (!is_main_form(form)) model::select_copy(f_, form, copy_index);
+  if (!base::is_main_form(form)) model::select_copy(f_, form, copy_index);
   return print_form(form, false);
 }
 
@@ -226,7 +225,7 @@ void FormPrinter::page_start(uint8_t page) {
   screen::put_text(ui, 11, 42, "of ");
   screen::put_text(ui, 11, 45, title);
   if (!blank_ && mode_ == '2' && (form_ == 1 || print_method(f_, form_) == 'N')) screen::select_form(f_.screen, form_);
-  if (p.print_empty_pages != 'Y' && !blank_ && !is_main_form(form_) && page_is_empty()) return;
+  if (p.print_empty_pages != 'Y' && !blank_ && !base::is_main_form(form_) && page_is_empty()) return;
   out_.setup();
   if (key_ == '2' && p.vertical < 0)
     for (int i = 0; i < -p.vertical; ++i) out_.bytes("\r\n");

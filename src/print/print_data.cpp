@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/text_trim.h"
 #include "model/copies.h"
 #include "model/posting_area.h"
 #include "model/record_access.h"
@@ -26,12 +27,6 @@ constexpr int first = 0, last = 21, ssn = 42, occupation = 54, spouse_first = 97
 constexpr int use_config = 1213, prep_code = 1214, firm = 1215, firm_id = 1246, prep_name = 1258, prep_addr = 1289,
               prep_city = 1320, prep_state = 1341, prep_zip = 1344, prep_ssn = 1355, prep_phone = 1367;
 }  // namespace main
-
-std::string trim(std::string_view s) {
-  const size_t a = s.find_first_not_of(' ');
-  if (a == std::string_view::npos) return {};
-  return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
-}
 
 // A NUL-ended text of a record (at most `limit` bytes).
 std::string text_at(const uint8_t* record, size_t size, int offset, size_t limit = 64) {
@@ -129,8 +124,8 @@ Preparer preparer(const model::Session& f) {
 }
 
 std::string firm_or_name(const Preparer& p) {
-  if (p.code == "X" && (p.firm.empty() || p.firm[0] == ' ')) return trim(p.name);
-  return trim(p.firm);
+  if (p.code == "X" && (p.firm.empty() || p.firm[0] == ' ')) return base::trimmed(p.name);
+  return base::trimmed(p.firm);
 }
 
 bool preparer_keyword(const model::Session& f, std::string_view k, std::string& out) {
@@ -140,25 +135,25 @@ bool preparer_keyword(const model::Session& f, std::string_view k, std::string& 
   if (std::find(std::begin(kKeys), std::end(kKeys), k) == std::end(kKeys)) return false;
   const Preparer p = preparer(f);
   const settings::PrintSettings& s = f.options.print;
-  if (k == "PADRX") out = (trim(p.addr) + " " + trim(p.city) + " " + trim(p.state)).substr(0, 40);
+  if (k == "PADRX") out = (base::trimmed(p.addr) + " " + base::trimmed(p.city) + " " + base::trimmed(p.state)).substr(0, 40);
   else if (k == "PSE") out = p.code;
-  else if (k == "PSSN") out = trim(p.ssn);
+  else if (k == "PSSN") out = base::trimmed(p.ssn);
   else if (k == "PNAM") out = firm_or_name(p);
-  else if (k == "PADR") out = trim(p.addr);
-  else if (k == "PCTY") out = trim(p.city);
-  else if (k == "PST") out = trim(p.state);
-  else if (k == "PZIP") out = trim(p.zip);
-  else if (k == "PEID") out = trim(p.firm_id);
-  else if (k == "PPH") out = trim(p.phone);
-  else if (k == "PEIDorPSSN") out = trim(p.firm_id).empty() ? trim(p.ssn) : trim(p.firm_id);
-  else if (k == "PACSZ") out = trim(p.addr) + ", " + trim(p.city) + " " + trim(p.state) + " " + trim(p.zip);
-  else if (k == "PCSZ35") out = (trim(p.city) + " " + trim(p.state) + " " + trim(p.zip)).substr(0, 35);
+  else if (k == "PADR") out = base::trimmed(p.addr);
+  else if (k == "PCTY") out = base::trimmed(p.city);
+  else if (k == "PST") out = base::trimmed(p.state);
+  else if (k == "PZIP") out = base::trimmed(p.zip);
+  else if (k == "PEID") out = base::trimmed(p.firm_id);
+  else if (k == "PPH") out = base::trimmed(p.phone);
+  else if (k == "PEIDorPSSN") out = base::trimmed(p.firm_id).empty() ? base::trimmed(p.ssn) : base::trimmed(p.firm_id);
+  else if (k == "PACSZ") out = base::trimmed(p.addr) + ", " + base::trimmed(p.city) + " " + base::trimmed(p.state) + " " + base::trimmed(p.zip);
+  else if (k == "PCSZ35") out = (base::trimmed(p.city) + " " + base::trimmed(p.state) + " " + base::trimmed(p.zip)).substr(0, 35);
   else if (k == "PREPDATE") {
     const std::string name = firm_or_name(p);
     out = s.date_preparer == 'Y' && !name.empty() ? today(f) : kEightBlanks;
   } else if (k == "TPDATE") out = s.date_taxpayer == 'Y' ? today(f) : kEightBlanks;
   else if (k == "TSDATE")
-    out = s.date_taxpayer == 'Y' && !trim(main_text(f, main::spouse_first, 20)).empty() ? today(f) : kEightBlanks;
+    out = s.date_taxpayer == 'Y' && !base::trimmed(main_text(f, main::spouse_first, 20)).empty() ? today(f) : kEightBlanks;
   return true;
 }
 
@@ -187,12 +182,12 @@ std::string es_sum(const model::Session& f, int a, int b) {
 
 std::string name_line(std::string_view last, std::string_view first, std::string_view spouse_first,
                       std::string_view spouse_last) {
-  std::string out = trim(last) + ", " + trim(first);
-  const std::string sf = trim(spouse_first);
+  std::string out = base::trimmed(last) + ", " + base::trimmed(first);
+  const std::string sf = base::trimmed(spouse_first);
   if (!sf.empty()) {
     out += " & " + sf;
-    const std::string sl = trim(spouse_last);
-    if (!sl.empty() && family_part(sl) != family_part(trim(last))) out += " " + sl;
+    const std::string sl = base::trimmed(spouse_last);
+    if (!sl.empty() && family_part(sl) != family_part(base::trimmed(last))) out += " " + sl;
   }
   return out.substr(0, kNameLineWidth);
 }
@@ -202,8 +197,8 @@ NameTexts build_name_texts(const model::Session& f) {
   const std::string first = main_text(f, main::first, 20), last = main_text(f, main::last, 20);
   const std::string sfirst = main_text(f, main::spouse_first, 20), slast = main_text(f, main::spouse_last, 20);
   n.name_line = name_line(last, first, sfirst, slast);
-  n.taxpayer_last_first = trim(last) + ", " + trim(first);
-  if (!trim(sfirst).empty()) n.spouse_last_first = (trim(slast).empty() ? trim(last) : trim(slast)) + ", " + trim(sfirst);
+  n.taxpayer_last_first = base::trimmed(last) + ", " + base::trimmed(first);
+  if (!base::trimmed(sfirst).empty()) n.spouse_last_first = (base::trimmed(slast).empty() ? base::trimmed(last) : base::trimmed(slast)) + ", " + base::trimmed(sfirst);
   return n;
 }
 
@@ -218,7 +213,7 @@ std::string keyword_text(model::Session& f, std::string_view k, const MergeConte
                                       current_text(f, 96, 20));
   if (k == "YNAME") return names.taxpayer_last_first;
   if (k == "SNAME") return names.spouse_last_first;
-  if (k == "CITY") return trim(m(main::city, 25)) + ", " + m(main::state, 2) + "   " + m(main::zip, 10);
+  if (k == "CITY") return base::trimmed(m(main::city, 25)) + ", " + m(main::state, 2) + "   " + m(main::zip, 10);
   if (k == "CITY2") return m(main::city2, 25);
   if (k == "ZIP2") return m(main::zip2, 10);
   if (k == "SSN") return m(main::ssn, 11);
@@ -232,9 +227,9 @@ std::string keyword_text(model::Session& f, std::string_view k, const MergeConte
     const bool spouse = which == "2";
     if (which != "1" && !spouse) return kEightBlanks;
     if (k == "C2") return m(spouse ? main::spouse_ssn : main::ssn, 11);
-    if (!spouse) return trim(m(main::last, 20)) + ", " + trim(m(main::first, 20));
-    const std::string sl = trim(m(main::spouse_last, 20));
-    return (sl.empty() ? trim(m(main::last, 20)) : sl) + ", " + trim(m(main::spouse_first, 20));
+    if (!spouse) return base::trimmed(m(main::last, 20)) + ", " + base::trimmed(m(main::first, 20));
+    const std::string sl = base::trimmed(m(main::spouse_last, 20));
+    return (sl.empty() ? base::trimmed(m(main::last, 20)) : sl) + ", " + base::trimmed(m(main::spouse_first, 20));
   }
   if (k == "D214") {
     std::string s = screen::format_amount(current_amount(f, 436), 6, 2);
@@ -273,8 +268,8 @@ std::string keyword_text(model::Session& f, std::string_view k, const MergeConte
   if (k == "DATE2AAX") return current_text(f, 6);
   if (k == "DATE3AAX") return month_abbreviation(two_chars(f, 9)) + " " + two_chars(f, 12);
   if (k == "DATE4AAX") return current_text(f, 15);
-  if (k == "UBIYNAME") return trim(m(main::first, 20)) + " " + trim(m(main::last, 20));
-  if (k == "UBISNAME") return trim(m(main::spouse_first, 20)) + " " + trim(m(main::spouse_last, 20));
+  if (k == "UBIYNAME") return base::trimmed(m(main::first, 20)) + " " + base::trimmed(m(main::last, 20));
+  if (k == "UBISNAME") return base::trimmed(m(main::spouse_first, 20)) + " " + base::trimmed(m(main::spouse_last, 20));
   auto fsave = [&f](posting::TextSlot slot) {
     const char* p = reinterpret_cast<const char*>(model::slot(f, slot.position));
     return std::string(p, strnlen(p, static_cast<size_t>(slot.width)));

@@ -1,5 +1,6 @@
 #include "recalc/recalc.h"
 
+#include "base/forms.h"
 #include "model/copies.h"
 #include "model/session.h"
 #include "recalc/compute_form.h"
@@ -11,8 +12,6 @@ namespace ny94::recalc {
 namespace {
 
 constexpr uint8_t kIntensity = 0x08;
-
-bool is_main_form(int form) { return form >= 1 && form <= 3; }
 
 // Makes a copy the current form (its screen tables, and for a supporting
 // form its record in the work area) and then the form's loaded copy.
@@ -44,7 +43,7 @@ void recalc_copy_with(model::Session& forms, int copy_index, const ComputeCopy& 
     select(forms, k);
     compute(forms, k);
     const model::CopyEntry& entry = forms.ret.copies.entries[static_cast<size_t>(k)];
-    if (is_main_form(entry.form)) break;
+    if (base::is_main_form(entry.form)) break;
     k = model::find_copy(forms, entry.parent_form, entry.parent_copy);
   }
   select(forms, copy_index);

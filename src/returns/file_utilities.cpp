@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/text_trim.h"
 #include "widgets/field_input.h"
 #include "widgets/field_validation.h"
 #include "model/session.h"
@@ -29,12 +30,6 @@ constexpr int kCannotCreate = 39;
 constexpr const char* kReturnExt = ".NY4";
 constexpr const char* kBackupExt = ".BNY";
 constexpr int kPathColumns = 32;  // columns 29 to 60 of the progress box
-
-std::string trimmed(std::string text) {
-  const size_t last = text.find_last_not_of(' ');
-  text.resize(last == std::string::npos ? 0 : last + 1);
-  return text;
-}
 
 const std::string& entry_name(const model::Session& f, size_t i) { return f.directory.entries[i].name; }
 
@@ -132,8 +127,8 @@ void copy_or_move_returns(model::Session& f, bool move) {
   screen::draw_page(f.screen, 0, kCopyPage, true);
   const int key = widgets::dialog_entry(f, kCopyPage);
   if (key == keys::kEsc || key == keys::kF10) return;
-  std::string from_dir = trimmed(widgets::stored_text(*pair.from));
-  const std::string to_dir = trimmed(widgets::stored_text(*pair.to));
+  std::string from_dir = base::trimmed_right(widgets::stored_text(*pair.from));
+  const std::string to_dir = base::trimmed_right(widgets::stored_text(*pair.to));
   std::string marks;
   const int picked = pick_return(f, kPickCopy, from_dir, kReturnExt, marks);
   f.directory.reread = true;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "base/forms.h"
 #include "model/copies.h"
 #include "model/copy_list.h"
 #include "returns/return_file.h"
@@ -9,8 +10,6 @@
 
 namespace ny94::returns {
 namespace {
-
-bool is_main_form(int form) { return form >= 1 && form <= 3; }
 
 // Value bytes a "D" record must carry for its saved type; a text field may
 // also carry none (written for its flag alone).
@@ -70,8 +69,8 @@ WalkResult walk_records(const std::vector<uint8_t>& bytes, const ShapeSource& sh
         if (copies >= model::kMaxCopies) return refuse(start, "more copies than a return holds");
         const model::CopyEntry e = model::CopyEntry::from_bytes(r.content);
         if (e.form < 1 || e.form >= screen::kFormCount) return refuse(start, "form " + std::to_string(e.form) + " does not exist");
-        if (copies == 0 && !is_main_form(e.form)) return refuse(start, "the first copy is not a main form");
-        if (copies > 0 && is_main_form(e.form)) return refuse(start, "a second main form");
+        if (copies == 0 && !base::is_main_form(e.form)) return refuse(start, "the first copy is not a main form");
+        if (copies > 0 && base::is_main_form(e.form)) return refuse(start, "a second main form");
         if (e.next_copy > model::kMaxCopyIndex || e.parent_copy > model::kMaxCopyIndex) {
           return refuse(start, "copy index beyond " + std::to_string(model::kMaxCopyIndex));
         }

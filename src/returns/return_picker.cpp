@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/text_trim.h"
 #include "widgets/dialog.h"
 #include "widgets/field_input.h"
 #include "widgets/field_validation.h"
@@ -41,12 +42,6 @@ int heading_page(int mode) {
 
 bool single_choice(int mode) { return mode == kPickLoad || mode == kPickFederal; }
 
-std::string trimmed(std::string text) {
-  const size_t last = text.find_last_not_of(' ');
-  text.resize(last == std::string::npos ? 0 : last + 1);
-  return text;
-}
-
 // The directory text bound to the first field of a menu page for as long
 // as the binding lives.
 class BoundDirectory {
@@ -66,7 +61,7 @@ class BoundDirectory {
   int index(const model::Session& f) const {
     return static_cast<int>(field_ - f.screen.store.menus.fields.data());
   }
-  std::string text() const { return field_ ? trimmed(widgets::stored_text(*field_)) : std::string(); }
+  std::string text() const { return field_ ? base::trimmed_right(widgets::stored_text(*field_)) : std::string(); }
 
  private:
   static screen::FieldDesc* first_field(model::Session& f, int page) {

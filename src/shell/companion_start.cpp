@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_trim.h"
 #include "screen/menu.h"
 #include "screen/text.h"
 #include "screen/video.h"
@@ -20,11 +21,6 @@ namespace {
 constexpr int kProgramNotFound = 17;
 constexpr int kNotEnoughMemory = 4;
 constexpr int kTempFileError = 19;
-
-std::string trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 // The temp work file, deleted from its directory but still open here; the
 // companion program does not inherit the handle, so its bytes go when the
@@ -59,7 +55,7 @@ class HeldTempFile {
 
 // The places the program is looked for, in order.
 std::vector<std::string> program_paths(const std::string& dir, const std::string& code) {
-  const std::string c = upper_text(trimmed(code));
+  const std::string c = upper_text(base::trimmed_right(code));
   const bool federal = c == settings::kFederalCode;
   std::vector<std::string> paths = {screen::build_path(dir, federal ? std::string(kFederalProgram) : code + "94.EXE")};
   for (std::string_view installed : kInstalledCompanionCodes) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/text_trim.h"
 #include "platform/headless_console.h"
 #include "print/output.h"
 #include "print/print_job.h"
@@ -22,12 +23,6 @@ constexpr const char* kUsage =
 int usage(const std::string& why) { return report_usage(why, kUsage); }
 
 int problem(const std::string& file, const std::string& what) { return report_problem(file, what); }
-
-std::string trimmed(std::string text) {
-  const size_t a = text.find_first_not_of(' ');
-  if (a == std::string::npos) return {};
-  return text.substr(a, text.find_last_not_of(' ') - a + 1);
-}
 
 struct PrintArgs {
   std::string file, out;
@@ -97,8 +92,8 @@ int print_command(int argc, const char* const* argv) {
     // The engine's notice stood on the screen while it waited for a key.
     const auto* console = dynamic_cast<const platform::HeadlessConsole*>(session.machine.console.get());
     const platform::VideoMemory& shown = console ? console->last_presented() : session.machine.video;
-    const std::string message = trimmed(platform::row_text(shown, 24, 1, 60));
-    const std::string layout = trimmed(platform::row_text(shown, 13, 40, 80));
+    const std::string message = base::trimmed(platform::row_text(shown, 24, 1, 60));
+    const std::string layout = base::trimmed(platform::row_text(shown, 13, 40, 80));
     out.close();
     std::remove(a.out.c_str());
     return problem(a.file, (message.empty() ? std::string("printing was cancelled") : message) +

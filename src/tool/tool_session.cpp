@@ -5,18 +5,12 @@
 
 #include <cstdio>
 
+#include "base/text_trim.h"
 #include "platform/headless_console.h"
 #include "screen/screenfile.h"
 
 namespace ny94::tool {
 namespace {
-
-std::string trimmed(std::string text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  const size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
 
 // A file in memory; where the kernel has none, an unnamed file of the
 // host's temp directory, which is gone with the process as well.
@@ -80,6 +74,6 @@ bool form_shapes(ToolSession& s, std::string& error) {
   return true;
 }
 
-std::string message_line(const ToolSession& s) { return trimmed(platform::row_text(s.machine.video, 24)); }
+std::string message_line(const ToolSession& s) { return base::trimmed(platform::row_text(s.machine.video, 24)); }
 
 }  // namespace ny94::tool

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text_trim.h"
 #include "widgets/field_input.h"
 #include "widgets/field_validation.h"
 #include "widgets/widgets.h"
@@ -28,12 +29,6 @@ constexpr int kAlt1 = 242;
 
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
-std::string trimmed(std::string text) {
-  const size_t last = text.find_last_not_of(' ');
-  text.resize(last == std::string::npos ? 0 : last + 1);
-  return text;
-}
-
 bool same_ignoring_case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -45,7 +40,7 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
 // A drive letter alone ("A", "A:", "A:\") becomes "A:\"; anything longer
 // must name a directory that exists.  0 accepted, else the message.
 int check_directory(Widgets& f, FieldDesc& d, std::string& checked) {
-  checked = trimmed(stored_text(d));
+  checked = base::trimmed_right(stored_text(d));
   if (checked.empty()) return 0;
   checked[0] = upper(checked[0]);
   if (checked[0] < 'A' || checked[0] > 'Z') return kBadPath;
@@ -80,7 +75,7 @@ int rule(Widgets& f, int field) {
     if (const int message = check_directory(f, d, checked)) return message;
     if (code == "TO" && field > 0) {
       const FieldDesc& from = f.screen.store.menus.fields[static_cast<size_t>(field - 1)];
-      if (!checked.empty() && same_ignoring_case(checked, trimmed(stored_text(from)))) return kSameDrive;
+      if (!checked.empty() && same_ignoring_case(checked, base::trimmed_right(stored_text(from)))) return kSameDrive;
     }
     store_text(d, checked);
     return 0;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 
+#include "base/text_trim.h"
 #include "widgets/field_input.h"
 #include "widgets/widgets.h"
 #include "ny94/fields.h"
@@ -27,11 +28,6 @@ bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0
 
 bool same_ignoring_case(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upper(x) == upper(y); });
-}
-
-std::string_view trimmed(std::string_view t) {
-  const size_t last = t.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view{} : t.substr(0, last + 1);
 }
 
 bool all_blank(std::string_view t) { return t.find_first_not_of(' ') == std::string_view::npos; }
@@ -93,7 +89,7 @@ int check_ssn(std::string_view text) {
   static constexpr std::array<std::string_view, 10> kSpecial = {
       "NRA", "DECEDENT", "REFUSED", "TAXEXEMPT", "EXEMPT", "UNABLE", "AMISH", "MENNONITE", "SSA205(c)", "See Stmt"};
   if (text.size() >= 7 && same_ignoring_case(text.substr(0, 7), "APPLIED")) return 0;
-  const std::string_view entry = trimmed(text);
+  const std::string entry = base::trimmed_right(text);
   for (std::string_view special : kSpecial) {
     if (same_ignoring_case(entry, special)) return 0;
   }
@@ -161,7 +157,7 @@ void store_text(screen::FieldDesc& d, std::string_view text) {
 }
 
 bool date_ok(std::string_view text, DateForm form) {
-  if (same_ignoring_case(trimmed(text), "See Stmt") || all_blank(text) || is_letter(text[0])) return true;
+  if (same_ignoring_case(base::trimmed_right(text), "See Stmt") || all_blank(text) || is_letter(text[0])) return true;
   const bool with_day = form == DateForm::kMonthDayYear;
   if (with_day && text.find(' ') != std::string_view::npos) return false;
   const int month = two_digit_number(text, 0);
