@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/message_numbers.h"
 #include "import/federal_file.h"
 #include "import/federal_forms.h"
 #include "import/import_steps.h"
@@ -59,12 +60,12 @@ int import_federal_file(model::Session& f, const std::string& dos_path, ImportVa
   std::string bytes;
   const int got = read_bytes(f, dos_path, bytes);
   if (got == 0) {
-    screen::show_message(f.ui, kMsgDiskDriveError);
+    screen::show_message(f.ui, msg::kDiskDriveError);
     return 0;
   }
   const FederalFile file = got > 0 ? read_federal_file(bytes) : FederalFile{};
   if (!file.readable) {
-    screen::show_message(f.ui, kMsgLoadError);
+    screen::show_message(f.ui, msg::kLoadError);
     return 0;
   }
 

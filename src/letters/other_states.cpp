@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/message_numbers.h"
 #include "base/text_trim.h"
 #include "model/session.h"
 #include "screen/menu.h"
@@ -12,7 +13,6 @@ namespace ny94::letters {
 
 namespace {
 
-constexpr int kLoadError = 28;
 constexpr int kMaxRecord = 258;
 constexpr size_t kMaxStateName = 15;
 
@@ -161,7 +161,7 @@ void refresh_other_states(model::Session& f, const std::string& program_dir, Oth
     state.present = 'Y';
     const bool read = read_state_return(file, state);
     std::fclose(file);
-    if (!read) screen::show_message(f.ui, kLoadError);
+    if (!read) screen::show_message(f.ui, msg::kLoadError);
   }
 }
 

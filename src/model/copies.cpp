@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/forms.h"
+#include "base/message_numbers.h"
 #include "model/activate.h"
 #include "model/formhdlr_assert.h"
 #include "model/session.h"
@@ -15,9 +16,6 @@
 namespace ny94::model {
 namespace {
 
-constexpr int kNoMoreForms = 16;
-constexpr int kNoMoreChaining = 20;
-constexpr int kNeedTempSpace = 3;
 constexpr int kMessageShown = -2;
 constexpr int kStatementTitle = 46;    // offset of the title in a statement record
 constexpr int kDescriptionWidth = 20;
@@ -146,7 +144,7 @@ int create_copy_from_xref(Session& f, int form) {
     return 0;
   }
   if (f.ret.copies.count >= kMaxCopyIndex) {
-    screen::show_message(f.ui, kNoMoreForms);
+    screen::show_message(f.ui, msg::kNoMoreForms);
     return 0;
   }
 
@@ -172,9 +170,9 @@ int attach_copy(Session& f, int form, int parent_copy, int line) {
   if (parent_copy < 0 || parent_copy > list.count || !is_supporting(form)) return kMessageShown;
   // Each check that fails replaces the message of the one before.
   int message = 0;
-  if (multi_copy(f, form) && temp_drive_free(f) < kTempSpaceNeeded) message = kNeedTempSpace;
-  if (list.count >= kMaxCopyIndex) message = kNoMoreForms;
-  if (list.entries[static_cast<size_t>(parent_copy)].level >= kMaxLevel) message = kNoMoreChaining;
+  if (multi_copy(f, form) && temp_drive_free(f) < kTempSpaceNeeded) message = msg::kTempSpaceNeeded;
+  if (list.count >= kMaxCopyIndex) message = msg::kNoMoreForms;
+  if (list.entries[static_cast<size_t>(parent_copy)].level >= kMaxLevel) message = msg::kNoMoreChaining;
   if (message != 0) {
     screen::show_message(f.ui, message);
     return kMessageShown;

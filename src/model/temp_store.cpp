@@ -12,14 +12,13 @@
 #include <vector>
 
 #include "base/forms.h"
+#include "base/message_numbers.h"
 #include "model/activate.h"
 #include "model/session.h"
 #include "screen/menu.h"
 
 namespace ny94::model {
 namespace {
-
-constexpr int kTempFileError = 19;
 
 // The temp work file for one store or load.  With the file kept open (temp
 // file mode 2) it is the program's handle; otherwise it is opened here and
@@ -54,7 +53,7 @@ class TempHandle {
 };
 
 int fail(Session& f) {
-  screen::show_message(f.ui, kTempFileError);
+  screen::show_message(f.ui, msg::kTempFileError);
   return 0;
 }
 

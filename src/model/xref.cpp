@@ -1,14 +1,11 @@
 #include "model/xref.h"
 
 #include "base/forms.h"
+#include "base/message_numbers.h"
 #include "model/session.h"
 
 namespace ny94::model {
 namespace {
-
-constexpr int kMustStartNewReturn = 23;
-constexpr int kOnlyThroughF6 = 25;
-constexpr int kCannotAttach = 27;
 
 int rows_in(std::span<const XrefRow> table) {
   int n = 0;
@@ -57,14 +54,14 @@ bool row_valid(const Session& forms, int row) { return row_valid_in(kXref, main_
 ParentInfo parent_of(const Session& forms, int form) { return parent_in(kXref, main_form_of(forms), form); }
 
 int can_attach(const Session& forms, int form) {
-  if (base::is_main_form(form) && forms.screen.forms[form].copies == 0) return kMustStartNewReturn;
+  if (base::is_main_form(form) && forms.screen.forms[form].copies == 0) return msg::kMustStartNewReturn;
   bool listed = false;
   for (int row = 0; row < kXrefRows; ++row) {
     if (kXref[static_cast<size_t>(row)].child != form) continue;
     listed = true;
     if (row_valid(forms, row)) return 0;
   }
-  return listed ? kCannotAttach : kOnlyThroughF6;
+  return listed ? msg::kCannotAttach : msg::kOnlyThroughF6;
 }
 
 }  // namespace ny94::model

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/message_numbers.h"
 #include "screen/menu.h"
 #include "widgets/widgets.h"
 
@@ -147,7 +148,7 @@ int load_driver(widgets::Widgets& w) {
     parse_driver(bytes, p.codes);
     loaded = 1;
   } else {
-    screen::show_message(w.ui, kMessageNoDriver);
+    screen::show_message(w.ui, msg::kNoDriver);
   }
   apply_code_source(p);
   return loaded;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/forms.h"
+#include "base/message_numbers.h"
 #include "model/copies.h"
 #include "model/session.h"
 #include "platform/headless_console.h"
@@ -92,7 +93,7 @@ int FormPrinter::print_form(int form, bool blank) {
     ui.attr = ui.colours.screen;
     screen::put_text(ui, 13, 26, "Error with    ");
     screen::put_text(ui, 13, 40, name);
-    screen::show_message(ui, mode == '3' ? kMessageLaserMissing : kMessageLayoutMissing);
+    screen::show_message(ui, mode == '3' ? msg::kLaserMissing : msg::kLayoutMissing);
     screen::get_key(ui);
     return 27;
   }
@@ -249,7 +250,7 @@ void FormPrinter::laser_form(const std::string& name) {
     }
   }
   if (!found) {
-    screen::show_message(f_.ui, kMessageLaserMissing);
+    screen::show_message(f_.ui, msg::kLaserMissing);
     return;
   }
   out_.bytes(bytes);

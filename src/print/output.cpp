@@ -1,5 +1,6 @@
 #include "print/output.h"
 
+#include "base/message_numbers.h"
 #include "platform/keys.h"
 #include "print/driver.h"
 #include "print/pdf_render.h"
@@ -48,7 +49,7 @@ bool Output::ready_check() {
   const settings::PrintSettings& p = w_.options.print;
   if (destination_of(p) != Destination::printer) return true;
   if ((w_.machine.printers.status(port_number(p)) & kNotReadyBits) == 0) return true;
-  screen::show_message(w_.ui, kMessageNotReady);
+  screen::show_message(w_.ui, msg::kPrinterNotReady);
   return screen::get_key(w_.ui) != keys::kEsc;
 }
 
@@ -66,7 +67,7 @@ bool Output::open(std::string_view return_name) {
   name_ = print_file_path(p, return_name, destination_);
   file_ = w_.machine.drives.open(name_, "wb");
   if (!file_) {
-    screen::show_message(w_.ui, kMessageCannotCreate);
+    screen::show_message(w_.ui, msg::kCannotCreateTaxFile);
     destination_ = Destination::printer;
     name_ = "PRN";
     return false;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/message_numbers.h"
 #include "base/text_trim.h"
 #include "widgets/field_input.h"
 #include "widgets/field_validation.h"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr int kMenuPage = 14;
 constexpr int kCopyPage = 15;
-constexpr int kInvalidValue = 2;
-constexpr int kDiskFull = 5;
-constexpr int kCannotOpen = 37;
-constexpr int kCannotCreate = 39;
 constexpr const char* kReturnExt = ".NY4";
 constexpr const char* kBackupExt = ".BNY";
 constexpr int kPathColumns = 32;  // columns 29 to 60 of the progress box
@@ -48,13 +45,13 @@ int copy_file(model::Session& f, const std::string& from, const std::string& to)
   platform::Drives& drives = f.machine.drives;
   std::FILE* in = drives.open(from, "rb");
   if (!in) {
-    screen::show_message(f.ui, kCannotOpen);
+    screen::show_message(f.ui, msg::kCannotOpenTaxFile);
     return 0;
   }
   std::FILE* out = drives.open(to, "wb");
   if (!out) {
     std::fclose(in);
-    screen::show_message(f.ui, kCannotCreate);
+    screen::show_message(f.ui, msg::kCannotCreateTaxFile);
     return 0;
   }
   bool written = true;
@@ -64,7 +61,7 @@ int copy_file(model::Session& f, const std::string& from, const std::string& to)
   std::fclose(in);
   if (written) return 1;
   drives.remove(to);
-  screen::show_message(f.ui, kDiskFull);
+  screen::show_message(f.ui, msg::kDiskFull);
   return 0;
 }
 
@@ -181,7 +178,7 @@ void file_utilities(model::Session& f) {
     const int key = screen::select_from_menu(s, kMenuPage);
     if (key == keys::kEsc || key == keys::kF10 || key == 'Q' || key == 'q') return;
     if (key < '1' || key > '4') {
-      screen::show_message(ui, kInvalidValue);
+      screen::show_message(ui, msg::kInvalidValue);
       continue;
     }
     screen::Rectangle saved;

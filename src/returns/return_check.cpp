@@ -1,6 +1,7 @@
 #include <string>
 
 #include "base/forms.h"
+#include "base/message_numbers.h"
 #include "model/copies.h"
 #include "model/copy_list.h"
 #include "returns/return_file.h"
@@ -47,7 +48,7 @@ WalkResult walk_records(const std::vector<uint8_t>& bytes, const ShapeSource& sh
   int copies = 0;
   int form = 0;
   const std::vector<FieldShape>* fields = nullptr;
-  auto refuse = [](size_t offset, std::string why) { return WalkResult{kMsgLoadError, offset, std::move(why)}; };
+  auto refuse = [](size_t offset, std::string why) { return WalkResult{msg::kLoadError, offset, std::move(why)}; };
   while (bytes.size() - at >= 2) {
     const size_t start = at;
     const int length = get16(&bytes[at]);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/message_numbers.h"
 #include "base/text_trim.h"
 #include "widgets/dialog.h"
 #include "widgets/field_input.h"
@@ -22,7 +23,6 @@ namespace ny94::returns {
 
 namespace {
 
-constexpr int kDriveError = 10;
 constexpr int kDirectoryPage = 8;
 constexpr int kMarkingKeysPage = 22;
 constexpr int kChangeDirectoryPage = 29;
@@ -135,7 +135,7 @@ void fill_rows(model::Session& f, widgets::PickList& p, const std::string& dir, 
     row.set_text(3, f.options.show_descriptions == 'Y' ? return_description(f, screen::build_path(dir, e.name, ext))
                                                          : std::string(25, ' '));
   }
-  if (drives.last_critical_error != platform::kNoCriticalError) screen::show_message(f.ui, kDriveError);
+  if (drives.last_critical_error != platform::kNoCriticalError) screen::show_message(f.ui, msg::kDiskDriveError);
 }
 
 // F3: another drive and path.  Esc and F10 keep the one listed.

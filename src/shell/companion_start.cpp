@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/message_numbers.h"
 #include "base/text_trim.h"
 #include "screen/menu.h"
 #include "screen/text.h"
@@ -17,10 +18,6 @@
 namespace ny94::shell {
 
 namespace {
-
-constexpr int kProgramNotFound = 17;
-constexpr int kNotEnoughMemory = 4;
-constexpr int kTempFileError = 19;
 
 // The temp work file, deleted from its directory but still open here; the
 // companion program does not inherit the handle, so its bytes go when the
@@ -85,7 +82,7 @@ void start_companion(Program& p, const std::string& dir, const std::string& code
   p.machine.console->resume();
   screen::set_cursor_hidden(p.ui, true);
   const bool kept = temp.put_back();
-  screen::show_message(p.ui, !kept ? kTempFileError : no_memory ? kNotEnoughMemory : kProgramNotFound);
+  screen::show_message(p.ui, !kept ? msg::kTempFileError : no_memory ? msg::kNotEnoughMemory : msg::kProgramNotFound);
 }
 
 }  // namespace ny94::shell

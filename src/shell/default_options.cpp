@@ -1,4 +1,5 @@
 // Default options, for a first start, "-I", or options that cannot be read.
+#include "base/message_numbers.h"
 #include "print/driver.h"
 #include "screen/menu.h"
 #include "screen/text.h"
@@ -46,7 +47,7 @@ void set_default_options(Program& p) {
   print::load_driver(p.forms);
   p.ui.attr = p.ui.colours.screen;
   screen::clear_window(p.ui, 0, 1, 1, 25, 80);
-  screen::show_message(p.ui, 54);
+  screen::show_message(p.ui, msg::kOptionsDefaulted);
 }
 
 }  // namespace ny94::shell

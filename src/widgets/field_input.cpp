@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/message_numbers.h"
 #include "widgets/widgets.h"
 #include "platform/keys.h"
 #include "screen/keyboard.h"
@@ -24,8 +25,6 @@ namespace {
 using screen::FieldDesc;
 
 constexpr int kWideField = 30;  // from this width on the editor moves in steps of five
-constexpr int kSupportingFormPresent = 29;
-constexpr int kInvalidValue = 2;
 constexpr int kInsertRow = 24;
 constexpr int kInsertColumn = 65;
 
@@ -130,7 +129,7 @@ class Editor {
         return finish(cls == KeyClass::kCommand ? -key : key);
       }
       if (attached_) {
-        screen::show_message(ui_, kSupportingFormPresent);
+        screen::show_message(ui_, msg::kSupportingFormPresent);
         continue;
       }
       if (width_ == 0 || d_.value == nullptr) continue;  // display only
@@ -151,7 +150,7 @@ class Editor {
   bool refused() {
     if (!changed_ || d_.value == nullptr || kind_ < screen::kTypeWhole) return false;
     if (amount_fits(buffer_, kind_, f_.options.whole_dollar == 'Y')) return false;
-    screen::show_message(ui_, kInvalidValue);
+    screen::show_message(ui_, msg::kInvalidValue);
     return true;
   }
 
