@@ -31,8 +31,8 @@ struct ToolPrint : test::ProgramFixture, ::testing::Test {
     fs::copy_file(fs::path(NY94_PROGRAM_DIR) / "ny94tool", dir.path() / "ny94tool");
     // The IT-201 layout: the name line, the wages at their line, in Draft.
     test::write_layout(dir.path(), "IT201.P94",
-                       section('1') + page_start('1') + "IT-201 1994" + kLineEnd + test::keyword(227, "NAME") +
-                           kLineEnd + "Wages" + cmd(223, {40}) + cmd(225, {static_cast<uint8_t>(fl::IT201::wages.index)}) +
+                       section('1') + page_start('1') + "IT-201 1994" + kLineEnd + test::keyword(layout::kKeyword, "NAME") +
+                           kLineEnd + "Wages" + cmd(layout::kGoColumn, {40}) + cmd(layout::kField, {static_cast<uint8_t>(fl::IT201::wages.index)}) +
                            kLineEnd + kPageEnd);
     // Start the program once for its catalogue and screens, then build and
     // save a return with it.

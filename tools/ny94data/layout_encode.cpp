@@ -7,22 +7,14 @@
 // with the word dictionary; runs of four or more equal characters become 242,
 // the character and the count less one.  A "/" never precedes another "/"
 // that is not its section marker: 255 (which does nothing) stands between.
+#include "base/layout_codes.h"
 #include "layout_source.h"
 #include "screen/packed.h"
 
 namespace ny94::data {
 namespace {
 
-constexpr uint8_t kGoColumn = 223;
-constexpr uint8_t kLineEnd = 221;
-constexpr uint8_t kNothing = 255;
-constexpr uint8_t kPageStart = 228;
-constexpr uint8_t kPageEnd = 240;
-constexpr uint8_t kPrintAlways = 224;
-constexpr uint8_t kCheck = 226;
-constexpr uint8_t kKeyword = 227;
-constexpr uint8_t kRepeat = 242;
-constexpr uint8_t kFirstCommand = 220;
+using namespace layout;
 
 // A count byte of 242 must not read as a page end or a print mark when the
 // engine scans a page for values.
@@ -110,13 +102,12 @@ struct Writer {
       return;
     }
     text_end = it.kind == LayoutItem::kText ? it.column + it.width : 0;
-    static const std::string_view kControlLetters = "LMIJEFGAB";  // 229 ... 237
     if (it.kind == LayoutItem::kControl) {
       const char letter = it.text[0];
-      if (letter == 'C') return put(238);
-      if (letter == 'D') return put(239);
-      if (letter == 'K') return put(245);
-      return put(static_cast<uint8_t>(229 + kControlLetters.find(letter)));
+      if (letter == 'C') return put(kUnderlineOn);
+      if (letter == 'D') return put(kUnderlineOff);
+      if (letter == 'K') return put(kSendRawK);
+      return put(static_cast<uint8_t>(kSendL + kSentLetters.find(letter)));
     }
     if (!(first && it.column == 1 && mode != '2')) {
       put(kGoColumn);
