@@ -90,24 +90,29 @@ const Row kIT112R[] = {
     {f::IT112R::p3_credit, 69, 316, '$', W, kComputed},    {f::IT112R::p3_addback, 70, 320, '$', W, kComputed},
 };
 
+// Lines 1 to 15 (fields 0 to 14, offsets 0 to 56) are the same on both
+// attachments: credits, recapture and the taxes added to the New York tax.
+#define ATTACHMENT_CREDIT_ROWS(NS) \
+    {f::NS::jur_credit, 0, 0, '$', W, kTyped, 4, "1"}, \
+    {f::NS::accum_credit, 1, 4, '$', W, kTyped, 25, "2"}, \
+    {f::NS::invest_credit, 2, 8, '$', W, kTyped, 25, "3"}, \
+    {f::NS::solar_credit, 3, 12, '$', W, kTyped, 25, "4"}, \
+    {f::NS::mortgage_credit, 4, 16, '$', W, kTyped, 25, "5"}, \
+    {f::NS::other_credits, 5, 20, '$', W, kTyped, 25, "6"}, \
+    {f::NS::total_credits, 6, 24, '$', W, kComputed}, \
+    {f::NS::recapture, 7, 28, '$', W, kTyped, 25, "8"}, \
+    {f::NS::recap_credit, 8, 32, '$', W, kTyped}, \
+    {f::NS::net_recapture, 9, 36, '$', W, kComputed}, \
+    {f::NS::minimum_tax, 10, 40, '$', W, kTyped, 14, "11"}, \
+    {f::NS::accum_tax, 11, 44, '$', W, kTyped, 25, "12"}, \
+    {f::NS::other_taxes, 12, 48, '$', W, kTyped, 25, "13"}, \
+    {f::NS::jur_recapture, 13, 52, '$', W, kGuard}, \
+    {f::NS::lump_tax, 14, 56, '$', W, kTyped},
+
 // Form 5: the lines 0 to 112 four bytes apart, then the description of the
 // other City taxes.  The line at 52 (from form 4) is field 13.
 const Row kIT201ATT[] = {
-    {f::IT201ATT::jur_credit, 0, 0, '$', W, kTyped, 4, "1"},
-    {f::IT201ATT::accum_credit, 1, 4, '$', W, kTyped, 25, "2"},
-    {f::IT201ATT::invest_credit, 2, 8, '$', W, kTyped, 25, "3"},
-    {f::IT201ATT::solar_credit, 3, 12, '$', W, kTyped, 25, "4"},
-    {f::IT201ATT::mortgage_credit, 4, 16, '$', W, kTyped, 25, "5"},
-    {f::IT201ATT::other_credits, 5, 20, '$', W, kTyped, 25, "6"},
-    {f::IT201ATT::total_credits, 6, 24, '$', W, kComputed},
-    {f::IT201ATT::recapture, 7, 28, '$', W, kTyped, 25, "8"},
-    {f::IT201ATT::recap_credit, 8, 32, '$', W, kTyped},
-    {f::IT201ATT::net_recapture, 9, 36, '$', W, kComputed},
-    {f::IT201ATT::minimum_tax, 10, 40, '$', W, kTyped, 14, "11"},
-    {f::IT201ATT::accum_tax, 11, 44, '$', W, kTyped, 25, "12"},
-    {f::IT201ATT::other_taxes, 12, 48, '$', W, kTyped, 25, "13"},
-    {f::IT201ATT::jur_recapture, 13, 52, '$', W, kGuard},
-    {f::IT201ATT::lump_tax, 14, 56, '$', W, kTyped},
+    ATTACHMENT_CREDIT_ROWS(IT201ATT)
     {f::IT201ATT::total_nycredits, 15, 60, '$', W, kComputed},
     {f::IT201ATT::nytax, 16, 64, '$', W, kComputed},
     {f::IT201ATT::excess_credits, 17, 68, '$', W, kComputed},
@@ -128,21 +133,7 @@ const Row kIT201ATT[] = {
 // Form 7: the same lines 0 to 52, then the allocated taxes and the City
 // taxes of the resident period up to 144.
 const Row kIT203ATT[] = {
-    {f::IT203ATT::jur_credit, 0, 0, '$', W, kTyped, 4, "1"},
-    {f::IT203ATT::accum_credit, 1, 4, '$', W, kTyped, 25, "2"},
-    {f::IT203ATT::invest_credit, 2, 8, '$', W, kTyped, 25, "3"},
-    {f::IT203ATT::solar_credit, 3, 12, '$', W, kTyped, 25, "4"},
-    {f::IT203ATT::mortgage_credit, 4, 16, '$', W, kTyped, 25, "5"},
-    {f::IT203ATT::other_credits, 5, 20, '$', W, kTyped, 25, "6"},
-    {f::IT203ATT::total_credits, 6, 24, '$', W, kComputed},
-    {f::IT203ATT::recapture, 7, 28, '$', W, kTyped, 25, "8"},
-    {f::IT203ATT::recap_credit, 8, 32, '$', W, kTyped},
-    {f::IT203ATT::net_recapture, 9, 36, '$', W, kComputed},
-    {f::IT203ATT::minimum_tax, 10, 40, '$', W, kTyped, 14, "11"},
-    {f::IT203ATT::accum_tax, 11, 44, '$', W, kTyped, 25, "12"},
-    {f::IT203ATT::other_taxes, 12, 48, '$', W, kTyped, 25, "13"},
-    {f::IT203ATT::jur_recapture, 13, 52, '$', W, kGuard},
-    {f::IT203ATT::lump_tax, 14, 56, '$', W, kTyped},
+    ATTACHMENT_CREDIT_ROWS(IT203ATT)
     {f::IT203ATT::hh_credits, 15, 60, '$', W, kComputed},
     {f::IT203ATT::base_tax, 16, 64, '$', W, kComputed},
     {f::IT203ATT::excess_credits, 17, 68, '$', W, kComputed},

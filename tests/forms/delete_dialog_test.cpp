@@ -147,12 +147,6 @@ class DeleteForms : public ProgramFixture, public ::testing::Test {
   using Spot = FormSpot;
   Spot spot(int field) { return form_spot(dir.path(), 1, field); }
   std::string keys_to(int field) { return spot(field).keys; }
-  // The first key read after key `from` while `text` stood on row r, or -1.
-  long key_showing(size_t from, int r, const std::string& text) {
-    for (size_t i = from; i < console().history.size(); ++i)
-      if (row_at_key(i, r).find(text) != std::string::npos) return static_cast<long>(i);
-    return -1;
-  }
   const model::Session& forms() const { return program->forms; }
 };
 
@@ -176,7 +170,7 @@ TEST_F(DeleteForms, FromAChildsScreenALowerIndexEndsTheVisit) {
 
   // Keys read from the list on: Down, Down, Enter, Y (the question), Esc
   // (the chooser again, over the NYC-203's screen), F10 (the main form).
-  const long list_open = key_showing(0, 3, "DELETE FORMS");
+  const long list_open = first_key_showing(3, "DELETE FORMS");
   ASSERT_GE(list_open, 0) << "Alt+D opened the delete list";
   const auto at = [&](int n) { return static_cast<size_t>(list_open + n); };
   EXPECT_NE(row_at_key(at(3), 10).find("Are you sure you want to delete?"), std::string::npos);
@@ -211,7 +205,7 @@ TEST_F(DeleteForms, DeletingTheShownStatementClearsItsLineAndEndsItsVisit) {
   EXPECT_NE(row_at_key(static_cast<size_t>(with_statement), line.row, line.column, line.column + 11).find("1500.00"),
             std::string::npos);
 
-  const long asked = key_showing(static_cast<size_t>(with_statement), 10, "Are you sure you want to delete?");
+  const long asked = first_key_showing(10, "Are you sure you want to delete?", static_cast<size_t>(with_statement));
   ASSERT_GE(asked, 0);
   const size_t after = static_cast<size_t>(asked) + 1;  // the F10 that leaves the main form
   ASSERT_TRUE(main_form_shown(after)) << "the statement's visit ended into the main form";

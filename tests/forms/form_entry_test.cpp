@@ -24,12 +24,6 @@ class FormEntryKeys : public ProgramFixture {
   }
   // The keys that take the cursor from the top of the form to `field`.
   std::string keys_to(int form, int field) { return form_spot(dir.path(), form, field).keys; }
-  // The last key read while `marker` stood on row r, or -1.
-  long key_showing(int r, const std::string& marker) {
-    for (size_t i = console().history.size(); i-- > 0;)
-      if (row_at_key(i, r).find(marker) != std::string::npos) return static_cast<long>(i);
-    return -1;
-  }
 };
 
 class FormEntry : public FormEntryKeys, public ::testing::Test {};
@@ -83,7 +77,10 @@ TEST_F(FormEntry, TitlePageIndicatorAndPageKeys) {
 
 TEST_F(FormEntry, SavedReturnLeavesWithoutAsking) {
   ASSERT_EQ(run("11{F10}Q"), 0);
-  EXPECT_EQ(console().history.size(), 4u);
+  ASSERT_EQ(console().history.size(), 4u) << "F10 took no answer, Q was read at the main menu";
+  EXPECT_NE(row_at_key(2, 1).find("IT-201"), std::string::npos) << "F10 was read in form entry";
+  EXPECT_EQ(key_showing(10, "OK to quit without saving tax return?"), -1) << "no question was asked";
+  EXPECT_NE(row_at_key(3, 8).find("MAIN MENU"), std::string::npos) << "F10 left form entry";
 }
 
 TEST_F(FormEntry, SupportingFormsOpenFromTheirLines) {

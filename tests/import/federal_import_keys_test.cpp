@@ -20,16 +20,11 @@ class FederalImportKeys : public ProgramFixture, public ::testing::Test {
   void federal_file(const std::string& name) {
     FederalBuilder b;
     b.header("ANN SMITH");
-    b.form(import::fed::k1040).text(0, "ANN").text(1, "SMITH").ch(23, '1').count(84, 1).amount(106, 4100000);
-    b.form(import::fed::kW2).ch(0, '1').amount(3, 4100000).text(5, "NY").amount(8, 210000);
+    b.form(import::fed::k1040).text("first_name", "ANN").text("last_name", "SMITH").ch("filing_status", '1').count("exemptions", 1).amount("wages", 4100000);
+    b.form(import::fed::kW2).ch("owner", '1').amount("amount", 4100000).text("state", "NY").amount("state_tax", 210000);
     std::ofstream(dir.path() / name, std::ios::binary) << b.bytes();
   }
   int32_t main_amount(fields::Field f) const { return recalc::get(program->screen.records.main.data(), f); }
-  long key_showing(int r, const std::string& marker) {
-    for (size_t i = console().history.size(); i-- > 0;)
-      if (row_at_key(i, r).find(marker) != std::string::npos) return static_cast<long>(i);
-    return -1;
-  }
 };
 
 TEST_F(FederalImportKeys, F3ListsTheFederalFilesAndImportsTheChosenOne) {
@@ -46,7 +41,13 @@ TEST_F(FederalImportKeys, F3ListsTheFederalFilesAndImportsTheChosenOne) {
   EXPECT_EQ(program->forms.ret.name, "SMITH   ");
   EXPECT_EQ(main_amount(L::wages), 4100000);
   EXPECT_EQ(main_amount(L::state_withheld), 210000);
-  EXPECT_NE(main_amount(L::taxable_income), 0);
+  // Single, no dependents: 41,000.00 of wages less the single standard
+  // deduction of 6,000.00 is 35,000.00; the table taxes the middle of its
+  // 50-dollar row, 35,025: 665 on the first 13,000 and 7.875% of 22,025
+  // (1,734.47), 2,399 in whole dollars.
+  EXPECT_EQ(main_amount(L::taxable_income), 3500000);
+  EXPECT_EQ(main_amount(L::dependent_exemption), 0);
+  EXPECT_EQ(main_amount(L::state_tax), 239900);
 }
 
 TEST_F(FederalImportKeys, EscInTheListChangesNothing) {

@@ -19,44 +19,44 @@ FederalBuilder joint_return() {
   FederalBuilder b;
   b.header("ANN B SMITH");
   b.form(fed::k1040)
-      .text(0, "ANN B")
-      .text(1, "SMITH")
-      .text(2, "123-45-6789")
-      .text(9, "JOHN")
-      .text(10, "SMITH")
-      .text(11, "987-65-4321")
-      .text(18, "12 ELM STREET")
-      .text(19, "ALBANY")
-      .text(20, "NY")
-      .text(21, "12203")
-      .ch(23, '2')
-      .ch(7, 'N')
-      .ch(40, '1').text(41, "AMY SMITH").count(42, 12).text(43, "111-22-3333")
-      .ch(44, '2').text(45, "BOB SMITH").count(46, 0)
-      .ch(48, '3').text(49, "MAY JONES").count(50, 7).text(51, "222-33-4444")
-      .count(80, 1)
-      .count(81, 1)
-      .count(82, 1)
-      .count(84, 5)
-      .amount(106, 5200000)
-      .amount(107, 120050)
-      .amount(154, 200000)
-      .amount(188, 48000);
+      .text("first_name", "ANN B")
+      .text("last_name", "SMITH")
+      .text("ssn", "123-45-6789")
+      .text("spouse_first_name", "JOHN")
+      .text("spouse_last_name", "SMITH")
+      .text("spouse_ssn", "987-65-4321")
+      .text("address", "12 ELM STREET")
+      .text("city", "ALBANY")
+      .text("state", "NY")
+      .text("zip", "12203")
+      .ch("filing_status", '2')
+      .ch("dependent_of_another", 'N')
+      .ch("dependent1_relationship", '1').text("dependent1_name", "AMY SMITH").count("dependent1_months", 12).text("dependent1_ssn", "111-22-3333")
+      .ch("dependent2_relationship", '2').text("dependent2_name", "BOB SMITH").count("dependent2_months", 0)
+      .ch("dependent3_relationship", '3').text("dependent3_name", "MAY JONES").count("dependent3_months", 7).text("dependent3_ssn", "222-33-4444")
+      .count("children_at_home", 1)
+      .count("children_away", 1)
+      .count("other_dependents", 1)
+      .count("exemptions", 5)
+      .amount("wages", 5200000)
+      .amount("taxable_interest", 120050)
+      .amount("adjustments", 200000)
+      .amount("child_care_credit", 48000);
   b.form(fed::kW2)
-      .ch(0, '1')
-      .amount(3, 3000000)
-      .text(5, "ny")
-      .amount(7, 3000000)
-      .amount(8, 150000)
-      .text(9, "New York City")
-      .amount(10, 3000000)
-      .amount(11, 90000)
-      .text(15, "414(h)")
-      .amount(16, 120000);
-  b.form(fed::kW2).ch(0, '2').amount(3, 2200000).text(5, "NJ").amount(7, 2200000).amount(8, 70000);
-  b.form(fed::kScheduleEIC).text(0, "AMY SMITH").text(4, "1990");
-  b.form(fed::kEICWorksheet).ch(1, 'X').amount(13, 5200000).amount(22, 30000);
-  b.form(fed::k6251).amount(15, 500000).amount(18, 25000);
+      .ch("owner", '1')
+      .amount("amount", 3000000)
+      .text("state", "ny")
+      .amount("state_amount", 3000000)
+      .amount("state_tax", 150000)
+      .text("locality", "New York City")
+      .amount("local_amount", 3000000)
+      .amount("local_tax", 90000)
+      .text("box_description1", "414(h)")
+      .amount("box_amount1", 120000);
+  b.form(fed::kW2).ch("owner", '2').amount("amount", 2200000).text("state", "NJ").amount("state_amount", 2200000).amount("state_tax", 70000);
+  b.form(fed::kScheduleEIC).text("child1_name", "AMY SMITH").text("child1_birth_year", "1990");
+  b.form(fed::kEICWorksheet).ch("advance_payments", 'X').amount("wages", 5200000).amount("eic", 30000);
+  b.form(fed::k6251).amount("depreciation", 500000).amount("depletion", 25000);
   return b;
 }
 
@@ -116,7 +116,8 @@ TEST(FederalImport, FillsTheResidentReturnFromTheTellingRows) {
   EXPECT_EQ(fx.support(M::kForm, M::b_realdep), 500000);
   EXPECT_EQ(fx.support(M::kForm, M::b_depletion), 25000);
   EXPECT_EQ(fx.get(L::eic), fx.support(E::kForm, E::ny_eic)) << "the credit form posts to its line";
-  EXPECT_NE(fx.get(L::eic), 0);
+  // 7.5% of the federal credit of 300.00.
+  EXPECT_EQ(fx.get(L::eic), 2250);
 }
 
 TEST(FederalImport, ImportingTwiceGivesTheReturnOfOneImport) {
@@ -177,8 +178,8 @@ TEST(FederalImport, WageStatementsCountByStateAndLocalityNames) {
     ImportFixture fx;
     fx.start_return(1);
     FederalBuilder b;
-    b.form(fed::k1040).amount(106, 100000);
-    b.form(fed::kW2).ch(0, '1').amount(3, 100000).text(5, c.state).amount(8, 100).text(9, c.locality).amount(11, 40);
+    b.form(fed::k1040).amount("wages", 100000);
+    b.form(fed::kW2).ch("owner", '1').amount("amount", 100000).text("state", c.state).amount("state_tax", 100).text("locality", c.locality).amount("local_tax", 40);
     ASSERT_EQ(fx.import_bytes(b.bytes()), 1);
     EXPECT_EQ(fx.get(L::state_withheld), c.state_tax) << c.state << " " << c.locality;
     EXPECT_EQ(fx.get(L::city_withheld), c.city_tax) << c.state << " " << c.locality;
@@ -190,8 +191,8 @@ TEST(FederalImport, Boxes414hAreReadByTheirDescriptions) {
   ImportFixture fx;
   fx.start_return(1);
   FederalBuilder b;
-  b.form(fed::kW2).text(15, "414-H").amount(16, 10000).text(17, "  414h NYS").amount(18, 2000);
-  b.form(fed::kW2).text(15, "401(k)").amount(16, 50000).text(17, "414(H)").amount(18, 300);
+  b.form(fed::kW2).text("box_description1", "414-H").amount("box_amount1", 10000).text("box_description2", "  414h NYS").amount("box_amount2", 2000);
+  b.form(fed::kW2).text("box_description1", "401(k)").amount("box_amount1", 50000).text("box_description2", "414(H)").amount("box_amount2", 300);
   ASSERT_EQ(fx.import_bytes(b.bytes()), 1);
   EXPECT_EQ(fx.get(L::ret_414h), 12300);
 }
@@ -202,12 +203,12 @@ TEST(FederalImport, PensionsGoToTheirOwnersAndBothAreSplit) {
   ImportFixture fx;
   fx.start_return(1);
   FederalBuilder b;
-  b.form(fed::kGovernmentPension).ch(0, '3').amount(3, 100001);
-  b.form(fed::kGovernmentPension).ch(0, '2').amount(3, 50000);
-  b.form(fed::kPrivatePension).ch(0, '3').amount(3, 300001);
-  b.form(fed::kPrivatePension).ch(0, '1').amount(3, 100000);
-  b.form(fed::kPensionRepaid).ch(0, '1').amount(3, 20000);
-  b.form(fed::kBeneficiary).ch(0, '2').amount(3, 7000);
+  b.form(fed::kGovernmentPension).ch("owner", '3').amount("amount", 100001);
+  b.form(fed::kGovernmentPension).ch("owner", '2').amount("amount", 50000);
+  b.form(fed::kPrivatePension).ch("owner", '3').amount("amount", 300001);
+  b.form(fed::kPrivatePension).ch("owner", '1').amount("amount", 100000);
+  b.form(fed::kPensionRepaid).ch("owner", '1').amount("amount", 20000);
+  b.form(fed::kBeneficiary).ch("owner", '2').amount("amount", 7000);
   ASSERT_EQ(fx.import_bytes(b.bytes()), 1);
   EXPECT_EQ(fx.get(L::gov_pensions), 150001);
   import::ImportVars v;
@@ -224,8 +225,8 @@ TEST(FederalImport, TheCareCreditOfForm2441WinsOverTheMainForms) {
   ImportFixture fx;
   fx.start_return(1);
   FederalBuilder b;
-  b.form(fed::k1040).amount(188, 48000);
-  b.form(fed::k2441).count(12, 2).amount(19, 52000);
+  b.form(fed::k1040).amount("child_care_credit", 48000);
+  b.form(fed::k2441).count("qualifying_persons", 2).amount("credit", 52000);
   ASSERT_EQ(fx.import_bytes(b.bytes()), 1);
   EXPECT_EQ(fx.get(L::fed_care_credit), 52000);
   EXPECT_EQ(fx.get(L::care_persons), 2);
@@ -236,7 +237,7 @@ TEST(FederalImport, WholeDollarReturnsGetRoundedAmounts) {
   fx.options.whole_dollar = 'Y';
   fx.start_return(1);
   FederalBuilder b;
-  b.form(fed::k1040).amount(106, 5200050).amount(107, 120049);
+  b.form(fed::k1040).amount("wages", 5200050).amount("taxable_interest", 120049);
   ASSERT_EQ(fx.import_bytes(b.bytes()), 1);
   EXPECT_EQ(fx.get(L::wages), 5200100);
   EXPECT_EQ(fx.get(L::interest), 120000);
@@ -246,8 +247,8 @@ TEST(FederalImport, ALossOnTheEarnedIncomeFormIsMarkedAsALoss) {
   ImportFixture fx;
   fx.start_return(1);
   FederalBuilder b;
-  b.form(fed::kScheduleC).ch(0, '1').text(1, "SMITH PLUMBING").amount(31, -150000);
-  b.form(fed::kEICWorksheet).amount(13, 900000).amount(17, -150000);
+  b.form(fed::kScheduleC).ch("owner", '1').text("business_name", "SMITH PLUMBING").amount("net_profit", -150000);
+  b.form(fed::kEICWorksheet).amount("wages", 900000).amount("se_earnings", -150000);
   ASSERT_EQ(fx.import_bytes(b.bytes()), 1);
   EXPECT_EQ(fx.support(E::kForm, E::se_earnings), 150000);
   EXPECT_EQ(fx.support(E::kForm, E::loss), 'X');
@@ -268,9 +269,9 @@ TEST(FederalImport, SeveralBusinessSchedulesOnTheEarnedIncomeForm) {
   ImportFixture fx;
   fx.start_return(1);
   FederalBuilder b;
-  b.form(import::fed::kScheduleC).ch(0, '1').text(1, "SMITH PLUMBING").amount(31, 400000);
-  b.form(import::fed::kScheduleF).ch(0, '2').text(1, "APPLES").amount(37, -100000);
-  b.form(import::fed::kEICWorksheet).amount(13, 900000);
+  b.form(import::fed::kScheduleC).ch("owner", '1').text("business_name", "SMITH PLUMBING").amount("net_profit", 400000);
+  b.form(import::fed::kScheduleF).ch("owner", '2').text("business_name", "APPLES").amount("net_profit", -100000);
+  b.form(import::fed::kEICWorksheet).amount("wages", 900000);
   ASSERT_EQ(fx.import_bytes(b.bytes()), 1);
   EXPECT_EQ(fx.support_text(E::kForm, E::business), "SEVERAL");
   EXPECT_EQ(fx.support(E::kForm, E::se_earnings), 300000);

@@ -17,15 +17,25 @@
 
 namespace ny94::test {
 
-// A federal return file built record by record.
+// A federal return file built record by record, its fields named as the
+// federal catalogue names them (a name the current form does not have fails
+// the test).
 class FederalBuilder {
  public:
   FederalBuilder& header(const std::string& name) { return w_.header(name), *this; }
-  FederalBuilder& form(int code) { return w_.form(code, ++copies_[static_cast<size_t>(code)]), *this; }
-  FederalBuilder& text(int field, const std::string& value) { return w_.text(field, 0, value), *this; }
-  FederalBuilder& ch(int field, char value) { return w_.text(field, 1, std::string(1, value)), *this; }
-  FederalBuilder& count(int field, int16_t value) { return w_.count(field, value), *this; }
-  FederalBuilder& amount(int field, int32_t cents) { return w_.amount(field, cents), *this; }
+  FederalBuilder& form(int code) {
+    form_ = import::federal_form(code);
+    if (!form_) ADD_FAILURE() << "no federal form " << code;
+    return w_.form(code, ++copies_[static_cast<size_t>(code)]), *this;
+  }
+  FederalBuilder& text(std::string_view field, const std::string& value) {
+    return w_.text(number(field), 0, value), *this;
+  }
+  FederalBuilder& ch(std::string_view field, char value) {
+    return w_.text(number(field), 1, std::string(1, value)), *this;
+  }
+  FederalBuilder& count(std::string_view field, int16_t value) { return w_.count(number(field), value), *this; }
+  FederalBuilder& amount(std::string_view field, int32_t cents) { return w_.amount(number(field), cents), *this; }
   std::string bytes(bool end = true) {
     import::FederalWriter copy = w_;
     if (end) copy.end();
@@ -33,7 +43,13 @@ class FederalBuilder {
   }
 
  private:
+  int number(std::string_view field) const {
+    const import::FederalField* f = form_ ? import::federal_field(*form_, field) : nullptr;
+    if (!f) ADD_FAILURE() << "no field " << field << " on federal form " << (form_ ? form_->name : "(none)");
+    return f ? f->number : 0;
+  }
   import::FederalWriter w_;
+  const import::FederalForm* form_ = nullptr;
   std::array<int, 256> copies_{};
 };
 

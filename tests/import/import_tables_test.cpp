@@ -41,8 +41,9 @@ std::string where(const ImportRow& r) {
 }
 
 // Every row reads a field the federal numbering has, as the kind it has,
-// and names a New York field of a matching type: so docs/federal-file.md,
-// ny94tool federal and the tables cannot drift apart.
+// and names a New York field of a matching type: so ny94tool federal and the
+// tables cannot drift apart (federal_file_doc_test.cpp holds the document
+// docs/federal-file.md to the same numbering).
 TEST(ImportTables, EveryRowReadsADocumentedFieldIntoAFieldOfItsKind) {
   ImportFixture fx;
   for (int main_form : {1, 2, 3}) {

@@ -13,18 +13,18 @@ TEST(FederalImport, ShortResidentReturnTakesItsOwnLines) {
   fx.start_return(2);
   FederalBuilder b;
   b.form(fed::k1040A)
-      .text(16, "4 OAK LANE")
-      .count(78, 2)
-      .count(79, 1)
-      .count(80, 1)
-      .amount(96, 2100000)
-      .amount(97, 30000)
-      .amount(101, 12000)
-      .amount(108, 150000)
-      .amount(115, 100000)
-      .amount(116, 50000)
-      .amount(135, 24000);
-  b.form(fed::kW2).text(5, "NY").amount(8, 80000).text(15, "414(h)").amount(16, 60000);
+      .text("address", "4 OAK LANE")
+      .count("children_at_home", 2)
+      .count("children_away", 1)
+      .count("other_dependents", 1)
+      .amount("wages", 2100000)
+      .amount("taxable_interest", 30000)
+      .amount("dividends", 12000)
+      .amount("unemployment", 150000)
+      .amount("ira_deduction", 100000)
+      .amount("spouse_ira_deduction", 50000)
+      .amount("child_care_credit", 24000);
+  b.form(fed::kW2).text("state", "NY").amount("state_tax", 80000).text("box_description1", "414(h)").amount("box_amount1", 60000);
   ASSERT_EQ(fx.import_bytes(b.bytes()), 1);
   EXPECT_EQ(fx.main_text(S::addr), "4 OAK LANE");
   EXPECT_EQ(fx.get(S::dependents), 4);
@@ -46,7 +46,7 @@ TEST(FederalImport, A1040EZClearsTheHousehold) {
   fx.put(S::household, 4);
   fx.put(S::dependents, 2);
   FederalBuilder b;
-  b.form(fed::k1040EZ).text(0, "LEE").text(1, "WONG").ch(21, '1').amount(27, 1800000).amount(28, 4000);
+  b.form(fed::k1040EZ).text("first_name", "LEE").text("last_name", "WONG").ch("filing_status", '1').amount("wages", 1800000).amount("taxable_interest", 4000);
   ASSERT_EQ(fx.import_bytes(b.bytes()), 1);
   EXPECT_EQ(fx.get(S::status), '1');
   EXPECT_EQ(fx.get(S::household), 0);
@@ -65,12 +65,12 @@ TEST(FederalImport, NonresidentReturnFillsTheFederalColumn) {
   ImportFixture fx;
   fx.start_return(3);
   FederalBuilder b;
-  b.form(fed::k1040).count(80, 2).count(82, 1).amount(106, 6000000).amount(126, 500000).amount(154, 100000);
-  b.form(fed::kScheduleA).amount(5, 10000).amount(9, 300000).amount(26, 700000).amount(63, 1500000);
-  b.form(fed::k2441).count(12, 1).amount(19, 48000);
-  b.form(fed::kW2).ch(0, '1').amount(3, 6000000).text(5, "NY").amount(7, 4000000).amount(8, 200000);
-  b.form(fed::kW2).ch(0, '1').text(5, "CT").amount(7, 2000000).amount(8, 90000);
-  b.form(fed::kItemizedWorksheet).amount(2, 1500000).amount(8, 40000);
+  b.form(fed::k1040).count("children_at_home", 2).count("other_dependents", 1).amount("wages", 6000000).amount("pensions_taxable", 500000).amount("adjustments", 100000);
+  b.form(fed::kScheduleA).amount("medical", 10000).amount("income_taxes", 300000).amount("interest", 700000).amount("total", 1500000);
+  b.form(fed::k2441).count("qualifying_persons", 1).amount("credit", 48000);
+  b.form(fed::kW2).ch("owner", '1').amount("amount", 6000000).text("state", "NY").amount("state_amount", 4000000).amount("state_tax", 200000);
+  b.form(fed::kW2).ch("owner", '1').text("state", "CT").amount("state_amount", 2000000).amount("state_tax", 90000);
+  b.form(fed::kItemizedWorksheet).amount("itemized_before_limit", 1500000).amount("limitation", 40000);
   ASSERT_EQ(fx.import_bytes(b.bytes()), 1);
   EXPECT_EQ(fx.get(N::fed_wages), 6000000);
   EXPECT_EQ(fx.get(N::fed_pensions), 500000);

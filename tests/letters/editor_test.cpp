@@ -25,18 +25,6 @@ class LettersEditor : public ProgramFixture, public ::testing::Test {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
-  // The last key read while `text` stood on row r, or -1.
-  long key_showing(int r, const std::string& text) {
-    for (size_t i = console().history.size(); i-- > 0;)
-      if (row_at_key(i, r).find(text) != std::string::npos) return static_cast<long>(i);
-    return -1;
-  }
-  // The first such key, or -1.
-  long first_key_showing(int r, const std::string& text) {
-    for (size_t i = 0; i < console().history.size(); ++i)
-      if (row_at_key(i, r).find(text) != std::string::npos) return static_cast<long>(i);
-    return -1;
-  }
 };
 
 TEST_F(LettersEditor, SavedSectionComesBackInTheNextRunWithLine120) {

@@ -14,6 +14,7 @@
 #include "recalc/compute_form.h"
 #include "recalc/recalc.h"
 #include "resident_fixture.h"
+#include "support/amounts.h"
 
 namespace ny94::test {
 namespace {
@@ -21,8 +22,6 @@ namespace {
 namespace X = fields::IT201X;
 namespace L = fields::IT201;
 namespace S = fields::IT200;
-
-constexpr int32_t dollars(int32_t d) { return d * 100; }
 
 class AmendedReturn : public ResidentFixture, public ::testing::Test {
  protected:

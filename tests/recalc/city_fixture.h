@@ -8,10 +8,9 @@
 #include "model/copies.h"
 #include "recalc/compute_form.h"
 #include "resident_fixture.h"
+#include "support/amounts.h"
 
 namespace ny94::test {
-
-constexpr int32_t dollars(int32_t d) { return d * 100; }
 
 struct CityFixture : ResidentFixture {
   CityFixture() { start_return(fields::IT201::kForm); }

@@ -7,10 +7,9 @@
 #include "model/activate.h"
 #include "model/copies.h"
 #include "resident_fixture.h"
+#include "support/amounts.h"
 
 namespace ny94::test {
-
-constexpr int32_t dollars(int32_t d) { return d * 100; }
 
 struct CreditsFixture : ResidentFixture {
   // A copy hung where the table hangs the form (its parent made first).

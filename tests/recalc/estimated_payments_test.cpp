@@ -9,6 +9,7 @@
 #include "recalc/compute_form.h"
 #include "recalc/it201.h"
 #include "resident_fixture.h"
+#include "support/amounts.h"
 
 namespace ny94::test {
 namespace {
@@ -18,8 +19,6 @@ namespace N = fields::IT203;
 namespace E = fields::ESTPAY;
 namespace X = fields::IT370;
 namespace P = fields::IT21059;
-
-constexpr int32_t dollars(int32_t d) { return d * 100; }
 
 class EstimatedFixture : public ResidentFixture, public ::testing::Test {
  protected:

@@ -11,20 +11,13 @@
 #include "recalc/recalc.h"
 #include "resident_fixture.h"
 #include "support/program_fixture.h"
+#include "support/amounts.h"
+#include "support/case_name.h"
 
 namespace ny94::test {
 namespace {
 
 namespace L = fields::IT201;
-
-constexpr int32_t dollars(int32_t d) { return d * 100; }
-
-struct CaseName {
-  template <class T>
-  std::string operator()(const ::testing::TestParamInfo<T>& i) const {
-    return i.param.name;
-  }
-};
 
 class It201 : public ResidentFixture, public ::testing::Test {
  protected:

@@ -11,14 +11,13 @@
 #include "recalc/it201.h"
 #include "recalc/recalc.h"
 #include "resident_fixture.h"
+#include "support/amounts.h"
 
 namespace ny94::test {
 namespace {
 
 namespace I = fields::ITEMLIM;
 namespace L = fields::IT201;
-
-constexpr int32_t dollars(int32_t d) { return d * 100; }
 
 class ItemizedLimitation : public ResidentFixture, public ::testing::Test {
  protected:

@@ -11,6 +11,7 @@
 #include "recalc/compute_form.h"
 #include "recalc/it201.h"
 #include "resident_fixture.h"
+#include "support/amounts.h"
 
 namespace ny94::test {
 namespace {
@@ -19,8 +20,6 @@ namespace W = fields::IT2105;
 namespace L = fields::IT201;
 namespace S = fields::IT200;
 namespace N = fields::IT203;
-
-constexpr int32_t dollars(int32_t d) { return d * 100; }
 
 class NextYearEstimate : public ResidentFixture, public ::testing::Test {
  protected:

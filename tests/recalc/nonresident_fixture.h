@@ -6,17 +6,10 @@
 #include "model/activate.h"
 #include "model/copies.h"
 #include "resident_fixture.h"
+#include "support/amounts.h"
+#include "support/case_name.h"
 
 namespace ny94::test {
-
-constexpr int32_t dollars(int32_t d) { return d * 100; }
-
-struct CaseName {
-  template <class T>
-  std::string operator()(const ::testing::TestParamInfo<T>& i) const {
-    return i.param.name;
-  }
-};
 
 struct NonresidentFixture : ResidentFixture {
   // A new copy of a supporting form on its line, its record in the work

@@ -11,14 +11,13 @@
 #include "model/copies.h"
 #include "recalc/compute_form.h"
 #include "resident_fixture.h"
+#include "support/amounts.h"
 
 namespace ny94::test {
 namespace {
 
 namespace L = fields::IT201;
 namespace P = fields::IT21059;
-
-constexpr int32_t dollars(int32_t d) { return d * 100; }
 
 class Penalty : public ResidentFixture, public ::testing::Test {
  protected:

@@ -5,13 +5,12 @@
 
 #include "recalc/it201.h"
 #include "resident_fixture.h"
+#include "support/amounts.h"
 
 namespace ny94::test {
 namespace {
 
 namespace S = fields::IT200;
-
-constexpr int32_t dollars(int32_t d) { return d * 100; }
 
 class ShortResident : public ResidentFixture, public ::testing::Test {
  protected:

@@ -48,12 +48,6 @@ struct ConfigurationRun : ProgramFixture {
     for (char& c : text) c = c == '/' ? '\\' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
   }
-  // The first key read from `from` on while `text` stood on row r, or -1.
-  long key_showing(size_t from, int r, const std::string& text) {
-    for (size_t i = from; i < console().history.size(); ++i)
-      if (row_at_key(i, r).find(text) != std::string::npos) return static_cast<long>(i);
-    return -1;
-  }
 };
 
 class Configuration : public ConfigurationRun, public ::testing::Test {};
@@ -66,8 +60,8 @@ TEST_F(Configuration, DirectoriesAreUpperCasedAndTheListingReadsTheNewOneAtOnce)
   write_return(dir.path() / "returns", "SMITHJ", "John Smith");
   const std::string data = dos(dir.path() / "returns");
   ASSERT_EQ(run("12{ESC}" "41{CTRL-END}" + data + "{ENTER}{F10}{ESC}" "12{ESC}{ESC}Q"), 0);
-  EXPECT_GE(key_showing(0, 24, "No tax returns found"), 0) << "nothing listed in the program directory";
-  const long listed = key_showing(0, 6, "SMITHJ");
+  EXPECT_GE(first_key_showing(24, "No tax returns found"), 0) << "nothing listed in the program directory";
+  const long listed = first_key_showing(6, "SMITHJ");
   ASSERT_GE(listed, 0) << "the picker lists the return of the new data directory";
   EXPECT_NE(row_at_key(static_cast<size_t>(listed), 6).find("John Smith"), std::string::npos);
   EXPECT_EQ(program->options.data_dir, upper(data));
@@ -118,7 +112,7 @@ TEST_F(Configuration, ColoursScreen) {
     EXPECT_EQ(fx.program->ui.colours, attrs) << c.keys;
     // The configuration menu after the screen: its box and the cleared
     // screen around it in the new colours.
-    const long menu = fx.key_showing(2, 7, "SYSTEM CONFIGURATION");
+    const long menu = fx.first_key_showing(7, "SYSTEM CONFIGURATION", 2);
     ASSERT_GE(menu, 0) << c.keys;
     EXPECT_EQ(fx.at_key(static_cast<size_t>(menu)).at(6, 14).attr, attrs.box) << c.keys;
     EXPECT_EQ(fx.at_key(static_cast<size_t>(menu)).at(20, 2).attr, attrs.message_line) << c.keys;
@@ -142,10 +136,10 @@ TEST_F(Configuration, PreparerAndTitleCodeFromFormEntry) {
   EXPECT_EQ(option_record(opt, 'U'), std::string("LEE TAX") + std::string(23, ' '));
   EXPECT_EQ(option_record(opt, 'K'), "123-45-6789");
   EXPECT_EQ(option_record(opt, 'c'), "TAXCO");
-  const long back = key_showing(0, 7, "SYSTEM CONFIGURATION");
+  const long back = first_key_showing(7, "SYSTEM CONFIGURATION");
   ASSERT_GE(back, 0);
-  EXPECT_GE(key_showing(static_cast<size_t>(back) + 2, 1, program->ui.version_label + " TAXCO"), 0) << "row 1 at once";
-  EXPECT_EQ(key_showing(0, 10, "OK to quit without saving"), -1) << "the return is still saved";
+  EXPECT_GE(first_key_showing(1, program->ui.version_label + " TAXCO", static_cast<size_t>(back) + 2), 0) << "row 1 at once";
+  EXPECT_EQ(first_key_showing(10, "OK to quit without saving"), -1) << "the return is still saved";
 }
 
 // The menu keeps its item between visits, and its leave keys all leave.
@@ -183,7 +177,7 @@ TEST_F(Configuration, TheTempWorkFileMovesWithItsDirectory) {
     const std::string script = c.from_entry ? two_copies + "{F5}7" + change + first_copy + "{F10}{ESC}{F10}YQ"
                                             : two_copies + "{F10}Y4" + change + "13" + first_copy + "{F10}{ESC}{F10}YQ";
     ASSERT_EQ(fx.run(script), 0) << c.name;
-    const long changed = fx.key_showing(0, 4, "DIRECTORIES AND SWITCHES");
+    const long changed = fx.first_key_showing(4, "DIRECTORIES AND SWITCHES");
     ASSERT_GE(changed, 0) << c.name;
     bool shown = false;
     for (size_t i = static_cast<size_t>(changed); i < fx.console().history.size() && !shown; ++i)
@@ -194,7 +188,7 @@ TEST_F(Configuration, TheTempWorkFileMovesWithItsDirectory) {
     const std::string old_temp = platform::Drives(fx.drive_mapping).dos_path_of(fx.dir.str());
     EXPECT_EQ(o.temp_dir, c.blocked ? old_temp : upper(new_dir)) << c.name;
     EXPECT_EQ(fx.program->forms.temp.path, o.temp_dir + "\\TEMP!.S94") << c.name;
-    EXPECT_EQ(fx.key_showing(0, 24, "Invalid drive for temp work file") >= 0, c.blocked) << c.name;
+    EXPECT_EQ(fx.first_key_showing(24, "Invalid drive for temp work file") >= 0, c.blocked) << c.name;
     EXPECT_FALSE(fs::exists(fx.dir.path() / "TEMP!.S94")) << c.name << ": nothing left behind";
   }
 }

@@ -78,6 +78,18 @@ class ProgramFixture {
     return platform::row_text(at_key(n), r, from, to);
   }
   std::string screen() const { return platform::screen_text(machine->video); }
+  // The last key at which row r showed the text, or -1.
+  long key_showing(int r, const std::string& text) const {
+    for (size_t i = console_->history.size(); i-- > 0;)
+      if (row_at_key(i, r).find(text) != std::string::npos) return static_cast<long>(i);
+    return -1;
+  }
+  // The first key from key number `from` on at which row r showed the text, or -1.
+  long first_key_showing(int r, const std::string& text, size_t from = 0) const {
+    for (size_t i = from; i < console_->history.size(); ++i)
+      if (row_at_key(i, r).find(text) != std::string::npos) return static_cast<long>(i);
+    return -1;
+  }
 
   ProgramDir dir;
   std::function<void()> before_key;  // handed to the console of each run

@@ -4,7 +4,6 @@
 # line, the return then asks to be saved.
 # Argument: the program directory of the build.
 source "$(dirname "$0")/session.bash" "$1" calculator
-keys() { tmux -L "$socket" send-keys -t t "$@"; sleep 0.2; }
 
 start "NY94_NOW='1995-04-15 10:30' '$work/ny94' -i; echo \"exit=\$?\"; sleep 30"
 

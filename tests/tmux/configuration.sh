@@ -6,8 +6,6 @@
 # (a script in the package directory set up on screen) is started in this
 # one's place and gets the terminal.  Argument: the program directory.
 source "$(dirname "$0")/session.bash" "$1" config
-keys() { tmux -L "$socket" send-keys -t t "$@"; sleep 0.2; }
-type_text() { tmux -L "$socket" send-keys -t t -l "$1"; sleep 0.2; }
 # The DOS path of a host path below the session's drive C:, in lower case.
 dos() { echo "c:${1#"$root"}" | tr '/' '\\' | tr 'A-Z' 'a-z'; }
 
@@ -38,11 +36,10 @@ wait_for "SYSTEM CONFIGURATION"
 # Colours: F3 fills in the monochrome numbers; leaving shows them.
 keys 2
 wait_for "SCREEN COLORS"
-tmux -L "$socket" capture-pane -e -p -t t | grep -qF $'\e[44m' || fail "the colour screens have a blue background"
+screen_colours | grep -qF $'\e[44m' || fail "the colour screens have a blue background"
 keys F3 F10
 wait_for "SYSTEM CONFIGURATION"
-sleep 0.2
-tmux -L "$socket" capture-pane -e -p -t t | grep -qF $'\e[44m' && fail "still a blue background after F3"
+wait_gone_colours $'\e[44m'
 keys Escape
 wait_for "MAIN MENU"
 
@@ -82,7 +79,6 @@ wait_for "SMITHJ"
 screen | grep -qF "John Smith" || fail "the listing shows the description"
 keys Escape
 wait_for "TAX RETURN MENU"
-sleep 0.3
 keys Escape
 wait_for "MAIN MENU"
 keys Q

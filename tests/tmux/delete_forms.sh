@@ -6,10 +6,9 @@
 # forms list (F8) no longer shows the IT-201-ATT in use.
 # Argument: the program directory of the build.
 source "$(dirname "$0")/session.bash" "$1" delete
-keys() { tmux -L "$socket" send-keys -t t "$@"; sleep 0.2; }
 # Whether the forms list draws the IT-201-ATT in the "in use" colour (its
 # title in bright white, where a form without copies has black).
-att_in_use() { tmux -L "$socket" capture-pane -e -p -t t | grep -qF $'\e[97mIT-201-ATT Credits'; }
+att_in_use() { screen_colours | grep -qF $'\e[97mIT-201-ATT Credits'; }
 
 start "NY94_NOW='1995-04-15 10:30' '$work/ny94' -i; echo \"exit=\$?\"; sleep 30"
 

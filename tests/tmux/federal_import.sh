@@ -4,7 +4,6 @@
 # Enter imports the chosen one, and the return is recomputed to its result line.
 # Argument: the program directory of the build.
 source "$(dirname "$0")/session.bash" "$1" federal
-keys() { tmux -L "$socket" send-keys -t t "$@"; sleep 0.2; }
 
 cat > "$work/smith.json" <<'JSON'
 {"name": "ANN SMITH", "forms": [

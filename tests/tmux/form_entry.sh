@@ -3,7 +3,6 @@
 # social security number typed as digits, a page down, the quit question.
 # Argument: the program directory of the build.
 source "$(dirname "$0")/session.bash" "$1" entry
-keys() { tmux -L "$socket" send-keys -t t "$@"; sleep 0.2; }
 
 start "NY94_NOW='1995-04-15 10:30' '$work/ny94' -i; echo \"exit=\$?\"; sleep 30"
 

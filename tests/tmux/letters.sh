@@ -5,7 +5,6 @@
 # shown in the editor, page 8 by PgUp, the keyword screens by F5.
 # Argument: the program directory of the build.
 source "$(dirname "$0")/session.bash" "$1" letters
-keys() { tmux -L "$socket" send-keys -t t "$@"; sleep 0.2; }
 
 start "NY94_NOW='1995-03-07 10:30' '$work/ny94' -i; echo \"exit=\$?\"; sleep 30"
 

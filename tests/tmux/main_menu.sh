@@ -15,18 +15,18 @@ line1=$(screen | sed -n 1p)
 bar=$(screen | sed -n 25p)
 [[ "$bar" == "F1"*"F0Return" ]] || fail "key bar: $bar"
 
-tmux -L "$socket" send-keys -t t 1
+keys 1
 wait_for "IT-203"
 screen | grep -qF "Invalid value" && fail "the message outlived the next key"
-tmux -L "$socket" send-keys -t t 3
+keys 3
 wait_for "First load a tax return into memory"
-tmux -L "$socket" send-keys -t t Escape
+keys Escape
 # The main menu is drawn anew; the clock comes back on its title line.
 wait_gone "TAX RETURN MENU"
 wait_for "04/15/95 10:30"
 line1=$(screen | sed -n 1p)
 [[ "$line1" == *"04/15/95 10:30" ]] || fail "clock after the redraw: $line1"
-tmux -L "$socket" send-keys -t t F10
+keys F10
 wait_for "THANK YOU for using Kelvor"
 wait_for "exit=0"
 screen | sed -n 19p | grep -qF "REMEMBER TO BACKUP YOUR TAX RETURN DATA FILES." || fail "closing screen"

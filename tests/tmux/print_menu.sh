@@ -9,46 +9,46 @@ printf '//1\xe41IT-201 PRINTED FOR \xe3NAME*\xdd\xf0' > "$work/IT201.P94"
 start "cd '$work'; NY94_NOW='1995-04-15 10:30' ./ny94 -i; echo \"exit=\$?\"; sleep 30"
 wait_for "MAIN MENU"
 
-tmux -L "$socket" send-keys -t t 1
+keys 1
 wait_for "TAX RETURN MENU"
-tmux -L "$socket" send-keys -t t 1
+keys 1
 wait_for "First name"
-tmux -L "$socket" send-keys -t t JOHN Enter
-tmux -L "$socket" send-keys -t t F7
+keys JOHN Enter
+keys F7
 wait_for "PRINT MENU"
 screen | grep -qF "Epson 24-pin" || fail "printer name"
 screen | grep -qF "Draft; Substitute; to Prn" || fail "options summary"
 
-tmux -L "$socket" send-keys -t t 1
+keys 1
 wait_for "PRINTER SET-UP"
 screen | grep -qF "Default Codes" || fail "code source"
 screen | grep -qF "LPT1" || fail "port"
-tmux -L "$socket" send-keys -t t 1
+keys 1
 wait_for "PRINTER TYPE"
-tmux -L "$socket" send-keys -t t 5
+keys 5
 wait_for "HP Laserjet"
 screen | grep -qF "N/A" || fail "HP code source"
-tmux -L "$socket" send-keys -t t 2
+keys 2
 wait_for "Can't change control codes on HP printer"
-tmux -L "$socket" send-keys -t t Escape
+keys Escape
 wait_for "PRINT MENU"
 
-tmux -L "$socket" send-keys -t t 2
+keys 2
 wait_for "PRINT OPTIONS  (1 of 2)"
-tmux -L "$socket" send-keys -t t PgDn
+keys PgDn
 wait_for "PRINT OPTIONS  (2 of 2)"
-tmux -L "$socket" send-keys -t t Down Down Down N F2
+keys Down Down Down N F2
 wait_for "to File"
-tmux -L "$socket" send-keys -t t 5
+keys 5
 wait_for "IT-201 Resident Return    ["
 grep -qF "IT-201 PRINTED FOR , JOHN" "$work/TAX.LDT" || fail "print file: $(cat -v "$work/TAX.LDT")"
 head -c 40 "$work/TAX.LDT" | grep -qF $'\x1b(s0p10h0s0b3T' || fail "HP page set-up at the page start"
 
-tmux -L "$socket" send-keys -t t F10
+keys F10
 wait_for "OK to quit without saving tax return?"
-tmux -L "$socket" send-keys -t t Y
+keys Y
 wait_for "MAIN MENU"
-tmux -L "$socket" send-keys -t t Q
+keys Q
 wait_for "exit=0"
 grep -q "^p" "$work/VO94.OPT" || fail "the PDF record of the options file"
 echo "ok"

@@ -1,9 +1,17 @@
 # Shared by the tmux checks (sourced, not a test itself): a copy of the
 # program directory in a temporary directory, a tmux server of its own, and
-# helpers to read the screen and wait for text on it.  The temporary
-# directory is drive C: and the program directory C:\NY94, so the program's
-# DOS paths do not depend on what the system's temp directory is called.
+# helpers that send keys and wait for what the script expects to see.  The
+# temporary directory is drive C: and the program directory C:\NY94, so the
+# program's DOS paths do not depend on what the system's temp directory is
+# called.
 #   source session.bash PROGRAM_DIR NAME
+#
+# Keys:   keys K...      sends the keys and waits until the screen changed
+#         send K...      sends the keys and does not wait (a key that may
+#                        change nothing visible; a wait_for follows)
+#         type_text T    types T literally and waits for the screen to change
+# Screen: wait_for T, wait_gone T, screen, screen_colours, fail MESSAGE
+# Every wait gives up after $timeout seconds and fails with the screen shown.
 set -u
 program_dir=$1
 root=$(mktemp -d)
@@ -11,22 +19,63 @@ work="$root/NY94"
 mkdir "$work"
 export NY94_DRIVES="C=$root"
 socket="ny94-$2-$$"
+timeout=${NY94_TMUX_TIMEOUT:-10}
 trap 'tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$root"' EXIT
 
 for f in "$program_dir"/*; do
   case "$(basename "$f")" in ny94tool|VO94.OPT) ;; *) cp "$f" "$work/" ;; esac
 done
 
-fail() { echo "FAIL: $*"; echo "--- screen ---"; tmux -L "$socket" capture-pane -p -t t; exit 1; }
 screen() { tmux -L "$socket" capture-pane -p -t t; }
+# The screen with its colours as escape sequences.
+screen_colours() { tmux -L "$socket" capture-pane -e -p -t t; }
+fail() { echo "FAIL: $*"; echo "--- screen ---"; screen; exit 1; }
+
+# Polls COMMAND (a function of no arguments that succeeds when the awaited
+# state is there) every 20 ms until it succeeds or the time-out passes.
+poll() {
+  local deadline=$((SECONDS + timeout + 1))
+  while ((SECONDS < deadline)); do
+    "$1" && return 0
+    sleep 0.02
+  done
+  return 1
+}
+
 wait_for() {
-  for _ in $(seq 1 50); do screen | grep -qF -- "$1" && return 0; sleep 0.1; done
-  fail "did not see: $1"
+  local text=$1
+  seen() { screen | grep -qF -- "$text"; }
+  poll seen || fail "did not see: $text"
 }
 wait_gone() {
-  for _ in $(seq 1 50); do screen | grep -qF -- "$1" || return 0; sleep 0.1; done
-  fail "still see: $1"
+  local text=$1
+  gone() { ! screen | grep -qF -- "$text"; }
+  poll gone || fail "still see: $text"
 }
+# Waits until the coloured screen holds (or, with !, no longer holds) TEXT.
+wait_for_colours() {
+  local text=$1
+  seen_coloured() { screen_colours | grep -qF -- "$text"; }
+  poll seen_coloured || fail "did not see in colour: $(printf %q "$text")"
+}
+wait_gone_colours() {
+  local text=$1
+  gone_coloured() { ! screen_colours | grep -qF -- "$text"; }
+  poll gone_coloured || fail "still see in colour: $(printf %q "$text")"
+}
+
+# Sends, then waits for the screen to differ from what it showed before.
+changed_after() {
+  local before
+  before=$(screen_colours)
+  tmux -L "$socket" send-keys -t t "$@"
+  differs() { [[ "$(screen_colours)" != "$before" ]]; }
+  poll differs || fail "the screen did not change after: $*"
+}
+keys() { changed_after "$@"; }
+type_text() { changed_after -l "$1"; }
+send() { tmux -L "$socket" send-keys -t t "$@"; }
+
 # Starts the command in an 80x25 session.
 start() {
   tmux -L "$socket" -f /dev/null new-session -d -s t -x 80 -y 25 "$1"

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "ny94/fields.h"
 #include "support/shell_word.h"
 #include "support/temp_dir.h"
@@ -156,12 +158,32 @@ class ToolTest : public ::testing::Test {
 };
 
 // The JSON object of field `index` of the copy whose "index" is `copy`.
-inline std::string field_json(const std::string& json, int copy, int index) {
-  const size_t at = json.find("{\"index\": " + std::to_string(copy) + ", \"form\"");
-  if (at == std::string::npos) return std::string();
-  const size_t field = json.find("{\"index\": " + std::to_string(index) + ", \"name\"", at);
-  if (field == std::string::npos) return std::string();
-  return json.substr(field, json.find('}', field) - field + 1);
+// The tool's JSON, parsed; a text that is not JSON fails the test.
+inline nlohmann::json parsed(const std::string& text) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  EXPECT_FALSE(j.is_discarded()) << text.substr(0, 200);
+  return j;
+}
+
+// Copy `copy` of a return's JSON (its "index" in the copy list), or null.
+inline nlohmann::json copy_json(const nlohmann::json& ret, int copy) {
+  if (ret.contains("copies")) {
+    for (const nlohmann::json& c : ret["copies"])
+      if (c.value("index", -1) == copy) return c;
+  }
+  ADD_FAILURE() << "no copy " << copy;
+  return nullptr;
+}
+
+// Field `index` of copy `copy` in a return's JSON, or null.
+inline nlohmann::json field_of(const nlohmann::json& ret, int copy, int index) {
+  const nlohmann::json c = copy_json(ret, copy);
+  if (c.is_object() && c.contains("fields")) {
+    for (const nlohmann::json& field : c["fields"])
+      if (field.value("index", -1) == index) return field;
+  }
+  ADD_FAILURE() << "no field " << index << " in copy " << copy;
+  return nullptr;
 }
 
 }  // namespace ny94::test

@@ -26,32 +26,36 @@ TEST_F(ToolTest, DumpShowsEveryCopyWithNamedTypedFieldsAndThePostingArea) {
   sample().write(file("SAMPLE.NY4"));
   const ToolRun r = tool("dump " + quoted(file("SAMPLE.NY4")));
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::string& json = r.out;
-  EXPECT_NE(json.find("\"description\": \"JOHN \\\"Q\\\" CAF\xC3\xA9\""), std::string::npos) << json.substr(0, 200);
-  EXPECT_NE(json.find("\"fee\": 7500"), std::string::npos);
-  EXPECT_NE(json.find("{\"index\": 0, \"form\": 1, \"copy\": 1, \"parent_form\": 0, \"parent_copy\": 0, \"parent_line\": 0,"),
-            std::string::npos);
-  EXPECT_NE(json.find("{\"index\": 2, \"form\": 26, \"copy\": 2, \"parent_form\": 1, \"parent_copy\": 1, \"parent_line\": " +
-                      std::to_string(f::IT201::wages.index) + ","),
-            std::string::npos);
-  EXPECT_EQ(field_json(json, 0, f::IT201::yname.index),
-            "{\"index\": 0, \"name\": \"yname\", \"type\": \"A\", \"value\": \"JOHN\", \"flag\": 0}");
-  EXPECT_EQ(field_json(json, 0, f::IT201::wages.index),
-            "{\"index\": " + std::to_string(f::IT201::wages.index) +
-                ", \"name\": \"wages\", \"type\": \"$\", \"value\": " + std::to_string(kWages) + ", \"flag\": 0}");
-  EXPECT_NE(field_json(json, 0, f::IT201::interest.index).find("\"value\": " + std::to_string(kInterest) + ", \"flag\": 128}"), std::string::npos);
+  const nlohmann::json ret = parsed(r.out);
+  EXPECT_EQ(ret["description"], "JOHN \"Q\" CAF\xC3\xA9");
+  EXPECT_EQ(ret["fee"], 7500);
+  const nlohmann::json main = copy_json(ret, 0);
+  for (const auto& [member, value] : {std::pair{"form", 1}, {"copy", 1}, {"parent_form", 0}, {"parent_copy", 0}, {"parent_line", 0}})
+    EXPECT_EQ(main[member], value) << member;
+  const nlohmann::json second_w2 = copy_json(ret, 2);
+  for (const auto& [member, value] : {std::pair{"form", 26}, {"copy", 2}, {"parent_form", 1}, {"parent_copy", 1},
+                                      {"parent_line", f::IT201::wages.index}})
+    EXPECT_EQ(second_w2[member], value) << member;
+
+  EXPECT_EQ(field_of(ret, 0, f::IT201::yname.index),
+            nlohmann::json({{"index", 0}, {"name", "yname"}, {"type", "A"}, {"value", "JOHN"}, {"flag", 0}}));
+  EXPECT_EQ(field_of(ret, 0, f::IT201::wages.index),
+            nlohmann::json(
+                {{"index", f::IT201::wages.index}, {"name", "wages"}, {"type", "$"}, {"value", kWages}, {"flag", 0}}));
+  EXPECT_EQ(field_of(ret, 0, f::IT201::interest.index)["value"], kInterest);
+  EXPECT_EQ(field_of(ret, 0, f::IT201::interest.index)["flag"], 128);
   // Each copy of the multi-copy form shows its own record, the one waiting
   // in the temp work file included.
-  EXPECT_NE(field_json(json, 1, f::W2::w1_employer.index).find("\"value\": \"ACME TOOLS\""), std::string::npos);
-  EXPECT_NE(field_json(json, 1, f::W2::w1_wages.index).find("\"value\": 100000"), std::string::npos);
-  EXPECT_NE(field_json(json, 2, f::W2::w1_employer.index).find("\"value\": \"BETA & SONS\""), std::string::npos);
-  EXPECT_NE(field_json(json, 2, f::W2::w1_wages.index).find("\"value\": 0"), std::string::npos);
+  EXPECT_EQ(field_of(ret, 1, f::W2::w1_employer.index)["value"], "ACME TOOLS");
+  EXPECT_EQ(field_of(ret, 1, f::W2::w1_wages.index)["value"], 100000);
+  EXPECT_EQ(field_of(ret, 2, f::W2::w1_employer.index)["value"], "BETA & SONS");
+  EXPECT_EQ(field_of(ret, 2, f::W2::w1_wages.index)["value"], 0);
   // A field the file does not mention is empty; dump computes nothing.
-  EXPECT_NE(field_json(json, 0, f::IT201::lname.index).find("\"value\": \"\""), std::string::npos);
-  EXPECT_NE(field_json(json, 0, f::IT201::total_income.index).find("\"value\": 0,"), std::string::npos);
-  std::string posting = "\"posting\": [0, 0, 0, 0, 0, 7";
-  for (int k = 6; k < 348; ++k) posting += ", 0";
-  EXPECT_NE(json.find(posting + "]"), std::string::npos);
+  EXPECT_EQ(field_of(ret, 0, f::IT201::lname.index)["value"], "");
+  EXPECT_EQ(field_of(ret, 0, f::IT201::total_income.index)["value"], 0);
+  std::vector<int64_t> posting(348, 0);
+  posting[5] = 7;
+  EXPECT_EQ(ret["posting"], nlohmann::json(posting));
 }
 
 TEST_F(ToolTest, CalcRecomputesAndSaveWritesTheRecomputedReturn) {
@@ -59,15 +63,14 @@ TEST_F(ToolTest, CalcRecomputesAndSaveWritesTheRecomputedReturn) {
   const ToolRun dump = tool("dump " + quoted(file("SAMPLE.NY4")));
   const ToolRun calc = tool("calc " + quoted(file("SAMPLE.NY4")) + " --save " + quoted(file("OUT.NY4")));
   ASSERT_EQ(calc.status, 0) << calc.err;
-  const std::string computed = field_json(calc.out, 0, f::IT201::total_income.index);
-  EXPECT_NE(computed, field_json(dump.out, 0, f::IT201::total_income.index));
   // Wages and the overridden interest line of the sample.
-  EXPECT_NE(computed.find("\"value\": " + std::to_string(kWages + kInterest) + ","), std::string::npos) << computed;
+  EXPECT_EQ(field_of(parsed(dump.out), 0, f::IT201::total_income.index)["value"], 0);
+  EXPECT_EQ(field_of(parsed(calc.out), 0, f::IT201::total_income.index)["value"], kWages + kInterest);
   // The saved file holds what calc showed; the input is left as it was.
   const ToolRun saved = tool("dump " + quoted(file("OUT.NY4")));
   ASSERT_EQ(saved.status, 0) << saved.err;
-  EXPECT_EQ(saved.out, calc.out);
-  EXPECT_EQ(tool("dump " + quoted(file("SAMPLE.NY4"))).out, dump.out);
+  EXPECT_EQ(parsed(saved.out), parsed(calc.out));
+  EXPECT_EQ(parsed(tool("dump " + quoted(file("SAMPLE.NY4"))).out), parsed(dump.out));
 }
 
 TEST_F(ToolTest, CalcTakesTheFeesFromTheOptionsFileOfItsOwnProgramDirectory) {
@@ -87,7 +90,7 @@ TEST_F(ToolTest, CalcTakesTheFeesFromTheOptionsFileOfItsOwnProgramDirectory) {
   const ToolRun r = tool("calc " + quoted(file("SAMPLE.NY4")), (program / "ny94tool").string());
   ASSERT_EQ(r.status, 0) << r.err;
   // The main return and the two wage statements.
-  EXPECT_NE(r.out.find("\"fee\": " + std::to_string(4000 + 2 * 250) + ","), std::string::npos) << r.out.substr(0, 80);
+  EXPECT_EQ(parsed(r.out)["fee"], 4000 + 2 * 250);
 }
 
 TEST_F(ToolTest, AReturnThatDoesNotLoadExitsWithOneAndTheProgramsMessage) {
