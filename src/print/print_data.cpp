@@ -19,13 +19,56 @@ namespace {
 constexpr size_t kNameLineWidth = 52;
 const std::string kEightBlanks(8, ' ');
 
-// Main return record offsets.
+// Places in the main return record, by the generated names of the IT-201;
+// the short return and the IT-203 keep these members at the same places.
 namespace main {
-constexpr int first = 0, last = 21, ssn = 42, occupation = 54, spouse_first = 97, spouse_last = 118,
-              spouse_ssn = 139, addr = 194, city = 230, state = 256, zip = 259, county = 270, addr2 = 316,
-              city2 = 352, zip2 = 378, filing_status = 410, dependent = 412, nonresident_pct = 1652;
-constexpr int use_config = 1213, prep_code = 1214, firm = 1215, firm_id = 1246, prep_name = 1258, prep_addr = 1289,
-              prep_city = 1320, prep_state = 1341, prep_zip = 1344, prep_ssn = 1355, prep_phone = 1367;
+namespace M = fields::IT201;
+constexpr int first = M::yname.offset, last = M::lname.offset, ssn = M::yssn.offset, occupation = M::yocc.offset,
+              spouse_first = M::sname.offset, spouse_last = M::slname.offset, spouse_ssn = M::sssn.offset,
+              addr = M::addr.offset, city = M::city.offset, state = M::state.offset, zip = M::zip.offset,
+              county = M::county.offset, addr2 = M::perm_addr.offset, city2 = M::perm_city.offset,
+              zip2 = M::perm_zip.offset, filing_status = M::status.offset, dependent = M::dependent.offset;
+constexpr int use_config = M::preparer_marker.offset, prep_code = M::preparer_code.offset,
+              firm = M::firm_name.offset, firm_id = M::firm_ein.offset, prep_name = M::preparer_name.offset,
+              prep_addr = M::preparer_addr.offset, prep_city = M::preparer_city.offset,
+              prep_state = M::preparer_state.offset, prep_zip = M::preparer_zip.offset,
+              prep_ssn = M::preparer_ssn.offset, prep_phone = M::preparer_phone.offset;
+constexpr int nonresident_pct = fields::IT203::income_percentage.offset;
+
+constexpr bool same_place(fields::Field a, fields::Field b, fields::Field c) {
+  return a.offset == b.offset && b.offset == c.offset && a.width == b.width && b.width == c.width;
+}
+#define NY94_SAME_IN_MAIN_FORMS(name) \
+  static_assert(same_place(fields::IT201::name, fields::IT200::name, fields::IT203::name), #name)
+NY94_SAME_IN_MAIN_FORMS(yname);
+NY94_SAME_IN_MAIN_FORMS(lname);
+NY94_SAME_IN_MAIN_FORMS(yssn);
+NY94_SAME_IN_MAIN_FORMS(yocc);
+NY94_SAME_IN_MAIN_FORMS(sname);
+NY94_SAME_IN_MAIN_FORMS(slname);
+NY94_SAME_IN_MAIN_FORMS(sssn);
+NY94_SAME_IN_MAIN_FORMS(addr);
+NY94_SAME_IN_MAIN_FORMS(city);
+NY94_SAME_IN_MAIN_FORMS(state);
+NY94_SAME_IN_MAIN_FORMS(zip);
+NY94_SAME_IN_MAIN_FORMS(county);
+NY94_SAME_IN_MAIN_FORMS(perm_addr);
+NY94_SAME_IN_MAIN_FORMS(perm_city);
+NY94_SAME_IN_MAIN_FORMS(perm_zip);
+NY94_SAME_IN_MAIN_FORMS(status);
+NY94_SAME_IN_MAIN_FORMS(dependent);
+NY94_SAME_IN_MAIN_FORMS(preparer_marker);
+NY94_SAME_IN_MAIN_FORMS(preparer_code);
+NY94_SAME_IN_MAIN_FORMS(firm_name);
+NY94_SAME_IN_MAIN_FORMS(firm_ein);
+NY94_SAME_IN_MAIN_FORMS(preparer_name);
+NY94_SAME_IN_MAIN_FORMS(preparer_addr);
+NY94_SAME_IN_MAIN_FORMS(preparer_city);
+NY94_SAME_IN_MAIN_FORMS(preparer_state);
+NY94_SAME_IN_MAIN_FORMS(preparer_zip);
+NY94_SAME_IN_MAIN_FORMS(preparer_ssn);
+NY94_SAME_IN_MAIN_FORMS(preparer_phone);
+#undef NY94_SAME_IN_MAIN_FORMS
 }  // namespace main
 
 // A NUL-ended text of a record (at most `limit` bytes).
