@@ -46,9 +46,6 @@ struct Session : widgets::Widgets {
   // Copy index of the copy form entry shows (0: the main return).  The
   // computations leave alone what the preparer is looking at.
   int shown_copy = 0;
-  // Set by the program: puts the terminal back before a consistency check
-  // ends the process.
-  std::function<void()> restore_terminal;
 };
 
 }  // namespace ny94::model

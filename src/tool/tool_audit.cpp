@@ -48,8 +48,14 @@ int audit_return_file(const std::string& host_path, bool json, const char* argv0
     return kExitProblems;
   }
   model::Session& forms = session.program->forms;
-  recalc::recalc_all(forms);
-  const std::vector<std::string> codes = help::failed_checks(forms);
+  std::vector<std::string> codes;
+  if (!run_checked(session, [&] {
+        recalc::recalc_all(forms);
+        codes = help::failed_checks(forms);
+      }, error)) {
+    std::fprintf(stderr, "ny94tool: %s: %s\n", host_path.c_str(), error.c_str());
+    return kExitProblems;
+  }
   platform::Drives& drives = session.machine.drives;
   if (json) {
     std::string out = "[";

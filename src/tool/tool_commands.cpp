@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "model/consistency_check.h"
 #include "recalc/recalc.h"
 #include "tool/federal_commands.h"
 #include "tool/batch.h"
@@ -26,7 +27,7 @@ int show_return(const ToolArgs& args, const char* argv0) {
   if (!load_return_file(session, args.file, error)) return problem(args.file, error);
   model::Session& forms = session.program->forms;
   if (args.command == Command::kCalc) {
-    recalc::recalc_all(forms);
+    if (!run_checked(session, [&] { recalc::recalc_all(forms); }, error)) return problem(args.file, error);
     if (!args.save.empty() && !save_return_file(session, args.save, error)) return problem(args.save, error);
   }
   if (!write_return_json(stdout, forms)) {
@@ -48,9 +49,7 @@ int batch(const ToolArgs& args, const char* argv0) {
   return run_batch(*command, options);
 }
 
-}  // namespace
-
-int run_tool(int argc, const char* const* argv, const char* build_date) {
+int run_command(int argc, const char* const* argv, const char* build_date) {
   if (argc > 1 && std::string(argv[1]) == "print") return print_command(argc, argv);
   if (argc > 1 && is_federal_command(argv[1])) return run_federal_command(argc, argv);
   const ToolArgs args = parse_tool_args(argc, argv);
@@ -73,6 +72,19 @@ int run_tool(int argc, const char* const* argv, const char* build_date) {
       return show_return(args, argv0);
   }
   return kExitUsage;
+}
+
+}  // namespace
+
+int run_tool(int argc, const char* const* argv, const char* build_date) {
+  // Each command reports a failed consistency check with its file; this is
+  // the net under the rest (printing), so that none ends the process.
+  try {
+    return run_command(argc, argv, build_date);
+  } catch (const model::ConsistencyCheck& check) {
+    std::fprintf(stderr, "ny94tool: %s\n", check.one_line().c_str());
+    return kExitProblems;
+  }
 }
 
 }  // namespace ny94::tool

@@ -69,7 +69,11 @@ int run_import(const ImportArgs& args, const char* argv0) {
   }
   const std::string dos = session.machine.drives.dos_path_of(fs::absolute(args.federal, ec).lexically_normal().string());
   if (dos.empty()) return problem(args.federal, "cannot name the file");
-  if (import::import_federal_file(p.forms, dos) != 1) return problem(args.federal, message_line(session));
+  int imported = 0;
+  if (!run_checked(session, [&] { imported = import::import_federal_file(p.forms, dos); }, error)) {
+    return problem(args.ret, error);
+  }
+  if (imported != 1) return problem(args.federal, message_line(session));
   if (!args.save.empty() && !save_return_file(session, args.save, error)) return problem(args.save, error);
   if (!write_return_json(stdout, p.forms)) {
     const std::string message = message_line(session);

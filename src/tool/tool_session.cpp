@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "base/text_trim.h"
+#include "model/consistency_check.h"
 #include "platform/headless_console.h"
 #include "screen/screenfile.h"
 
@@ -51,6 +52,17 @@ bool start_session(ToolSession& s, const char* argv0, std::string& error) {
   s.program->options.temp_file_mode = 2;
   temp.path.clear();
   return true;
+}
+
+bool run_checked(ToolSession& s, const std::function<void()>& operation, std::string& error) {
+  try {
+    operation();
+    return true;
+  } catch (const model::ConsistencyCheck& check) {
+    s.stale = true;
+    error = check.one_line();
+    return false;
+  }
 }
 
 bool reset_temp_file(ToolSession& s) {
