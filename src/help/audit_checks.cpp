@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "help/audit.h"
+#include "help/audit_statements.h"
 #include "model/activate.h"
 #include "model/copies.h"
 #include "model/record_access.h"
@@ -15,6 +16,15 @@ namespace F2 = fields::IT200;
 namespace F3 = fields::IT203;
 
 bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+// "NY" in either case, blanks around it allowed.
+bool new_york_code(std::string_view state) {
+  const size_t start = state.find_first_not_of(' ');
+  const size_t end = state.find_last_not_of(' ');
+  if (start == std::string_view::npos || end != start + 1) return false;
+  return std::toupper(static_cast<unsigned char>(state[start])) == 'N' &&
+         std::toupper(static_cast<unsigned char>(state[end])) == 'Y';
+}
 
 bool present(const model::Session& f, int form) { return f.screen.forms[static_cast<size_t>(form)].copies > 0; }
 
@@ -30,12 +40,13 @@ int two_digits(std::string_view date, size_t at) {
   return (date[at] - '0') * 10 + (date[at + 1] - '0');
 }
 
-// Born from January to June of the year that makes the person 59 in 1994:
-// 59 and a half during the tax year.
+// 59 and a half during 1994: born from January to June 1935, and also from
+// July to December 1934 (59 at the start of the year, 59 1/2 before its end).
 bool reaches_59_and_a_half(std::string_view birth) {
   const int year = two_digits(birth, 6);
   const int month = two_digits(birth, 0);
-  return year >= 0 && 94 - year == 59 && month >= 1 && month <= 6;
+  if (year < 0 || month < 1 || month > 12) return false;
+  return (94 - year == 59 && month <= 6) || (94 - year == 60 && month >= 7);
 }
 
 bool digits_only(std::string_view text, size_t count) {
@@ -63,18 +74,6 @@ int main_form(const model::Session& f) {
   return 0;
 }
 
-int32_t w2_wage_total(model::Session& f) {
-  namespace W = fields::W2;
-  constexpr int kStatements = 18;
-  constexpr int kStride = W::w2_wages.offset - W::w1_wages.offset;
-  int32_t total = 0;
-  for (int copy : model::copies_of(f, W::kForm)) {
-    const uint8_t* w = current_record(f, W::kForm, copy);
-    for (int n = 0; n < kStatements; ++n) total += amount_at(w, W::w1_wages.offset + n * kStride);
-  }
-  return total;
-}
-
 }  // namespace
 
 std::vector<std::string> failed_checks(model::Session& f) {
@@ -93,9 +92,13 @@ std::vector<std::string> failed_checks(model::Session& f) {
   report(spouse_ssn && (status < '2' || status > '3'), "003");
   report(!spouse_ssn && (status == '2' || status == '3'), "004");
   report(blank(txt(F1::addr)) || blank(txt(F1::city)) || blank(txt(F1::state)) || blank(txt(F1::zip)), "005");
-  report(blank(txt(F1::county)), "006");
-  report(blank(txt(F1::school)), "007");
-  report(blank(txt(F1::school_code)), "008");
+  // County and school district belong to a New York address: an IT-203
+  // mailed to another state has none.
+  const int form = main_form(f);
+  const bool new_york_address = form != 3 || blank(txt(F1::state)) || new_york_code(txt(F1::state));
+  report(new_york_address && blank(txt(F1::county)), "006");
+  report(new_york_address && blank(txt(F1::school)), "007");
+  report(new_york_address && blank(txt(F1::school_code)), "008");
   report(blank(txt(F1::yssn)), "014");
 
   const bool taxpayer_59 = reaches_59_and_a_half(txt(F1::ybirth));
@@ -124,7 +127,6 @@ std::vector<std::string> failed_checks(model::Session& f) {
   }
 
   // Checks of our own, after those above.
-  const int form = main_form(f);
   if (form == 1 || form == 3) {
     const int dependents = form == 1 ? model::get(m, F1::dependents) : model::get(m, F3::dependents);
     report(dependents > 0 && model::get(m, F1::household) == 0, "HH-1");
@@ -138,7 +140,7 @@ std::vector<std::string> failed_checks(model::Session& f) {
     report(!resident && city_withheld > 0, "NYC-2");
   }
   if (form != 0 && present(f, fields::W2::kForm)) {
-    report(w2_wage_total(f) != model::get(m, F1::wages), "W2-1");
+    report(statement_totals(f).wages != model::get(m, F1::wages), "W2-1");
   }
   report(!blank(txt(F1::school_code)) && !digits_only(txt(F1::school_code), 3), "SCH-1");
   if (form == 3) {
@@ -147,6 +149,7 @@ std::vector<std::string> failed_checks(model::Session& f) {
   report((!blank(txt(F1::yssn)) && !digits_only(txt(F1::yssn), 9)) ||
              (spouse_ssn && !digits_only(txt(F1::sssn), 9)),
          "SSN-1");
+  statement_and_credit_checks(f, form, codes);
   return codes;
 }
 

@@ -44,8 +44,6 @@ void attachment_credits(model::Session& forms, int form, fields::Field main_tota
   auto v = [u](fields::Field f) { return get(u, f); };
   auto set = [u](fields::Field f, int64_t value) { put(u, f, value); };
 
-  // The lump-sum tax is typed here and read by the credit below.
-  write_slot(forms, posting::kLumpSumTax, v(A::lump_tax));
   if (compute_child(forms, fields::IT112R::kForm, form)) {
     set(A::jur_credit, read_slot(forms, posting::kOtherStateCredit));
     store_unless_guarded(forms, form, u, A::jur_recapture, read_slot(forms, posting::kOtherStateRemainder));
@@ -53,9 +51,6 @@ void attachment_credits(model::Session& forms, int form, fields::Field main_tota
   set(A::total_credits, v(A::jur_credit) + v(A::accum_credit) + v(A::invest_credit) + v(A::solar_credit) +
                             v(A::mortgage_credit) + v(A::other_credits));
   put(forms.screen.records.main.data(), main_total, v(A::total_credits));
-  // Likewise the credits, read by the minimum income tax.
-  for (size_t i = 0; i < std::size(kPostedCredits); ++i)
-    write_slot(forms, posting::kAttachmentCredits[i], v(kPostedCredits[i]));
 
   if (compute_child(forms, fields::IT220::kForm, form)) {
     set(A::minimum_tax, read_slot(forms, posting::kStateMinimumTax));
@@ -65,6 +60,13 @@ void attachment_credits(model::Session& forms, int form, fields::Field main_tota
   }
 
   set(A::net_recapture, less_floor(v(A::recapture), v(A::recap_credit)));
+}
+
+void post_attachment_lines(model::Session& forms) {
+  const uint8_t* u = forms.screen.records.work.data();
+  for (size_t i = 0; i < std::size(kPostedCredits); ++i)
+    write_slot(forms, posting::kAttachmentCredits[i], get(u, kPostedCredits[i]));
+  write_slot(forms, posting::kLumpSumTax, get(u, A::lump_tax));
 }
 
 }  // namespace ny94::recalc

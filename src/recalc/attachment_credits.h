@@ -13,9 +13,14 @@ namespace ny94::recalc {
 
 // Computes those lines on the attachment `form` in the work area: the
 // total goes to `main_total` of the main return, the City minimum income
-// tax to the form's `city_mintax`.  Every slot is posted as soon as its
-// line is final, before the form that reads it is computed, so that one
-// recalculation suffices.
+// tax to the form's `city_mintax`.
 void attachment_credits(model::Session& forms, int form, fields::Field main_total, fields::Field city_mintax);
+
+// The attachment's last step, with its record in the work area: posts the
+// credits that the minimum income tax takes off and the lump-sum tax that
+// the credit for tax paid elsewhere and the minimum income tax add.  The
+// forms below the attachment, computed before this, see what the previous
+// computation posted.
+void post_attachment_lines(model::Session& forms);
 
 }  // namespace ny94::recalc

@@ -61,10 +61,11 @@ void yonkers_part(model::Session& forms, int main_form, bool wanted) {
   int64_t surcharge = 0;
   if (wanted) {
     const int64_t base = resident ? resident_base(u, m) : nonresident_base(u, m);
-    // A loss in the Yonkers period takes no share of the year's tax: a
-    // negative ratio would make the surcharge lower the return's tax.
-    put(u, T::yon_ratio, std::max<int64_t>(0, ratio_of(get(u, T::yon_nyagi), get(u, T::fed_nyagi))));
-    put(u, T::yon_allocated_base, percent_of(base, get(u, T::yon_ratio), wd));
+    // The ratio is shown as it comes out, below 0 after a loss in the
+    // Yonkers period; such a period takes no share of the year's tax, since
+    // a share below 0 would make the surcharge lower the return's tax.
+    put(u, T::yon_ratio, ratio_of(get(u, T::yon_nyagi), get(u, T::fed_nyagi)));
+    put(u, T::yon_allocated_base, percent_of(base, std::max<int64_t>(0, get(u, T::yon_ratio)), wd));
     surcharge = round_dollars(to_cent(get(u, T::yon_allocated_base) * kSurchargeRate), wd);
   } else {
     clear(u, resident ? kResident : kNonresident);

@@ -3,6 +3,7 @@
 // payment (the smaller of 90% of next year's tax and this year's tax) and
 // the four installments of what withholding will not cover.
 #include <algorithm>
+#include <string_view>
 
 #include "model/activate.h"
 #include "model/session.h"
@@ -38,6 +39,7 @@ constexpr int kCareCreditRate = 2000;        // 20%
 constexpr int kEstimateShare = 9000;         // 90% of next year's tax
 constexpr int kFarmerShare = 6667;           // 66 2/3% for farmers and fishermen
 constexpr int kHighIncomeShare = 11000;      // 110% of this year's tax
+constexpr std::string_view kRaisedPercent = "110%";
 constexpr int64_t kHighIncome = 15000000;         // $150,000.00
 constexpr int64_t kHighIncomeSeparate = 7500000;  // $75,000.00, married filing separately
 
@@ -163,10 +165,14 @@ void required_annual_payment(Worksheet& s, const next_year::ThisYear& now) {
   for (const Jurisdiction& j : kJurisdictions)
     s.set(j.share, percent_of(s.v(j.estimate), farmer ? kFarmerShare : kEstimateShare, s.wd));
 
-  // Over the income limit the safe harbour is 110% of this year's tax;
-  // farmers and fishermen keep 100%.
-  const bool raised = !farmer && (now.ny_agi > kHighIncome || (s.status == '3' && now.ny_agi > kHighIncomeSeparate));
-  put_text(s.w, W::prior_percent, raised ? "110%" : "100%");
+  // Over the income limit the safe harbour is 110% of this year's tax.
+  // With the farmers' and fishermen's box marked the percentage is left as
+  // it stands, and this year's tax is raised whenever it says 110%.
+  if (!farmer) {
+    const bool high = now.ny_agi > kHighIncome || (s.status == '3' && now.ny_agi > kHighIncomeSeparate);
+    put_text(s.w, W::prior_percent, high ? kRaisedPercent : "100%");
+  }
+  const bool raised = text(s.w, W::prior_percent) == kRaisedPercent;
   s.set(W::prior_state, now.state_tax);
   s.set(W::prior_city, now.city_tax);
   s.set(W::prior_yonkers, now.yonkers_tax);

@@ -52,7 +52,6 @@ void compute_nonresident_attachment(model::Session& forms) {
   }
   set(A::subtotal, v(A::net_alloc_lump) + v(A::net_recapture) + v(A::minimum_tax) + v(A::accum_tax) +
                        v(A::other_taxes) + v(A::jur_recapture));
-  write_slot(forms, posting::kAttachmentOtherTaxes, v(A::subtotal));
 
   if (compute_child(forms, fields::IT215::kForm, kForm)) {
     set(A::eic_excess, read_slot(forms, posting::kEicRefundableExcess));
@@ -78,6 +77,10 @@ void compute_nonresident_attachment(model::Session& forms) {
   }
   set(A::city_total, v(A::city_partyear) + v(A::city_mintax) + v(A::city_other) + v(A::city_netlump));
   put(m, N::att_city_taxes, v(A::city_total));
+  // Line 100 goes to the earned income credit, computed above with what
+  // the previous computation posted.
+  write_slot(forms, posting::kAttachmentOtherTaxes, v(A::subtotal));
+  post_attachment_lines(forms);
 }
 
 }  // namespace ny94::recalc

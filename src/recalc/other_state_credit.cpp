@@ -57,24 +57,35 @@ static_assert(N::fed_bond_interest.offset == L::bond_interest.offset && N::fed_4
 static_assert(N::state_tax.offset == L::state_tax.offset && N::household_credit.offset == L::household_credit.offset &&
               N::care_credit.offset == L::care_credit.offset);
 
-// Income taxed elsewhere over New York income, as a percentage between 0
-// and 100.  A negative ratio (one of the incomes below zero) would turn the
-// credit into a tax, so it counts as none.
+// Income taxed elsewhere over New York income, at most 100%.  It is shown
+// as it comes out, below 0 when one of the incomes is.
 int64_t income_ratio(const uint8_t* u) {
-  return std::clamp<int64_t>(ratio_of(get(u, C::ot_base), get(u, C::ny_base)), 0, kFullRatio);
+  return std::min(ratio_of(get(u, C::ot_base), get(u, C::ny_base)), kFullRatio);
+}
+
+// The share of the New York tax that the ratio gives.  A share of a tax
+// below 0, or a share below 0 of a tax, is no credit: taken as it stands it
+// would go on to the attachment as a negative credit and raise the tax.
+int64_t prorated_tax(int64_t tax, int64_t ratio, char wd) {
+  return percent_of(std::max<int64_t>(tax, 0), std::max<int64_t>(ratio, 0), wd);
 }
 
 void part_two(model::Session& forms, uint8_t* u, char wd) {
   auto v = [u](fields::Field f) { return get(u, f); };
   auto set = [u](fields::Field f, int64_t value) { put(u, f, value); };
   if (v(C::p3_taxpaid) <= 0) {
-    // The lines typed in part two stay for when it applies.
+    // Without tax paid elsewhere in the earlier year every line of part two
+    // is 0, the typed ones too.  The typed lines and the New York tax keep
+    // a figure the preparer overrode or a statement posted.
+    for (const fields::Field f : {C::p3_claimed, C::p3_refund, C::p3_carryover, C::p3_applied, C::p3_nytax,
+                                  C::p3_recapture}) {
+      store_unless_guarded(forms, kForm, u, f, 0);
+    }
     for (const fields::Field f : {C::p3_sum, C::p3_net, C::p3_total, C::p3_avail, C::p3_ratio, C::p3_prorated,
                                   C::p3_limit, C::p3_carry, C::p3_used, C::p3_unused, C::p3_allowed, C::p3_remain,
                                   C::p3_credit, C::p3_addback}) {
       set(f, 0);
     }
-    store_unless_guarded(forms, kForm, u, C::p3_nytax, 0);
     return;
   }
   set(C::p3_sum, v(C::p3_claimed) + v(C::p3_refund));
@@ -83,7 +94,7 @@ void part_two(model::Session& forms, uint8_t* u, char wd) {
   set(C::p3_avail, less_floor(v(C::p3_total), v(C::p3_applied)));
   store_unless_guarded(forms, kForm, u, C::p3_nytax, v(C::nytax));
   set(C::p3_ratio, income_ratio(u));
-  set(C::p3_prorated, percent_of(v(C::p3_nytax), v(C::p3_ratio), wd));
+  set(C::p3_prorated, prorated_tax(v(C::p3_nytax), v(C::p3_ratio), wd));
   set(C::p3_limit, std::min({v(C::p3_prorated), v(C::p3_avail), v(C::p3_net)}));
   set(C::p3_carry, v(C::p3_carryover));
   set(C::p3_used, v(C::p3_applied));
@@ -121,13 +132,13 @@ void compute_other_state_credit(model::Session& forms) {
   set(C::ny_base, v(C::ny_lumpsum) + v(C::ny_nyagi));
   set(C::ot_base, v(C::ot_lumpsum) + v(C::ot_nyagi));
 
-  // The New York tax the credit is measured against; household and care
-  // credits above the tax leave no tax, not a negative one.
-  const int64_t tax = read_slot(forms, posting::kLumpSumTax) + get(m, L::state_tax) - get(m, L::household_credit) -
-                      get(m, L::care_credit);
-  store_unless_guarded(forms, kForm, u, C::nytax, std::max<int64_t>(tax, 0));
+  // The New York tax the credit is measured against, below 0 when the
+  // household and care credits are more than the tax.
+  store_unless_guarded(forms, kForm, u, C::nytax,
+                       read_slot(forms, posting::kLumpSumTax) + get(m, L::state_tax) - get(m, L::household_credit) -
+                           get(m, L::care_credit));
   set(C::ratio, income_ratio(u));
-  set(C::prorated, percent_of(v(C::nytax), v(C::ratio), wd));
+  set(C::prorated, prorated_tax(v(C::nytax), v(C::ratio), wd));
   set(C::credit, std::min(v(C::prorated), v(C::taxpaid)));
 
   part_two(forms, u, wd);

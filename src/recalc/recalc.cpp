@@ -59,15 +59,16 @@ void recalc_all_with(model::Session& forms, const ComputeCopy& compute) {
     ui.attr = status;
     screen::put_text(ui, 24, 3, "Re-calculating..");
   }
-  const int highest = forms.ret.copies.count;
   // Children have higher indexes than the copies they hang on: downwards
   // every child is done before its parent, ending with the main return;
-  // upwards the supporting copies see the finished main return.
-  for (int k = highest; k >= 0; --k) {
+  // upwards the supporting copies see the finished main return, those
+  // attached on the way down among them.
+  for (int k = forms.ret.copies.count; k >= 0; --k) {
     select(forms, k);
     compute(forms, k);
   }
-  for (int k = 1; k <= highest; ++k) {
+  const int highest = forms.ret.copies.count;
+  for (int k = 1; k <= highest && k <= forms.ret.copies.count; ++k) {
     select(forms, k);
     compute(forms, k);
   }

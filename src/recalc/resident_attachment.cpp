@@ -56,6 +56,7 @@ void compute_resident_attachment(model::Session& forms) {
   }
   set(A::city_total, v(A::city_partyear) + v(A::city_mintax) + v(A::city_other) + v(A::city_netlump));
   put(m, L::other_city_taxes, v(A::city_total));
+  post_attachment_lines(forms);
 }
 
 }  // namespace ny94::recalc

@@ -141,6 +141,9 @@ TEST_F(AuditTest, PensionExclusionInTheYearOf59AndAHalf) {
       {1, "06-30-35", "", '1', false, {"YAGE"}},
       {1, "07-10-35", "", '1', false, {}},
       {1, "05-10-34", "", '1', false, {}},
+      {1, "10-10-34", "", '1', false, {"YAGE"}},  // 59 on January 1, 59 1/2 in April
+      {1, "12-31-34", "", '1', false, {"YAGE"}},
+      {1, "01-01-50", "07-01-34", '2', false, {"SAGE"}},
       {1, "05-10-35", "", '1', true, {}},
       {1, "01-01-50", "02-02-35", '2', false, {"SAGE"}},
       {1, "03-03-35", "02-02-35", '2', false, {"YAGE", "SAGE"}},
@@ -257,6 +260,125 @@ TEST_F(AuditTest, WageStatementsAgainstTheWagesLine) {
   EXPECT_EQ(checks(), Codes{});
 }
 
+// W-2 screens post nothing, so their withholding is held against the lines
+// the preparer types; an earnings tax form belongs with withholding of a
+// nonresident.
+TEST_F(AuditTest, WithholdingOfTheWageStatementsAndTheEarningsTaxForms) {
+  namespace W = fields::W2;
+  struct Statement {
+    const char* state;
+    int32_t state_tax;
+    const char* locality;
+    int32_t local_tax;
+  };
+  struct Case {
+    const char* name;
+    int form;
+    std::vector<Statement> statements;
+    std::function<void(AuditTest&)> change;
+    Codes codes;
+  };
+  constexpr int kStride = W::w2_wages.offset - W::w1_wages.offset;
+  const Case cases[] = {
+      {"State and City tax of the W-2s, lines blank", 1, {{"NY", 145000, "NYC", 13000}},
+       [](AuditTest& t) { t.m()[F1::city_resident.offset] = 'Y'; }, {"WH-1", "WH-2"}},
+      {"the totals typed on the lines", 1, {{"NY", 100000, "NYC", 13000}, {"ny", 45000, "New York City", 0}},
+       [](AuditTest& t) {
+         t.m()[F1::city_resident.offset] = 'Y';
+         t.amount(F1::state_withheld, 145000);
+         t.amount(F1::city_withheld, 13000);
+       },
+       {}},
+      {"another state's tax is not New York's", 1, {{"NJ", 90000, "", 0}, {"XX", 5000, "", 0}},
+       [](AuditTest& t) { t.amount(F1::state_withheld, 5000); }, {}},
+      {"Yonkers tax of a resident", 1, {{"NY", 0, "YONKERS", 2000}},
+       [](AuditTest& t) {
+         t.m()[F1::yonkers_resident.offset] = 'Y';
+         t.amount(F1::yonkers_withheld, 2000);
+       },
+       {}},
+      {"Yonkers tax, line blank", 1, {{"NY", 0, "YK", 2000}},
+       [](AuditTest& t) { t.m()[F1::yonkers_resident.offset] = 'Y'; }, {"WH-3"}},
+      {"Yonkers tax of a nonresident without Y-203", 1, {{"NY", 0, "YONKERS", 2000}},
+       [](AuditTest& t) { t.amount(F1::yonkers_withheld, 2000); }, {"YK-1"}},
+      {"Yonkers tax of a nonresident with Y-203", 1, {{"NY", 0, "YONKERS", 2000}},
+       [](AuditTest& t) {
+         t.amount(F1::yonkers_withheld, 2000);
+         t.support(21);
+       },
+       {}},
+      {"IT-203 with City tax withheld and no NYC-203", 3, {},
+       [](AuditTest& t) { t.amount(F3::city_withheld, 13000); }, {"NYC-3"}},
+      {"IT-203 with its NYC-203", 3, {},
+       [](AuditTest& t) {
+         t.amount(F3::city_withheld, 13000);
+         t.support(19);
+       },
+       {}},
+      {"IT-203 of a part-year City resident", 3, {},
+       [](AuditTest& t) {
+         t.amount(F3::city_withheld, 13000);
+         t.support(15);
+       },
+       {}},
+      {"IT-203 with W-2 City tax, line blank", 3, {{"NY", 0, "NYC", 13000}}, [](AuditTest&) {}, {"WH-2", "NYC-3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start(c.form);
+    c.change(*this);
+    if (!c.statements.empty()) {
+      uint8_t* w = support(W::kForm);
+      for (size_t n = 0; n < c.statements.size(); ++n) {
+        uint8_t* s = w + static_cast<int>(n) * kStride;
+        model::put_text(s, W::w1_state, c.statements[n].state);
+        model::put(s, W::w1_state_tax, c.statements[n].state_tax);
+        model::put_text(s, W::w1_locality, c.statements[n].locality);
+        model::put(s, W::w1_local_tax, c.statements[n].local_tax);
+      }
+    }
+    EXPECT_EQ(checks(), c.codes);
+  }
+}
+
+// The county and school district belong to a New York address; the IT-214
+// questions the computation does not test are the audit's.
+TEST_F(AuditTest, ResidenceAndPropertyTaxCreditAnswers) {
+  namespace P = fields::IT214;
+  struct Case {
+    const char* name;
+    int form;
+    std::function<void(AuditTest&)> change;
+    Codes codes;
+  };
+  auto no_county = [](AuditTest& t, const char* state) {
+    t.text(F1::state, state);
+    for (auto field : {F1::county, F1::school, F1::school_code}) t.text(field, "");
+  };
+  auto claim = [](AuditTest& t, bool renter, uint16_t no_field, int32_t credit) {
+    uint8_t* p = t.support(P::kForm);
+    p[(renter ? P::renter : P::homeowner).offset] = 'X';
+    p[no_field] = 'X';
+    model::put(p, P::credit, credit);
+  };
+  const Case cases[] = {
+      {"IT-203 mailed to New Jersey", 3, [&](AuditTest& t) { no_county(t, "NJ"); }, {}},
+      {"IT-203 mailed in New York", 3, [&](AuditTest& t) { no_county(t, "ny"); }, {"006", "007", "008"}},
+      {"IT-201 mailed out of the State", 1, [&](AuditTest& t) { no_county(t, "FL"); }, {"006", "007", "008"}},
+      {"No to question 1 with a credit", 1, [&](AuditTest& t) { claim(t, false, P::value_no.offset, 5300); },
+       {"214-1"}},
+      {"a renter's No to question 6", 1, [&](AuditTest& t) { claim(t, true, P::rent_no.offset, 5300); }, {"214-1"}},
+      {"question 6 is a renter's only", 1, [&](AuditTest& t) { claim(t, false, P::rent_no.offset, 5300); }, {}},
+      {"No to question 1 and no credit", 1, [&](AuditTest& t) { claim(t, false, P::value_no.offset, 0); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start(c.form);
+    c.change(*this);
+    EXPECT_EQ(checks(), c.codes);
+  }
+}
+
 TEST_F(AuditTest, ReportLinesFromTheMessageFile) {
   start(1);
   f.write("VO94.MSG", "#001\r\nfirst line\r\nsecond line\r\n#002\r\nother\r\n");
@@ -276,7 +398,8 @@ TEST_F(AuditTest, EveryCodeHasAMessageInTheDeliveredFile) {
   std::FILE* msg = f.machine.drives.open("VO94.MSG", "rb");
   ASSERT_NE(msg, nullptr);
   for (const char* code : {"001", "002", "003", "004", "005", "006", "007", "008", "014", "YAGE", "SAGE", "EIC-1",
-                           "PEN-1", "HH-1", "NYC-1", "NYC-2", "W2-1", "SCH-1", "NR-1", "SSN-1"}) {
+                           "PEN-1", "HH-1", "NYC-1", "NYC-2", "W2-1", "SCH-1", "NR-1", "SSN-1", "WH-1", "WH-2", "WH-3",
+                           "NYC-3", "YK-1", "214-1"}) {
     std::rewind(msg);
     const auto lines = help::find_message(msg, code);
     ASSERT_TRUE(lines.has_value()) << code;

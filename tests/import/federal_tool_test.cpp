@@ -71,6 +71,42 @@ TEST_F(FederalTool, FederalFiguresBecomeANewReturnOnTheChosenForm) {
   EXPECT_EQ(again.out, dump.out);
 }
 
+// A federal itemizer takes the larger New York deduction unless the federal
+// return made the election to itemize a smaller amount (field 167).
+TEST_F(FederalTool, TheItemizeElectionAloneForcesTheItemizedDeduction) {
+  const std::string itemizer = R"({"name": "ANN PARK", "forms": [
+    {"form": "1040", "fields": {"first_name": "ANN", "last_name": "PARK", "filing_status": "1", "wages": 60000)";
+  const std::string schedule_a = R"(}},
+    {"form": "SCHA", "fields": {"income_taxes": 4000, "taxes": 5000, "interest": 3000, "total": 8000}}]})";
+  struct Case {
+    const char* name;
+    std::string election;
+    const char* deduction;
+    const char* tax;
+  };
+  const Case cases[] = {
+      {"no election: the standard deduction is larger", "", "\"value\": 600000", "\"value\": 389600"},
+      {"election N", R"(, "itemize_election": "N")", "\"value\": 600000", "\"value\": 389600"},
+      {"election made", R"(, "itemize_election": "Y")", "\"value\": 400000", "\"value\": 405300"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("park.json", itemizer + c.election + schedule_a);
+    ASSERT_EQ(tool({"federal", file("park.json"), file("PARK.R94")}).status, 0);
+    std::filesystem::remove(file("PARK.NY4"));
+    const ToolResult r = tool({"import", file("PARK.NY4"), file("PARK.R94"), "--save", file("PARK.NY4")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(field_of(r.out, "fed_itemized").find("\"value\": 800000"), std::string::npos) << field_of(r.out, "fed_itemized");
+    EXPECT_NE(field_of(r.out, "deduction").find(c.deduction), std::string::npos) << field_of(r.out, "deduction");
+    EXPECT_NE(field_of(r.out, "state_tax").find(c.tax), std::string::npos) << field_of(r.out, "state_tax");
+  }
+  // The old name meant "itemized on Schedule A" and is not read as the election.
+  write("old.json", itemizer + R"(, "itemizes": "Y")" + schedule_a);
+  const ToolResult old = tool({"federal", file("old.json"), file("OLD.R94")});
+  EXPECT_EQ(old.status, 1);
+  EXPECT_NE(old.err.find("unknown field \"itemizes\""), std::string::npos) << old.err;
+}
+
 TEST_F(FederalTool, RefusalsSayWhy) {
   write("bad.json", R"({"forms": [{"form": "W2", "fields": {"amount": "lots"}}]})");
   write("fed.json", kJointReturn);

@@ -35,7 +35,7 @@ TEST_F(LettersEditor, SavedSectionComesBackInTheNextRunWithLine120) {
   ASSERT_EQ(lines.size(), 121u);
   EXPECT_EQ(lines[0], "Tax Summary              ");
   EXPECT_EQ(lines[1], "EDITED LINE");
-  EXPECT_EQ(lines[2], "The results of your 1994 New York State return are below.  An");
+  EXPECT_EQ(lines[2], "Your 1994 results (an amount left blank does not apply to you):");
   EXPECT_EQ(lines[120], "LAST LINE");
   // The next run shows both.
   ASSERT_EQ(run(kLetters + "133{PGUP}{ESC}Y{ESC}{ESC}" + kOut), 0);

@@ -73,16 +73,13 @@ TEST_F(Letters, JointReturnWithARefund) {
                       "100 ELM STREET",
                       "TROY, NY   12180",
                       "",
-                      "Dear SMITH, JOHN:",
+                      "Dear Client:",
                       "",
                   }));
-  // Both spouses are named as signers.
-  const int signers = index_starting(text, "     signed by:");
+  const int signers = index_starting(text, "read it over, sign and date it (on a joint return both spouses");
   ASSERT_GT(signers, 0);
-  EXPECT_EQ(text[static_cast<size_t>(signers + 1)], "          SMITH, JOHN");
-  EXPECT_EQ(text[static_cast<size_t>(signers + 2)], "          SMITH, MARY");
   // Sections A, B, D, J in order, without E and I.
-  const int summary = index_starting(text, "The results of your 1994");
+  const int summary = index_starting(text, "Your 1994 results");
   const int closing = index_starting(text, "Keep your copy of the return");
   ASSERT_GT(summary, signers);
   ASSERT_GT(closing, summary);
@@ -111,13 +108,10 @@ TEST_F(Letters, SingleReturnWithABalanceDueAndEstimates) {
   const std::vector<std::string> text = letter();
   EXPECT_EQ(text[7], "SMITH, JOHN");
   EXPECT_EQ(text[8], "100 ELM STREET");  // the empty spouse leaves no line
-  // The only signer; the line of the spouse's name is gone.
-  const int signers = index_starting(text, "     signed by:");
+  const int signers = index_starting(text, "read it over, sign and date it");
   ASSERT_GT(signers, 0);
-  EXPECT_EQ(text[static_cast<size_t>(signers + 1)], "          SMITH, JOHN");
-  EXPECT_EQ(text[static_cast<size_t>(signers + 2)], "     On a joint return each spouse signs on his or her own line;");
   // A, B, D, E, I, J.
-  const int summary = index_starting(text, "The results of your 1994");
+  const int summary = index_starting(text, "Your 1994 results");
   const int due = index_starting(text, "BALANCE DUE.");
   const int estimates = index_starting(text, "ESTIMATED TAX FOR 1995.");
   const int closing = index_starting(text, "Keep your copy of the return");
@@ -127,11 +121,14 @@ TEST_F(Letters, SingleReturnWithABalanceDueAndEstimates) {
   EXPECT_LT(estimates, closing);
   for (int start : {summary, due, estimates, closing}) expect_section_start(text, start);
   EXPECT_EQ(text[static_cast<size_t>(due)], "BALANCE DUE.  Your return shows an amount owed of $   500.00");
-  EXPECT_GT(index_of(text, "Write your social security number, 123-45-6789, and \"1994 IT-201\""), due);
+  EXPECT_GT(index_of(text, "Tax\" and write on it your social security number, 123-45-6789,"), due);
   EXPECT_GT(index_of(text, "     Amount you owe                               $   500.00"), summary);
-  EXPECT_GT(index_of(text, "     Voucher 1           April 15, 1995           $   300.00"), estimates);
-  EXPECT_GT(index_of(text, "     Voucher 4           January 15, 1996         $   300.00"), estimates);
+  EXPECT_GT(index_of(text, "     Installment 1       April 17, 1995           $   300.00"), estimates);
+  EXPECT_GT(index_of(text, "     Installment 4       January 15, 1996         $   300.00"), estimates);
   expect_no_keywords(text);
+  // Every section placed, and the signature still on the first page.
+  EXPECT_LE(text.size(), 60u);
+  EXPECT_EQ(text.back(), "KELLER TAX SERVICE");
 }
 
 TEST_F(Letters, StatementWithTheFeeAndTheFormsFiled) {

@@ -73,11 +73,11 @@ TEST(ToolLetters, PrintsTheLetterAndTheInvoiceAlone) {
   const std::string bytes(std::istreambuf_iterator<char>(in), {});
   // The letter first, from the top of its page; no form before it.
   EXPECT_TRUE(bytes.starts_with("\r\n\r\n                              KELLER TAX SERVICE\r\n")) << bytes.substr(0, 80);
-  const size_t dear = bytes.find("     Dear SMITH, JOHN:\r\n");
+  const size_t dear = bytes.find("     Dear Client:\r\n");
   const size_t refund = bytes.find("     Refund to be mailed to you                   $   525.00\r\n");
   const size_t statement = bytes.find("STATEMENT FOR SERVICES");
   const size_t fee = bytes.find("     Preparation fee                                   $    25.00\r\n");
-  EXPECT_NE(dear, std::string::npos);
+  EXPECT_NE(dear, std::string::npos) << bytes.substr(0, 1200);
   EXPECT_GT(refund, dear);
   ASSERT_NE(statement, std::string::npos);
   EXPECT_GT(statement, refund);

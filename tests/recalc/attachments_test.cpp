@@ -98,7 +98,7 @@ TEST_F(ResidentAttachment, LumpSumTaxLessCreditsInExcessOfTheTax) {
   EXPECT_EQ(get(L::other_city_taxes), dollars(450));
 }
 
-TEST_F(ResidentAttachment, FormsBelowFeedTheirLinesInOneComputation) {
+TEST_F(ResidentAttachment, FormsBelowFeedTheirLines) {
   // Form 4: .25 of a 2,000 tax = 500; part two adds back 130 (a recapture
   // of 600 against 470 allowed, see the form's own tests).
   put(L::wages, dollars(40000));
@@ -116,14 +116,22 @@ TEST_F(ResidentAttachment, FormsBelowFeedTheirLinesInOneComputation) {
   set_line(C::kForm, C::p3_carryover, dollars(200));
   set_line(C::kForm, C::p3_applied, dollars(80));
   set_line(C::kForm, C::p3_recapture, dollars(600));
-  // Form 14: preferences of 15,000 less 5,000; the tax less the 500 credit
-  // posted by this same computation is 1,500, leaving 8,500: 6% = 510 and,
-  // for a City resident, 2.85% = 242.25.
+  // Form 14: preferences of 15,000 less 5,000.  The attachment posts its
+  // credits as its last step, so the minimum tax, computed before that,
+  // first sees none: the tax of 2,000 leaves 8,000, 6% = 480 and, for a
+  // City resident, 2.85% = 228.
   attach(fields::IT220::kForm);
   set_line(fields::IT220::kForm, fields::IT220::b_realdep, dollars(15000));
   pretend_part_year_city_form(*this, dollars(800), dollars(100), dollars(700));
   compute();
+  EXPECT_EQ(line(A::kForm, A::jur_credit), dollars(500));
+  EXPECT_EQ(line(A::kForm, A::minimum_tax), dollars(480));
+  EXPECT_EQ(line(A::kForm, A::city_mintax), dollars(228));
+  EXPECT_EQ(slot(posting::kAttachmentCredits[0]), dollars(500));
 
+  // Computed again it takes the 500 credit posted last time: the tax less
+  // the credit is 1,500, leaving 8,500: 6% = 510, 2.85% = 242.25.
+  compute();
   EXPECT_EQ(line(A::kForm, A::jur_credit), dollars(500));
   EXPECT_EQ(line(A::kForm, A::jur_recapture), dollars(130));
   EXPECT_EQ(line(A::kForm, A::minimum_tax), dollars(510));
@@ -144,6 +152,51 @@ TEST_F(ResidentAttachment, FormsBelowFeedTheirLinesInOneComputation) {
   s.forms[fields::IT3601::kForm].copies = 0;
   compute();
   EXPECT_EQ(line(A::kForm, A::city_partyear), 0);
+}
+
+// The attachment posts its lump-sum tax (line 56) for the credit for tax
+// paid elsewhere as its last step, after it has computed that credit: the
+// credit's New York tax (the posted lump-sum tax plus the return's tax less
+// its household and care credits) takes what the previous computation
+// posted.  A return never computed before, on each main form: New York
+// income 40,000, other income 10,000 (a quarter), tax paid there 1,000,
+// the return's tax 2,000 and a lump-sum tax of 1,000.
+TEST(AttachmentPosting, TheCreditBelowSeesTheLumpSumTaxOfThePreviousComputation) {
+  struct Case {
+    int main_form, attachment;
+    fields::Field wages, total, agi;
+  };
+  for (const Case tc : {Case{L::kForm, A::kForm, L::wages, L::total_income, L::fed_agi},
+                        Case{N::kForm, B::kForm, N::nys_wages, N::nys_total_income, N::nys_agi}}) {
+    SCOPED_TRACE(tc.main_form);
+    CreditsFixture fx;
+    fx.options.whole_dollar = 'N';
+    fx.start_return(tc.main_form);
+    for (const fields::Field line : {tc.wages, tc.total, tc.agi}) fx.put(line, dollars(40000));
+    fx.put(L::state_tax, dollars(2000));
+    fx.attach(tc.attachment);
+    fx.attach(fields::IT112R::kForm);
+    fx.set_line(fields::IT112R::kForm, fields::IT112R::ot_wages, dollars(10000));
+    fx.set_line(fields::IT112R::kForm, fields::IT112R::taxpaid, dollars(1000));
+    fx.set_line(tc.attachment, A::lump_tax, dollars(1000));
+    const auto compute = [&] {
+      if (tc.main_form == L::kForm) {
+        recalc::compute_resident_attachment(fx.f);
+      } else {
+        recalc::compute_nonresident_attachment(fx.f);
+      }
+    };
+
+    // Nothing posted yet: 0 + 2,000, a quarter of it 500.
+    compute();
+    EXPECT_EQ(fx.line(fields::IT112R::kForm, fields::IT112R::nytax), dollars(2000));
+    EXPECT_EQ(fx.line(tc.attachment, A::jur_credit), dollars(500));
+    EXPECT_EQ(fx.slot(posting::kLumpSumTax), dollars(1000));
+    // Then 1,000 + 2,000, a quarter of it 750.
+    compute();
+    EXPECT_EQ(fx.line(fields::IT112R::kForm, fields::IT112R::nytax), dollars(3000));
+    EXPECT_EQ(fx.line(tc.attachment, A::jur_credit), dollars(750));
+  }
 }
 
 class NonresidentAttachment : public CreditsFixture, public ::testing::Test {
@@ -208,6 +261,17 @@ TEST_F(NonresidentAttachment, RefundableEarnedIncomeCreditComesOffTheOtherTaxes)
   EXPECT_EQ(line(B::kForm, B::eic_excess), dollars(200));
   EXPECT_EQ(line(B::kForm, B::total_taxes), dollars(300));
   EXPECT_EQ(get(N::att_other_taxes), dollars(300));
+  // The attachment posts its line 100 (the 500 of other taxes) as its last
+  // step: the earned income credit, computed inside it, first sees the
+  // nothing posted before, and the next time the 500, which leaves none of
+  // the 200 to allocate.
+  namespace E = fields::IT215;
+  EXPECT_EQ(line(E::kForm, E::nr_othtax), 0);
+  EXPECT_EQ(line(E::kForm, E::nr_net), dollars(200));
+  EXPECT_EQ(slot(posting::kAttachmentOtherTaxes), dollars(500));
+  compute();
+  EXPECT_EQ(line(E::kForm, E::nr_othtax), dollars(500));
+  EXPECT_EQ(line(E::kForm, E::nr_net), 0);
 }
 
 TEST_F(NonresidentAttachment, CityTaxOfTheResidentPeriod) {

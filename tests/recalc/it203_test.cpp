@@ -348,6 +348,52 @@ TEST_F(SpouseStatement, AMissingFirstNameLeavesNoLeadingBlank) {
 }
 
 
+// The whole-return recalculation computes every copy from the highest down
+// to the main return, then every supporting copy that exists at the start
+// of that second pass from the first up, copies attached on the way down
+// among them.  An IT-203, single: 40,000 of federal wages, 20,000 of them
+// New York's, 1,160.50 withheld; an IT-360.1 for Yonkers only with 8,000
+// of Yonkers income (copy 1) and an extension (copy 2), no estimated
+// payments form yet.
+TEST_F(It203, RecalcAllComputesTheEstimatedPaymentsAttachedOnTheWayDown) {
+  namespace T = fields::IT3601;
+  namespace X = fields::IT370;
+  namespace E = fields::ESTPAY;
+  options.whole_dollar = 'N';
+  single(dollars(40000), dollars(20000));
+  put(L::state_withheld, 116050);
+  ASSERT_EQ(attach(T::kForm), 1);
+  put_in(T::kForm, T::which_city, '2');
+  put_in(T::kForm, T::yon_wages, dollars(8000));
+  ASSERT_EQ(attach(X::kForm), 2);
+  ASSERT_EQ(copies(E::kForm), 0);
+
+  recalc::recalc_all(f);
+
+  // The extension, computed first, attaches the estimated payments form
+  // (copy 3).  In the main return the extension comes before the IT-360.1:
+  // 34,000 taxable, midpoint 34,025: 665 + 21,025 x .07875 = 2,320.72 ->
+  // 2,321, half of it New York's, 1,160.50, all withheld; no Yonkers tax
+  // yet, so nothing is left for the extension to pay and the payments
+  // form takes 0.  The IT-360.1 then gives 2,321 x 8,000 / 40,000 = 464.20,
+  // 15% = 69.63 of Yonkers surcharge, owed with the return.
+  ASSERT_EQ(copies(E::kForm), 1);
+  EXPECT_EQ(get(L::net_state_tax), 116050);
+  EXPECT_EQ(get(L::yonkers_partyear), 6963);
+  EXPECT_EQ(get(L::total_tax), 116050 + 6963);
+  EXPECT_EQ(get(L::total_payments), 116050);
+  EXPECT_EQ(get(L::amount_owed), 6963);
+  // On the way up the extension sees the surcharge: 1,160.50 + 69.63 less
+  // 1,160.50 withheld = 69.63 to pay with it, which the payments form,
+  // visited after it, carries to its line 20 and the main return's 848.
+  // The main return is not computed again, so its payments total stands.
+  EXPECT_EQ(get_in(X::kForm, X::yonkers_tax), 6963);
+  EXPECT_EQ(get_in(X::kForm, X::balance_due), 6963);
+  EXPECT_EQ(get_in(E::kForm, E::extension_payment), 6963);
+  EXPECT_EQ(get_in(E::kForm, E::total), 6963);
+  EXPECT_EQ(get(L::estimated_payments), 6963);
+}
+
 // The same kind of return typed in on the headless console: the wage
 // allocation opened with F6 on line 1 feeds both wage columns, F4
 // recalculates and row 24 shows the result.

@@ -123,14 +123,16 @@ TEST_F(It360Resident, ResidentEarnedIncomeAndPropertyCreditsReduceTheYonkersBase
 
 TEST_F(It360Resident, LossInTheYonkersPeriodGivesNoSurcharge) {
   // 10,000 of Yonkers wages less 12,000 of adjustments: -2,000 of New York
-  // income in the Yonkers period, -5% of the year's 40,000.  The period's
-  // share of the 2,163 base is then none, not a negative surcharge that
-  // would lower the return's tax.
+  // income in the Yonkers period.  The ratio is the period's income over
+  // the year's, to four places half up, with no floor: -2,000 / 40,000 =
+  // -0.05, + 0.00005 = -0.04995, x 10,000 = -499.5, cut to -499.  The
+  // period's share of the 2,163 base is then none, not a negative
+  // surcharge that would lower the return's tax.
   set(T::yon_adjustments, dollars(12000));
   recalc::compute_it201(f);
   ASSERT_EQ(at(T::yon_nyagi), dollars(-2000));
   ASSERT_EQ(at(T::res_base), dollars(2163));
-  EXPECT_EQ(at(T::yon_ratio), 0);
+  EXPECT_EQ(at(T::yon_ratio), -499);
   EXPECT_EQ(at(T::yon_allocated_base), 0);
   EXPECT_EQ(at(T::yon_surcharge), 0);
   EXPECT_EQ(get(R::yonkers_partyear), 0);

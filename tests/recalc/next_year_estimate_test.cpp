@@ -216,18 +216,24 @@ struct PriorYearCase {
   char status;
   int32_t ny_agi;
   bool farmer;
+  const char* before;  // the percentage text as the worksheet held it
   const char* percent;
   int32_t share;  // of next year's 3,000
   int32_t prior;  // this year's 2,500
   int32_t required;
 };
 const PriorYearCase kPriorYear[] = {
-    {"at_150000", '1', dollars(150000), false, "100%", dollars(2700), dollars(2500), dollars(2500)},
-    {"over_150000", '1', dollars(150000) + 1, false, "110%", dollars(2700), dollars(2750), dollars(2700)},
-    {"separate_over_75000", '3', dollars(75000) + 1, false, "110%", dollars(2700), dollars(2750), dollars(2700)},
-    {"joint_over_75000", '2', dollars(75000) + 1, false, "100%", dollars(2700), dollars(2500), dollars(2500)},
-    // 66.67% of 3,000 = 2,000.10; farmers keep 100% of this year's tax.
-    {"farmer", '1', dollars(200000), true, "100%", 200010, dollars(2500), 200010},
+    {"at_150000", '1', dollars(150000), false, "110%", "100%", dollars(2700), dollars(2500), dollars(2500)},
+    {"over_150000", '1', dollars(150000) + 1, false, "", "110%", dollars(2700), dollars(2750), dollars(2700)},
+    {"separate_over_75000", '3', dollars(75000) + 1, false, "", "110%", dollars(2700), dollars(2750),
+     dollars(2700)},
+    {"joint_over_75000", '2', dollars(75000) + 1, false, "", "100%", dollars(2700), dollars(2500), dollars(2500)},
+    // With the farmers' box marked the percentage text is not changed, and
+    // this year's tax is raised to 110% when the text says so.  66.67% of
+    // 3,000 = 2,000.10.
+    {"farmer_keeps_100", '1', dollars(200000), true, "100%", "100%", 200010, dollars(2500), 200010},
+    {"farmer_keeps_110", '1', dollars(100000), true, "110%", "110%", 200010, dollars(2750), 200010},
+    {"farmer_keeps_blank", '1', dollars(200000), true, "", "    ", 200010, dollars(2500), 200010},
 };
 
 class NextYearEstimatePriorYear : public NextYearEstimate, public ::testing::WithParamInterface<PriorYearCase> {};
@@ -239,6 +245,7 @@ TEST_P(NextYearEstimatePriorYear, RequiredAnnualPayment) {
   put(L::net_state_tax, dollars(2500));
   set_line(W::other_state_taxes, dollars(3000));  // next year's State tax, all of it
   if (t.farmer) set_line(W::farmer, 'X');
+  recalc::put_text(ws(), W::prior_percent, t.before);
   compute();
   EXPECT_EQ(line(W::est_state), dollars(3000));
   EXPECT_EQ(line(W::pct_state), t.share);

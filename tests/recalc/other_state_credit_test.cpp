@@ -36,21 +36,28 @@ class OtherStateCredit : public CreditsFixture, public ::testing::Test {
 struct ProportionCase {
   const char* name;
   int32_t other_wages, tax_paid, state_tax, household, lump_sum;
-  int32_t ratio, ny_tax, credit;
+  int32_t ratio, ny_tax, prorated, credit;
 };
 
 TEST_F(OtherStateCredit, NewYorkTaxInTheProportionOfIncomeTaxedElsewhere) {
   const ProportionCase cases[] = {
       // 10,000 / 40,000 = .25 of the 2,000 tax = 500, less than the 1,000 paid
-      {"quarter", dollars(10000), dollars(1000), dollars(2000), 0, 0, 2500, dollars(2000), dollars(500)},
+      {"quarter", dollars(10000), dollars(1000), dollars(2000), 0, 0, 2500, dollars(2000), dollars(500),
+       dollars(500)},
       // the lump-sum tax of the attachment is New York tax too: .25 x 2,400
-      {"lump_sum", dollars(10000), dollars(1000), dollars(2000), 0, dollars(400), 2500, dollars(2400), dollars(600)},
+      {"lump_sum", dollars(10000), dollars(1000), dollars(2000), 0, dollars(400), 2500, dollars(2400), dollars(600),
+       dollars(600)},
       // 50,000 / 40,000 is capped at 1.0000: the whole 2,000, limited to 1,500 paid
-      {"capped_paid", dollars(50000), dollars(1500), dollars(2000), 0, 0, 10000, dollars(2000), dollars(1500)},
+      {"capped_paid", dollars(50000), dollars(1500), dollars(2000), 0, 0, 10000, dollars(2000), dollars(2000),
+       dollars(1500)},
       // capped again, and the paid 3,000 is more than the whole New York tax
-      {"capped_tax", dollars(50000), dollars(3000), dollars(2000), 0, 0, 10000, dollars(2000), dollars(2000)},
-      // a household credit of 150 on a tax of 100 leaves no tax, not -50
-      {"no_tax", dollars(10000), dollars(1000), dollars(100), dollars(150), 0, 2500, 0, 0},
+      {"capped_tax", dollars(50000), dollars(3000), dollars(2000), 0, 0, 10000, dollars(2000), dollars(2000),
+       dollars(2000)},
+      // The New York tax is the lump-sum tax plus the tax less the household
+      // and care credits, with no floor: a household credit of 150 on a tax
+      // of 100 gives -50.  A quarter of a tax below 0 is no credit (0), not
+      // a credit of -12.50 that would raise the return's tax.
+      {"tax_below_zero", dollars(10000), dollars(1000), dollars(100), dollars(150), 0, 2500, dollars(-50), 0, 0},
   };
   for (const ProportionCase& tc : cases) {
     SCOPED_TRACE(tc.name);
@@ -63,6 +70,7 @@ TEST_F(OtherStateCredit, NewYorkTaxInTheProportionOfIncomeTaxedElsewhere) {
     EXPECT_EQ(line(C::kForm, C::ot_base), tc.other_wages);
     EXPECT_EQ(line(C::kForm, C::ratio), tc.ratio);
     EXPECT_EQ(line(C::kForm, C::nytax), tc.ny_tax);
+    EXPECT_EQ(line(C::kForm, C::prorated), tc.prorated);
     EXPECT_EQ(line(C::kForm, C::credit), tc.credit);
     EXPECT_EQ(slot(posting::kOtherStateCredit), tc.credit);
     EXPECT_EQ(slot(posting::kOtherStateRemainder), 0);
@@ -70,16 +78,31 @@ TEST_F(OtherStateCredit, NewYorkTaxInTheProportionOfIncomeTaxedElsewhere) {
 }
 
 TEST_F(OtherStateCredit, IncomeBelowZeroOnOneSideGivesNoCredit) {
-  // Other income 10,000 against a New York income of -5,000 (a loss taken
-  // off as an adjustment): the ratio would be negative, so it is 0.
+  // The ratio is the other income over the New York income, to four places
+  // half up, capped at 1.0000 but with no floor.  Other income 10,000
+  // against a New York income of -5,000 (a loss typed on the lump-sum
+  // line): -2 + 0.00005 = -1.99995, x 10,000 = -19,999.5, cut to -19,999.
+  // A share below 0 of the 2,000 tax is no credit.
   resident(dollars(40000), dollars(2000), 0);
   set_line(C::kForm, C::ot_wages, dollars(10000));
   set_line(C::kForm, C::ny_lumpsum, dollars(-45000));
   set_line(C::kForm, C::taxpaid, dollars(1000));
   compute();
   EXPECT_EQ(line(C::kForm, C::ny_base), dollars(-5000));
-  EXPECT_EQ(line(C::kForm, C::ratio), 0);
+  EXPECT_EQ(line(C::kForm, C::ratio), -19999);
+  EXPECT_EQ(line(C::kForm, C::prorated), 0);
   EXPECT_EQ(line(C::kForm, C::credit), 0);
+
+  // A tax below 0 as well (a household credit of 2,100 on the 2,000): the
+  // two negatives would make a credit of -100 x -1.9999 = 199.99 out of no
+  // tax at all.
+  resident(dollars(40000), dollars(2000), dollars(2100));
+  compute();
+  EXPECT_EQ(line(C::kForm, C::nytax), dollars(-100));
+  EXPECT_EQ(line(C::kForm, C::ratio), -19999);
+  EXPECT_EQ(line(C::kForm, C::prorated), 0);
+  EXPECT_EQ(line(C::kForm, C::credit), 0);
+  EXPECT_EQ(slot(posting::kOtherStateCredit), 0);
 }
 
 TEST_F(OtherStateCredit, GuardedNewYorkTaxKeepsThePreparersFigure) {
@@ -158,6 +181,7 @@ struct CarryoverCase {
   const char* name;
   int32_t paid_earlier, recapture;
   int32_t net, available, limit, allowed, credit, addback;
+  int32_t claimed_after, carryover_after;  // two of the lines typed in part two
 };
 
 TEST_F(OtherStateCredit, PartTwoCarriesTheEarlierCreditForward) {
@@ -169,12 +193,14 @@ TEST_F(OtherStateCredit, PartTwoCarriesTheEarlierCreditForward) {
   const CarryoverCase cases[] = {
       // 470 - 30 = 440, credit the lesser of 440 and 350
       {"recapture_small", dollars(500), dollars(30), dollars(350), dollars(470), dollars(350), dollars(470),
-       dollars(350), 0},
+       dollars(350), 0, dollars(100), dollars(200)},
       // recapture 600 is above the allowed 470: no credit, 130 added back
       {"recapture_large", dollars(500), dollars(600), dollars(350), dollars(470), dollars(350), dollars(470), 0,
-       dollars(130)},
-      // nothing paid earlier: part two does not apply
-      {"not_paid", 0, dollars(30), 0, 0, 0, 0, 0, 0},
+       dollars(130), dollars(100), dollars(200)},
+      // Nothing paid earlier (0 or less): every line of part two is 0, the
+      // typed ones too.
+      {"not_paid", 0, dollars(30), 0, 0, 0, 0, 0, 0, 0, 0},
+      {"paid_below_zero", dollars(-1), dollars(30), 0, 0, 0, 0, 0, 0, 0, 0},
   };
   for (const CarryoverCase& tc : cases) {
     SCOPED_TRACE(tc.name);
@@ -196,10 +222,53 @@ TEST_F(OtherStateCredit, PartTwoCarriesTheEarlierCreditForward) {
     EXPECT_EQ(line(C::kForm, C::p3_addback), tc.addback);
     EXPECT_EQ(slot(posting::kOtherStateCredit), dollars(500) + tc.credit);
     EXPECT_EQ(slot(posting::kOtherStateRemainder), tc.addback);
-    // What the preparer typed in part two stays.
-    EXPECT_EQ(line(C::kForm, C::p3_claimed), dollars(100));
-    EXPECT_EQ(line(C::kForm, C::p3_carryover), dollars(200));
+    EXPECT_EQ(line(C::kForm, C::p3_claimed), tc.claimed_after);
+    EXPECT_EQ(line(C::kForm, C::p3_carryover), tc.carryover_after);
   }
+}
+
+TEST_F(OtherStateCredit, PartTwoClearedWhenNotPaidKeepsOverriddenLines) {
+  // Every line of part two becomes 0 without tax paid earlier, except those
+  // whose flag is set: an overridden typed line and an overridden New York
+  // tax keep the preparer's figures.
+  resident(dollars(40000), dollars(2000), 0);
+  set_line(C::kForm, C::p3_refund, dollars(50));
+  set_line(C::kForm, C::p3_applied, dollars(80));
+  set_line(C::kForm, C::p3_recapture, dollars(30));
+  set_line(C::kForm, C::p3_carryover, dollars(200));
+  override_line(C::kForm, C::p3_carryover);
+  set_line(C::kForm, C::p3_nytax, dollars(900));
+  override_line(C::kForm, C::p3_nytax);
+  compute();
+  EXPECT_EQ(line(C::kForm, C::p3_refund), 0);
+  EXPECT_EQ(line(C::kForm, C::p3_applied), 0);
+  EXPECT_EQ(line(C::kForm, C::p3_recapture), 0);
+  EXPECT_EQ(line(C::kForm, C::p3_carryover), dollars(200));
+  EXPECT_EQ(line(C::kForm, C::p3_nytax), dollars(900));
+  EXPECT_EQ(line(C::kForm, C::p3_carry), 0);
+  EXPECT_EQ(slot(posting::kOtherStateRemainder), 0);
+}
+
+TEST_F(OtherStateCredit, PartTwoOnANewYorkTaxBelowZeroAllowsNoCredit) {
+  // Part two takes the New York tax as it stands (-50: a household credit
+  // of 150 on a tax of 100) and prorates it by the ratio: a share of a tax
+  // below 0 is no credit.  Paid earlier 500, no claim, no refund: net 500,
+  // total 500, available 500; prorated 0, so the limit is 0, the allowed
+  // credit 0 and a recapture of 30 is all added back.
+  resident(dollars(40000), dollars(100), dollars(150));
+  set_line(C::kForm, C::ot_wages, dollars(10000));
+  set_line(C::kForm, C::taxpaid, dollars(1000));
+  set_line(C::kForm, C::p3_taxpaid, dollars(500));
+  set_line(C::kForm, C::p3_recapture, dollars(30));
+  compute();
+  EXPECT_EQ(line(C::kForm, C::p3_nytax), dollars(-50));
+  EXPECT_EQ(line(C::kForm, C::p3_ratio), 2500);
+  EXPECT_EQ(line(C::kForm, C::p3_prorated), 0);
+  EXPECT_EQ(line(C::kForm, C::p3_limit), 0);
+  EXPECT_EQ(line(C::kForm, C::p3_credit), 0);
+  EXPECT_EQ(line(C::kForm, C::p3_addback), dollars(30));
+  EXPECT_EQ(slot(posting::kOtherStateCredit), 0);
+  EXPECT_EQ(slot(posting::kOtherStateRemainder), dollars(30));
 }
 
 }  // namespace

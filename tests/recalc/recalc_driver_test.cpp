@@ -99,6 +99,30 @@ TEST(Recalc, RecalcAllComputesDownToTheMainReturnThenEverySupportingCopyAgain) {
   EXPECT_TRUE(fx.unselected.empty());
 }
 
+TEST(Recalc, RecalcAllGoesUpOverTheCopiesThatExistWhenItTurns) {
+  // An extension (copy 1).  The main return's computation attaches the
+  // estimated payments form (copy 2) on the way down: the way up visits
+  // it.  The extension's second computation attaches the worksheet for
+  // incomes over 100,000 (copy 3) on the way up: it is not visited.
+  RecalcFixture fx;
+  fx.start_return(1);
+  ASSERT_EQ(model::create_copy_from_xref(fx.f, fields::IT370::kForm), 1);
+  const recalc::ComputeCopy record = fx.recorder();
+  int extension_seen = 0;
+  recalc::recalc_all_with(fx.f, [&](model::Session& forms, int copy) {
+    record(forms, copy);
+    if (copy == 0) {
+      EXPECT_EQ(model::create_copy_from_xref(forms, fields::ESTPAY::kForm), 2);
+    }
+    if (copy == 1 && ++extension_seen == 2) {
+      EXPECT_EQ(model::create_copy_from_xref(forms, fields::TAXCOMP::kForm), 3);
+    }
+  });
+  EXPECT_EQ(fx.order, std::vector<int>({1, 0, 1, 2}));
+  EXPECT_TRUE(fx.unselected.empty());
+  EXPECT_EQ(fx.f.ret.copies.count, 3);
+}
+
 TEST(Recalc, RecalcAllOfAReturnWithoutSupportingCopiesComputesTheMainReturnOnce) {
   RecalcFixture fx;
   fx.start_return(2);

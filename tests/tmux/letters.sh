@@ -40,7 +40,8 @@ keys 5
 wait_for "Letter must first be created"
 keys 1
 wait_for "EDITING: Client Instruction Letter"
-wait_for "Dear SMITH, JOHN:"
+wait_for "Dear Client:"
+screen | grep -qF "SMITH, JOHN" || fail "the name line"
 screen | grep -qF "F2 Save" && fail "F2 Save while showing the letter"
 screen | grep -qF "March 07, 1995" || fail "the date"
 keys PageDown

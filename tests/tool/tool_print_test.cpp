@@ -62,7 +62,7 @@ TEST_F(ToolPrint, LdtHoldsThePrinterBytesOfTheReturn) {
   // The client letter and invoice follow the return (both switched on).
   const std::string form = "IT-201 1994\r\nSMITH, JOHN\r\nWages" + std::string(34, ' ') + "    45,123.45\r\n\r\n\f";
   EXPECT_EQ(ldt.substr(0, form.size()), form);
-  EXPECT_NE(ldt.find("     Dear SMITH, JOHN:\r\n", form.size()), std::string::npos);
+  EXPECT_NE(ldt.find("     Dear Client:\r\n", form.size()), std::string::npos);
 }
 
 TEST_F(ToolPrint, PdfTextHoldsTheFiguresAtTheirLines) {
