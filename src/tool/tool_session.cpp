@@ -50,6 +50,8 @@ bool start_session(ToolSession& s, const char* argv0, std::string& error) {
   }
   // Kept open for the run: no path, no free-space question per store.
   s.program->options.temp_file_mode = 2;
+  // Nothing is drawn for a terminal that is not there.
+  s.program->forms.show_status = nullptr;
   temp.path.clear();
   return true;
 }
