@@ -29,6 +29,7 @@ void show_unavailable(Ui& ui, std::string_view what) {
   put_text(ui, 24, 3, text.substr(0, kMessageWidth));
   ui.attr = attr;
   ui.message_shown = true;
+  ui.last_message = -1;
 }
 
 void show_busy(Ui& ui, std::string_view status) {

@@ -8,6 +8,7 @@
 #include "base/text_trim.h"
 #include "model/consistency_check.h"
 #include "platform/headless_console.h"
+#include "screen/messages.h"
 #include "screen/screenfile.h"
 
 namespace ny94::tool {
@@ -88,6 +89,10 @@ bool form_shapes(ToolSession& s, std::string& error) {
   return true;
 }
 
-std::string message_line(const ToolSession& s) { return base::trimmed(platform::row_text(s.machine.video, 24)); }
+std::string message_line(const ToolSession& s) {
+  const screen::Ui& ui = s.program->ui;
+  if (!ui.message_shown || ui.last_message < 0) return {};
+  return base::trimmed(screen::message_text(ui.last_message).substr(1));
+}
 
 }  // namespace ny94::tool

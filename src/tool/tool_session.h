@@ -46,7 +46,8 @@ bool reset_temp_file(ToolSession& session);
 // false with `error` set when a screen cannot be read.
 bool form_shapes(ToolSession& session, std::string& error);
 
-// The text on the message line, without its blanks: what the program said.
+// The numbered message the program showed last, as text without its
+// blanks (empty when none was shown since the line was last cleared).
 std::string message_line(const ToolSession& session);
 
 }  // namespace ny94::tool
