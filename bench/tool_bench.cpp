@@ -16,25 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct BenchDir {
-  BenchDir() : path(fs::temp_directory_path() / ("ny94-tool-bench-" + std::to_string(getpid()))) {
-    fs::create_directories(path);
-  }
-  ~BenchDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
-
-const std::string kTool = std::string(NY94_PROGRAM_DIR) + "/ny94tool";
 
 void BM_ToolRecalcAll150Copies(benchmark::State& state) {
-  BenchDir dir;
+  ny94::bench::BenchDir dir("ny94-tool-bench");
   const fs::path file = dir.path / "LARGE.NY4";
   ny94::tool::ToolSession session;
   std::string error;
-  if (!ny94::bench::write_large_return(file) || !ny94::tool::start_session(session, kTool.c_str(), error) ||
+  if (!ny94::bench::write_large_return(file) || !ny94::tool::start_session(session, ny94::bench::kTool.c_str(), error) ||
       !ny94::tool::load_return_file(session, file.string(), error))
     return state.SkipWithError(("the return could not be loaded: " + error).c_str());
   auto& forms = session.program->forms;
@@ -45,13 +33,13 @@ void BM_ToolRecalcAll150Copies(benchmark::State& state) {
 BENCHMARK(BM_ToolRecalcAll150Copies)->Unit(benchmark::kMicrosecond);
 
 void BM_ToolBatchSummary2000(benchmark::State& state) {
-  BenchDir dir;
+  ny94::bench::BenchDir dir("ny94-tool-bench");
   ny94::tool::BatchOptions options;
   options.files = ny94::bench::write_small_returns(dir.path, 2000);
   if (options.files.size() != 2000) return state.SkipWithError("the returns could not be written");
   options.summary = true;
   options.jobs = static_cast<int>(state.range(0));
-  options.argv0 = kTool.c_str();
+  options.argv0 = ny94::bench::kTool.c_str();
   std::FILE* null = std::fopen("/dev/null", "w");
   options.out = null;
   const ny94::tool::BatchCommand* calc = ny94::tool::find_batch_command("calc");

@@ -3,6 +3,8 @@
 // (the main return and 150 supporting copies) and small single filers'
 // returns, each with its own names and figures.
 #pragma once
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,6 +16,23 @@
 #include "returns/return_file.h"
 
 namespace ny94::bench {
+
+// A directory of the benchmark's own under the temp directory, removed with
+// all it holds at the end.
+struct BenchDir {
+  explicit BenchDir(const std::string& name)
+      : path(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path);
+  }
+  ~BenchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::filesystem::path path;
+};
+
+// The built tool, whose directory the tool sessions of the benchmarks start in.
+inline const std::string kTool = std::string(NY94_PROGRAM_DIR) + "/ny94tool";
 
 inline bool write_bytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
   std::FILE* out = std::fopen(path.c_str(), "wb");

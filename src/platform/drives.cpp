@@ -201,6 +201,9 @@ std::optional<Drives::Located> Drives::locate(std::string_view dos_path) {
   std::string key(1, static_cast<char>('A' + drive));
   for (size_t i = 0; i < names.size(); ++i) keys[i] = key += "\\" + dos_upper(names[i]);
 
+  // A directory found before (the program's own, above all) is where it
+  // was, unless it has gone.
+  if (const std::string* known = lookup_.directory(keys.back()); known && is_dir(*known)) return located_at(*known);
   // From the deepest directory found before; the name itself is taken as
   // spelled when it exists there.
   size_t start = 0;
@@ -361,6 +364,31 @@ std::FILE* Drives::open(std::string_view dos_path, const char* mode) {
   }
   if (!key.empty()) remember_opened(std::move(key), located->host);
   return file;
+}
+
+std::string Drives::as_spelled(std::string_view dos_path) const {
+  const Absolute path = absolute(dos_path);
+  if (path.drive < 0 || !mapped(path.drive) || path.names.empty()) return "";
+  // From the deepest directory found before, the rest as spelled.
+  std::string key(1, static_cast<char>('A' + path.drive));
+  std::string host = mounts_[path.drive];
+  size_t start = 0;
+  for (size_t i = 0; i + 1 < path.names.size(); ++i) {
+    key += "\\" + dos_upper(path.names[i]);
+    if (const std::string* known = lookup_.directory(key)) {
+      host = *known;
+      start = i + 1;
+    }
+  }
+  for (size_t i = start; i < path.names.size(); ++i) host = join(host, path.names[i]);
+  return host;
+}
+
+std::FILE* Drives::open_as_spelled(std::string_view dos_path) const {
+  const std::string host = as_spelled(dos_path);
+  struct stat st {};
+  if (host.empty() || ::stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  return std::fopen(host.c_str(), "rbe");
 }
 
 bool Drives::exists(std::string_view dos_path) {

@@ -77,6 +77,14 @@ class Drives {
   // fopen with a DOS path; null on failure (critical error recorded for an
   // unmapped drive).
   std::FILE* open(std::string_view dos_path, const char* mode);
+  // Files of the program's own making (its options, a federal module's),
+  // which it and its installer always name in upper case, are read and
+  // written by the path as spelled below the directories found before: a
+  // missing one costs one look at the disk, and no directory is listed.
+  // The host path ("" when the drive is unmapped), and the file opened for
+  // reading (null when it is missing or is not a regular file).
+  std::string as_spelled(std::string_view dos_path) const;
+  std::FILE* open_as_spelled(std::string_view dos_path) const;
   bool exists(std::string_view dos_path);
   bool is_directory(std::string_view dos_path);
   int remove(std::string_view dos_path);                          // 1 / 0

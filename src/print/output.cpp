@@ -1,5 +1,7 @@
 #include "print/output.h"
 
+#include <algorithm>
+
 #include "base/message_numbers.h"
 #include "platform/keys.h"
 #include "print/driver.h"
@@ -66,6 +68,10 @@ bool Output::open(std::string_view return_name) {
   }
   name_ = print_file_path(p, return_name, destination_);
   file_ = w_.machine.drives.open(name_, "wb");
+  if (file_ && destination_ == Destination::pdf && !start_pdf()) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
   if (!file_) {
     screen::show_message(w_.ui, msg::kCannotCreateTaxFile);
     destination_ = Destination::printer;
@@ -83,6 +89,10 @@ bool Output::open_host_file(const std::string& host_path, Destination d) {
   destination_ = d == Destination::printer ? Destination::print_file : d;
   file_ = std::fopen(host_path.c_str(), "wbe");
   name_ = host_path;
+  if (file_ && destination_ == Destination::pdf && !start_pdf()) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
   open_ = file_ != nullptr;
   return open_;
 }
@@ -94,7 +104,7 @@ void Output::byte(uint8_t b) {
     return;
   }
   pending_ += static_cast<char>(b);
-  if (destination_ == Destination::print_file && pending_.size() >= kFileBlock) flush();
+  if (pending_.size() >= kFileBlock) flush();
 }
 
 void Output::bytes(std::string_view b) {
@@ -104,7 +114,7 @@ void Output::bytes(std::string_view b) {
     return;
   }
   pending_.append(b);
-  if (destination_ == Destination::print_file && pending_.size() >= kFileBlock) flush();
+  if (pending_.size() >= kFileBlock) flush();
 }
 
 void Output::control(char letter) { bytes(codes().sent(letter)); }
@@ -127,7 +137,31 @@ void Output::flush() {
     std::fwrite(pending_.data(), 1, pending_.size(), file_);
     pending_.clear();
   }
+  // The PDF gets the pages finished so far.
+  if (destination_ == Destination::pdf && pages_ && !pending_.empty()) {
+    pages_->feed(pending_);
+    pending_.clear();
+  }
   if (file_) std::fflush(file_);
+}
+
+bool Output::start_pdf() {
+  pdf_ = open_pdf_document(file_);
+  if (!pdf_) return false;
+  pages_ = std::make_unique<PageReader>(codes(), [this](const PrintedPage& page) { pdf_->add_page(page); });
+  return true;
+}
+
+bool Output::end_pdf() {
+  if (!pdf_) return false;
+  pages_->feed(pending_);
+  pending_.clear();
+  pages_->finish();
+  pdf_pages_ = std::max(pages_->pages(), 1);  // an empty job is one blank page
+  const bool written = pdf_->finish();
+  pages_.reset();
+  pdf_.reset();
+  return written;
 }
 
 bool Output::close() {
@@ -137,8 +171,7 @@ bool Output::close() {
     w_.machine.printers.close(port_number(w_.options.print));
   } else {
     if (destination_ == Destination::pdf) {
-      written = render_pdf(pending_, codes(), file_);
-      pending_.clear();
+      written = end_pdf();
     } else {
       flush();
     }

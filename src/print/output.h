@@ -16,6 +16,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ struct Widgets;
 }
 
 namespace ny94::print {
+
+class PdfDocument;
+class PageReader;
 
 enum class Destination { printer, print_file, pdf };
 
@@ -76,6 +80,9 @@ class Output {
   // Returns false when the file could not be written completely.
   bool close();
 
+  // The pages of the last PDF closed.
+  int pdf_pages() const { return pdf_pages_; }
+
   // Lines sent since the page started, kept by whoever lays out pages (the
   // form engine and the statements share it).
   int line_count = 0;
@@ -90,7 +97,14 @@ class Output {
   bool open_ = false;
   std::string name_ = "PRN";
   std::FILE* file_ = nullptr;
-  std::string pending_;  // file bytes not yet written; the PDF's whole job
+  // A PDF is opened or closed: its renderer, the pages read from the
+  // bytes as they come; false when this program cannot write PDF files.
+  bool start_pdf();
+  bool end_pdf();
+  std::string pending_;  // file bytes not yet written or read into pages
+  std::unique_ptr<PdfDocument> pdf_;
+  std::unique_ptr<PageReader> pages_;
+  int pdf_pages_ = 0;
 };
 
 }  // namespace ny94::print

@@ -34,23 +34,31 @@ std::vector<KnownString> known_strings(const settings::PrinterCodes& codes) {
 
 // Length of an escape sequence the driver does not name: PCL's parameterised
 // form (ESC, a group character, digits and letters up to an upper-case
-// terminator) or ESC and one byte.
-size_t unknown_escape(std::string_view rest) {
-  if (rest.size() < 2) return rest.size();
+// terminator) or ESC and one byte.  `complete` is false when the bytes end
+// before the sequence does.
+size_t unknown_escape(std::string_view rest, bool& complete) {
+  complete = true;
+  if (rest.size() < 2) {
+    complete = false;
+    return rest.size();
+  }
   const auto c = static_cast<uint8_t>(rest[1]);
   if (c < 0x21 || c > 0x2F) return 2;
   size_t i = 2;
   if (i < rest.size()) ++i;  // the group character
   while (i < rest.size()) {
     const auto p = static_cast<uint8_t>(rest[i++]);
-    if (p >= 0x40 && p <= 0x5E) break;
+    if (p >= 0x40 && p <= 0x5E) return i;
   }
+  complete = false;
   return i;
 }
 
+// The print head on the page being written; each page ejected goes to the
+// reader's callback, and a blank page takes its place.
 class PageWriter {
  public:
-  std::vector<PrintedPage> pages;
+  explicit PageWriter(const std::function<void(const PrintedPage&)>& eject) : eject_(eject) {}
 
   void glyph(uint8_t b) {
     if (column_ < kPageColumns) {
@@ -73,25 +81,24 @@ class PageWriter {
     new_page();
   }
   void finish() {
-    if (written_) pages.push_back(std::move(last_));
+    if (written_) new_page();
   }
   bool underline = false;
 
  private:
   PrintedPage& current() {
-    if (!written_) {
-      last_ = PrintedPage();
-      written_ = true;
-    }
-    return last_;
+    written_ = true;
+    return page_;
   }
   void new_page() {
-    pages.push_back(std::move(last_));
+    eject_(page_);
+    page_ = PrintedPage();  // whatever a page holds, blank again
     written_ = false;
     row_ = 0;
     column_ = 0;
   }
-  PrintedPage last_;
+  const std::function<void(const PrintedPage&)>& eject_;
+  PrintedPage page_;
   bool written_ = false;
   int row_ = 0;
   int column_ = 0;
@@ -107,9 +114,44 @@ bool PrintedPage::blank() const {
   return true;
 }
 
-std::vector<PrintedPage> read_pages(std::string_view bytes, const settings::PrinterCodes& codes) {
-  const std::vector<KnownString> known = known_strings(codes);
+struct PageReader::State {
+  State(const settings::PrinterCodes& codes, const PageDone& eject) : known(known_strings(codes)), out(eject) {}
+  std::vector<KnownString> known;
   PageWriter out;
+};
+
+PageReader::PageReader(const settings::PrinterCodes& codes, PageDone page_done)
+    : page_done_([this, done = std::move(page_done)](const PrintedPage& page) {
+        ++pages_;
+        done(page);
+      }) {
+  state_ = std::make_unique<State>(codes, page_done_);
+}
+
+PageReader::~PageReader() = default;
+
+void PageReader::feed(std::string_view bytes) {
+  if (kept_.empty()) {
+    const size_t used = consume(bytes, false);
+    kept_.assign(bytes.substr(used));
+    return;
+  }
+  kept_.append(bytes);
+  const size_t used = consume(kept_, false);
+  kept_.erase(0, used);
+}
+
+void PageReader::finish() {
+  consume(kept_, true);
+  kept_.clear();
+  state_->out.finish();
+}
+
+// Reads the bytes up to the end, or (unless `final`) up to a control string
+// or escape sequence that they end inside of; how many bytes were read.
+size_t PageReader::consume(std::string_view bytes, bool final) {
+  const std::vector<KnownString>& known = state_->known;
+  PageWriter& out = state_->out;
   size_t i = 0;
   while (i < bytes.size()) {
     const auto b = static_cast<uint8_t>(bytes[i]);
@@ -123,6 +165,18 @@ std::vector<PrintedPage> read_pages(std::string_view bytes, const settings::Prin
         i += match->bytes.size();
         continue;
       }
+      if (!final && std::any_of(known.begin(), known.end(), [&](const KnownString& k) {
+            return rest.size() < k.bytes.size() && k.bytes.starts_with(rest);
+          })) {
+        return i;  // the rest may be the start of a control string
+      }
+    }
+    if (b == kEsc) {
+      bool complete = true;
+      const size_t length = unknown_escape(bytes.substr(i), complete);
+      if (!complete && !final) return i;
+      i += length;
+      continue;
     }
     ++i;
     switch (b) {
@@ -131,14 +185,20 @@ std::vector<PrintedPage> read_pages(std::string_view bytes, const settings::Prin
       case '\f': out.form_feed(); break;
       case '\b': out.backspace(); break;
       case '\t': out.tab(); break;
-      case kEsc: i += unknown_escape(bytes.substr(i - 1)) - 1; break;
       default:
         if (b >= 32 && b != 127 && b != 255) out.glyph(b);
         break;
     }
   }
-  out.finish();
-  return std::move(out.pages);
+  return i;
+}
+
+std::vector<PrintedPage> read_pages(std::string_view bytes, const settings::PrinterCodes& codes) {
+  std::vector<PrintedPage> pages;
+  PageReader reader(codes, [&](const PrintedPage& page) { pages.push_back(page); });
+  reader.feed(bytes);
+  reader.finish();
+  return pages;
 }
 
 }  // namespace ny94::print

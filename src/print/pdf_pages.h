@@ -5,7 +5,10 @@
 // on and off; other escape sequences are passed over.  A character printed
 // on a place that holds one already overstrikes it (a blank leaves it).
 #pragma once
+#include <functional>
+#include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,8 +35,37 @@ struct PrintedPage {
   bool blank() const;
 };
 
-// A job's pages; a job that ends without a form feed ends its last page.
-// Lines past the 66th go on to a new page, as on continuous paper.
+// Reads a job's bytes as they are sent and hands on each page as soon as
+// it is ejected, so that a long job never holds more than one page.  A job
+// that ends without a form feed ends its last page; lines past the 66th go
+// on to a new page, as on continuous paper.
+class PageReader {
+ public:
+  using PageDone = std::function<void(const PrintedPage&)>;
+  // The reader keeps a reference to the codes.
+  PageReader(const settings::PrinterCodes& codes, PageDone page_done);
+  ~PageReader();
+  PageReader(const PageReader&) = delete;
+  PageReader& operator=(const PageReader&) = delete;
+
+  // Reads the bytes; a control string or escape sequence cut off at their
+  // end is kept until the next bytes complete it.
+  void feed(std::string_view bytes);
+  // The rest of the job: what was kept, then the last page if anything was
+  // written on it.
+  void finish();
+  int pages() const { return pages_; }
+
+ private:
+  struct State;
+  size_t consume(std::string_view bytes, bool final);
+  std::unique_ptr<State> state_;
+  std::string kept_;
+  PageDone page_done_;
+  int pages_ = 0;
+};
+
+// A job's pages, read in one go.
 std::vector<PrintedPage> read_pages(std::string_view bytes, const settings::PrinterCodes& codes);
 
 }  // namespace ny94::print

@@ -3,6 +3,8 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <atomic>
+#include <cctype>
 #include <span>
 #include <string>
 
@@ -25,12 +27,15 @@ cairo_status_t write_to_file(void* closure, const unsigned char* data, unsigned 
   return std::fwrite(data, 1, length, file) == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
-// The font size whose advance is exactly one cell.
+// The font size whose advance is exactly one cell, measured once a process.
 double font_size_for_cells(cairo_t* cr) {
-  cairo_set_font_size(cr, 10);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, "M", &e);
-  return e.x_advance > 0 ? 10 * kCellWidth / e.x_advance : 12;
+  static const double size = [cr] {
+    cairo_set_font_size(cr, 10);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, "M", &e);
+    return e.x_advance > 0 ? 10 * kCellWidth / e.x_advance : 12;
+  }();
+  return size;
 }
 
 void draw_line(cairo_t* cr, std::span<const PageCell> cells, int row) {
@@ -59,30 +64,92 @@ void draw_line(cairo_t* cr, std::span<const PageCell> cells, int row) {
   cairo_stroke(cr);
 }
 
+// The library shares a font face, and the lock on its glyphs, among all the
+// documents of the process; documents written on several threads at once
+// (a batch print) would wait on one another at every page.  Each thread
+// names the font in a spelling of its own (the font library matches family
+// names without regard to case), which gives it a face of its own.
+std::string font_of_this_thread() {
+  static std::atomic<unsigned> threads{0};
+  thread_local const std::string name = [] {
+    std::string spelled = kFont;
+    unsigned bits = threads.fetch_add(1);
+    for (char& c : spelled) {
+      if (bits == 0) break;
+      if (c == ' ') continue;
+      if (bits & 1) c = static_cast<char>(std::islower(static_cast<unsigned char>(c)) ? std::toupper(c) : std::tolower(c));
+      bits >>= 1;
+    }
+    return spelled;
+  }();
+  return name;
+}
+
+void draw_page(cairo_t* cr, const PrintedPage& page) {
+  for (int row = 0; row < kPageLines; ++row) draw_line(cr, page.line(row), row);
+}
+
+class CairoDocument final : public PdfDocument {
+ public:
+  explicit CairoDocument(std::FILE* file)
+      : surface_(cairo_pdf_surface_create_for_stream(write_to_file, file, kPageWidth, kPageHeight)),
+        cr_(cairo_create(surface_)) {
+    cairo_select_font_face(cr_, font_of_this_thread().c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr_, font_size_for_cells(cr_));
+    cairo_set_line_width(cr_, 0.6);
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+  }
+  ~CairoDocument() override {
+    if (cr_) finish();
+  }
+  void add_page(const PrintedPage& page) override {
+    if (!cr_) return;
+    draw_page(cr_, page);
+    cairo_show_page(cr_);
+    ++pages_;
+  }
+  bool finish() override {
+    if (!cr_) return ok_;
+    if (pages_ == 0) cairo_show_page(cr_);
+    cairo_destroy(cr_);
+    cr_ = nullptr;
+    cairo_surface_finish(surface_);
+    ok_ = cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface_);
+    surface_ = nullptr;
+    return ok_;
+  }
+
+ private:
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
+  int pages_ = 0;
+  bool ok_ = false;
+};
+
 }  // namespace
 
+bool pdf_library_linked() { return true; }
+
+std::unique_ptr<PdfDocument> open_pdf_document(std::FILE* file) {
+  if (!file) return nullptr;
+  return std::make_unique<CairoDocument>(file);
+}
+
 bool render_pdf_pages(const std::vector<PrintedPage>& pages, std::FILE* file) {
-  if (!file) return false;
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(write_to_file, file, kPageWidth, kPageHeight);
-  cairo_t* cr = cairo_create(surface);
-  cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, font_size_for_cells(cr));
-  cairo_set_line_width(cr, 0.6);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  for (const PrintedPage& page : pages) {
-    for (int row = 0; row < kPageLines; ++row) draw_line(cr, page.line(row), row);
-    cairo_show_page(cr);
-  }
-  if (pages.empty()) cairo_show_page(cr);
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  return ok;
+  const std::unique_ptr<PdfDocument> pdf = open_pdf_document(file);
+  if (!pdf) return false;
+  for (const PrintedPage& page : pages) pdf->add_page(page);
+  return pdf->finish();
 }
 
 bool render_pdf(std::string_view bytes, const settings::PrinterCodes& codes, std::FILE* file) {
-  return render_pdf_pages(read_pages(bytes, codes), file);
+  const std::unique_ptr<PdfDocument> pdf = open_pdf_document(file);
+  if (!pdf) return false;
+  PageReader reader(codes, [&](const PrintedPage& page) { pdf->add_page(page); });
+  reader.feed(bytes);
+  reader.finish();
+  return pdf->finish();
 }
 
 }  // namespace ny94::print

@@ -20,7 +20,7 @@ void set_default_options(Program& p) {
   o.package_dir = package;
   // A federal module installed beside us lends its settings.
   const std::string federal = screen::build_path(o.package_dir, std::string(kFederalCode) + "94", ".OPT");
-  if (std::FILE* file = p.machine.drives.open(federal, "r")) {
+  if (std::FILE* file = p.machine.drives.open_as_spelled(federal)) {
     OptionsEnv env{p.machine.drives, p.ui.colours, display};
     read_options(o, file, env);
     std::fclose(file);

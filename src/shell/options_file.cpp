@@ -267,8 +267,9 @@ int read_options(Options& o, std::FILE* file, OptionsEnv& env) {
 // once they are on the disk, so that a stop at any moment leaves the old
 // file or the new one, never a part of either.
 void write_options(const Options& o, platform::Drives& drives) {
-  const std::string host = drives.resolve(kOptionsFile);
-  const std::string partial = drives.resolve(kOptionsPartialFile);
+  // Where start-up reads them: the name as spelled in the program directory.
+  const std::string host = drives.as_spelled(kOptionsFile);
+  const std::string partial = drives.as_spelled(kOptionsPartialFile);
   if (host.empty() || partial.empty()) return;
   std::FILE* file = std::fopen(partial.c_str(), "w");
   if (!file) return;

@@ -78,7 +78,7 @@ void read_command_line(Program& p, int argc, const char* const* argv) {
 
 void load_options(Program& p) {
   if (!p.shell.ignore_options) {
-    if (std::FILE* file = p.machine.drives.open(kOptionsFile, "r")) {
+    if (std::FILE* file = p.machine.drives.open_as_spelled(kOptionsFile)) {
       OptionsEnv env{p.machine.drives, p.ui.colours, p.shell.display_type};
       const int records = read_options(p.options, file, env);
       std::fclose(file);

@@ -75,7 +75,7 @@ std::string run_one(const BatchCommand& command, Worker& w, const BatchOptions& 
       line += ']';
     }
   } else {
-    BatchItem item{*w.session, file, bytes, options.summary};
+    BatchItem item{*w.session, file, bytes, options.summary, &options};
     const size_t mark = line.size();
     if (!run_checked(*w.session, [&] { ok = command.run(item, line); }, error)) {
       // The members written before the check stopped the command go.

@@ -8,8 +8,8 @@
 //   bool audit_line(BatchItem& item, std::string& out);
 //
 // which appends its members after the line's "file" member, each starting
-// with ", ", and returns false when the return fails the command; then add
-// its line to the table in batch_commands.cpp:
+// with ", ", and returns false when the return fails the command; declare it
+// in batch_lines.h and add its line to the table in batch_commands.cpp:
 //
 //   {"audit", audit_line, BatchInput::kLoaded},
 //
@@ -29,12 +29,14 @@
 namespace ny94::tool {
 
 struct ToolSession;
+struct BatchOptions;
 
 struct BatchItem {
   ToolSession& session;             // the thread's own program, the return loaded into it
   const std::string& file;          // the host path as named
   const std::vector<uint8_t>& bytes;  // the file's bytes
   bool summary = false;             // --summary: the main results only
+  const BatchOptions* options = nullptr;  // the rest of the command line
 };
 
 using BatchFunction = bool (*)(BatchItem& item, std::string& out);
@@ -55,6 +57,10 @@ struct BatchOptions {
   std::string dir;                 // --dir: every NAME.NY4 in it as well; empty = none
   bool summary = false;
   int jobs = 0;                    // 0 = one per core
+  // print: the directory of the PDF files, the print mode and choice.
+  std::string pdf_dir;
+  char print_mode = 0;             // 0 = as the options say
+  char print_choice = '1';
   const char* argv0 = nullptr;
   std::FILE* out = stdout;         // where the lines go
 };

@@ -1,8 +1,10 @@
-// The batch forms of the commands: calc, dump and check.
+// The batch forms of the commands: calc, dump and check here, print and
+// audit in files of their own (batch_lines.h).
 #include <array>
 
 #include "recalc/recalc.h"
 #include "tool/batch.h"
+#include "tool/batch_lines.h"
 #include "tool/json_text.h"
 #include "tool/return_json.h"
 #include "tool/return_summary.h"
@@ -74,6 +76,8 @@ constexpr std::array kCommands{
     BatchCommand{"calc", calc_line, BatchInput::kLoaded},
     BatchCommand{"dump", show, BatchInput::kLoaded},
     BatchCommand{"check", check_line, BatchInput::kBytes},
+    BatchCommand{"print", print_line, BatchInput::kLoaded},
+    BatchCommand{"audit", audit_line, BatchInput::kLoaded},
 };
 
 }  // namespace

@@ -117,14 +117,18 @@ void append_copy(std::string& out, model::Session& f, int index, bool one_line, 
 
 namespace {
 
+// Output to a stream leaves the text when it has grown past this, so that
+// the same few pages of memory are written over and over.
+constexpr size_t kDrainBytes = 1u << 14;
+
 // What the members are written with: the text, and where it goes once it
-// has grown past a useful size (null: it all stays in the text).
+// has grown past kDrainBytes (null: it all stays in the text).
 struct Sink {
   std::string& out;
   std::FILE* stream;
   bool failed = false;
   void drain() {
-    if (!stream || out.size() < (1u << 16)) return;
+    if (!stream || out.size() < kDrainBytes) return;
     failed = failed || std::fwrite(out.data(), 1, out.size(), stream) != out.size();
     out.clear();
   }
@@ -166,7 +170,7 @@ bool append_return_members(std::string& out, model::Session& f, bool one_line) {
 
 bool write_return_json(std::FILE* stream, model::Session& f) {
   std::string out = "{";
-  out.reserve(1u << 17);
+  out.reserve(2 * kDrainBytes);
   Sink sink{out, stream};
   if (!append_members(sink, f, false)) return false;
   out += "}\n";

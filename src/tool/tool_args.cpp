@@ -16,6 +16,14 @@ ToolArgs usage_error(std::string why) {
 
 }  // namespace
 
+bool parse_jobs(std::string_view value, int& jobs) {
+  int n = 0;
+  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+  if (ec != std::errc() || end != value.data() + value.size() || n < 1 || n > kMaxJobs) return false;
+  jobs = n;
+  return true;
+}
+
 const char* tool_usage() {
   return "usage: ny94tool COMMAND ...\n"
          "commands:\n"
@@ -23,12 +31,15 @@ const char* tool_usage() {
          "  dump FILE.NY4                   print the return as JSON as it was saved\n"
          "  check FILE.NY4                  list every problem of the return file\n"
          "  audit FILE.NY4 [--json]         the audit report of the return (exit 1 when it reports)\n"
+         "  print FILE.NY4 (--pdf OUT.pdf | --ldt OUT.LDT) [--mode M] [--choice C]\n"
+         "                                  print the return into a PDF or as printer bytes\n"
          "  federal IN.json OUT.R94         write a federal return file from federal figures\n"
          "  import RETURN.NY4 FED.R94 [--save OUT.NY4] [--form it201|it200|it203]\n"
          "                                  import a federal return file and print the return\n"
          "  version                         print the program's version label\n"
-         "batch mode (calc, dump, check): one JSON object a line per return file\n"
+         "batch mode (calc, dump, check, audit --json): one JSON object a line per return file\n"
          "  COMMAND FILE... [--dir DIR] [--summary] [--jobs N]\n"
+         "  print FILE... [--dir DIR] --pdf-dir OUT [--jobs N]  each return into OUT/NAME.pdf\n"
          "  --dir DIR   every NAME.NY4 of the directory as well\n"
          "  --summary   only the main results of each return\n"
          "  --jobs N    N threads (default one per core)\n";
@@ -72,13 +83,7 @@ ToolArgs parse_tool_args(int argc, const char* const* argv) {
     } else if (arg == "--summary") {
       args.summary = true;
     } else if (arg == "--jobs") {
-      const std::string_view value = has_value ? argv[i + 1] : "";
-      int jobs = 0;
-      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), jobs);
-      if (ec != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > kMaxJobs) {
-        return usage_error("--jobs needs a number of threads from 1 to " + std::to_string(kMaxJobs));
-      }
-      args.jobs = jobs;
+      if (!parse_jobs(has_value ? argv[i + 1] : "", args.jobs)) return usage_error(kJobsUsage);
       jobs_given = true;
       ++i;
     } else if (arg.size() > 1 && arg[0] == '-') {
@@ -92,6 +97,9 @@ ToolArgs parse_tool_args(int argc, const char* const* argv) {
   args.batch = args.files.size() > 1 || !args.dir.empty() || args.summary || jobs_given;
   if (args.files.empty() && args.dir.empty()) return usage_error(std::string(name) + " needs a return file");
   if (args.batch && !args.save.empty()) return usage_error("--save takes one return file, not a batch");
+  if (args.batch && args.command == Command::kAudit && !args.json)
+    return usage_error("audit of a batch writes JSON lines: add --json");
+  if (args.summary && args.command == Command::kAudit) return usage_error("audit has no --summary");
   if (!args.files.empty()) args.file = args.files.front();
   return args;
 }

@@ -1,6 +1,7 @@
 // The command line of ny94tool.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ny94::tool {
@@ -23,6 +24,9 @@ struct ToolArgs {
 };
 
 ToolArgs parse_tool_args(int argc, const char* const* argv);
+// --jobs N: false unless N is a number of threads from 1 to 1024.
+bool parse_jobs(std::string_view value, int& jobs);
+constexpr const char* kJobsUsage = "--jobs needs a number of threads from 1 to 1024";
 // The usage text, one command a line.
 const char* tool_usage();
 

@@ -1,5 +1,6 @@
 #include "tool/tool_audit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -40,6 +41,20 @@ std::string message_text(platform::Drives& drives, const std::string& code) {
 
 }  // namespace
 
+std::vector<AuditProblem> audit_problems(ToolSession& session) {
+  model::Session& forms = session.program->forms;
+  recalc::recalc_all(forms);
+  // The texts of the messages, read from the message file once a thread.
+  thread_local std::vector<AuditProblem> known;
+  std::vector<AuditProblem> problems;
+  for (const std::string& code : help::failed_checks(forms)) {
+    auto it = std::find_if(known.begin(), known.end(), [&](const AuditProblem& k) { return k.code == code; });
+    if (it == known.end()) it = known.insert(known.end(), {code, message_text(session.machine.drives, code)});
+    problems.push_back(*it);
+  }
+  return problems;
+}
+
 int audit_return_file(const std::string& host_path, bool json, const char* argv0) {
   ToolSession session;
   std::string error;
@@ -47,29 +62,27 @@ int audit_return_file(const std::string& host_path, bool json, const char* argv0
     std::fprintf(stderr, "ny94tool: %s: %s\n", host_path.c_str(), error.c_str());
     return kExitProblems;
   }
-  model::Session& forms = session.program->forms;
-  std::vector<std::string> codes;
-  if (!run_checked(session, [&] {
-        recalc::recalc_all(forms);
-        codes = help::failed_checks(forms);
-      }, error)) {
+  std::vector<AuditProblem> problems;
+  if (!run_checked(session, [&] { problems = audit_problems(session); }, error)) {
     std::fprintf(stderr, "ny94tool: %s: %s\n", host_path.c_str(), error.c_str());
     return kExitProblems;
   }
-  platform::Drives& drives = session.machine.drives;
   if (json) {
     std::string out = "[";
-    for (size_t i = 0; i < codes.size(); ++i) {
-      out += (i ? ",\n " : "") + std::string("{\"code\": ") + json_string(codes[i]) +
-             ", \"text\": " + json_string(message_text(drives, codes[i])) + "}";
+    for (size_t i = 0; i < problems.size(); ++i) {
+      out += (i ? ",\n " : "") + std::string("{\"code\": ") + json_string(problems[i].code) +
+             ", \"text\": " + json_string(problems[i].text) + "}";
     }
     out += "]\n";
     std::fputs(out.c_str(), stdout);
   } else {
-    for (const std::string& line : report_lines(help::report_bytes(drives, codes))) std::printf("%s\n", line.c_str());
+    std::vector<std::string> codes;
+    for (const AuditProblem& p : problems) codes.push_back(p.code);
+    for (const std::string& line : report_lines(help::report_bytes(session.machine.drives, codes)))
+      std::printf("%s\n", line.c_str());
   }
   if (std::fflush(stdout) != 0) return kExitProblems;
-  return codes.empty() ? kExitOk : kExitProblems;
+  return problems.empty() ? kExitOk : kExitProblems;
 }
 
 }  // namespace ny94::tool

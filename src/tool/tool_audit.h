@@ -1,8 +1,20 @@
 // ny94tool audit: the audit report of a return file.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace ny94::tool {
+
+struct ToolSession;
+
+struct AuditProblem {
+  std::string code;
+  std::string text;  // the message's lines, joined by line feeds
+};
+
+// The return loaded into the session recalculated and audited: what the
+// report lists, in its order.
+std::vector<AuditProblem> audit_problems(ToolSession& session);
 
 // Loads and recalculates the return and prints its audit report: the
 // report's lines as text, or with `json` a list of the reported messages,

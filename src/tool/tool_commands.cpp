@@ -65,6 +65,7 @@ int run_command(int argc, const char* const* argv, const char* build_date) {
       if (args.batch) return batch(args, argv0);
       return check_return_file(args.file, argv0);
     case Command::kAudit:
+      if (args.batch) return batch(args, argv0);
       return audit_return_file(args.file, args.json, argv0);
     case Command::kCalc:
     case Command::kDump:

@@ -1,14 +1,20 @@
 #include "tool/tool_print.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/text_trim.h"
 #include "platform/headless_console.h"
-#include "print/output.h"
+#include "print/pdf_render.h"
 #include "print/print_job.h"
+#include "tool/batch.h"
+#include "tool/pdf_program.h"
 #include "tool/tool.h"
+#include "tool/tool_args.h"
 #include "tool/tool_files.h"
 #include "tool/tool_session.h"
 
@@ -18,17 +24,21 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: ny94tool print FILE.NY4 (--pdf OUT.pdf | --ldt OUT.LDT) [--mode draft|data|laser|graphic]\n"
-    "                      [--choice complete|letters|blank]\n";
+    "                      [--choice complete|letters|blank]\n"
+    "       ny94tool print FILE... [--dir DIR] --pdf-dir OUT [--jobs N] [--mode M] [--choice C]\n"
+    "                      every return into OUT/NAME.pdf, one JSON line a return\n";
 
 int usage(const std::string& why) { return report_usage(why, kUsage); }
 
 int problem(const std::string& file, const std::string& what) { return report_problem(file, what); }
 
 struct PrintArgs {
-  std::string file, out;
+  std::vector<std::string> files;
+  std::string out, dir, pdf_dir;
   print::Destination destination = print::Destination::pdf;
   char mode = 0;
   char choice = '1';
+  int jobs = 0;
 };
 
 char mode_of(std::string_view v) {
@@ -46,40 +56,37 @@ char choice_of(std::string_view v) {
   return 0;
 }
 
+int print_batch(const PrintArgs& a, const char* argv0) {
+  struct stat st {};
+  if (::stat(a.pdf_dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return problem(a.pdf_dir, "is not a directory");
+  BatchOptions options;
+  options.files = a.files;
+  options.dir = a.dir;
+  options.jobs = a.jobs;
+  options.argv0 = argv0;
+  options.pdf_dir = a.pdf_dir;
+  options.print_mode = a.mode;
+  options.print_choice = a.choice;
+  return run_batch(*find_batch_command("print"), options);
+}
+
 }  // namespace
 
-int print_command(int argc, const char* const* argv) {
-  PrintArgs a;
-  for (int i = 2; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const bool has_value = i + 1 < argc;
-    if ((arg == "--pdf" || arg == "--ldt") && has_value) {
-      a.destination = arg == "--pdf" ? print::Destination::pdf : print::Destination::print_file;
-      a.out = argv[++i];
-    } else if (arg == "--mode" && has_value) {
-      if (!(a.mode = mode_of(argv[++i]))) return usage("unknown mode " + std::string(argv[i]));
-    } else if (arg == "--choice" && has_value) {
-      if (!(a.choice = choice_of(argv[++i]))) return usage("unknown choice " + std::string(argv[i]));
-    } else if (a.file.empty() && !arg.starts_with("--")) {
-      a.file = arg;
-    } else {
-      return usage("unexpected argument " + std::string(arg));
-    }
-  }
-  if (a.file.empty() || a.out.empty()) return usage("print needs a return file and --pdf or --ldt");
-
-  ToolSession session;
-  std::string error;
-  if (!start_session(session, argc > 0 ? argv[0] : nullptr, error)) return problem(a.file, error);
-  if (!load_return_file(session, a.file, error)) return problem(a.file, error);
+PrintResult print_loaded_return(ToolSession& session, const std::string& out_path, print::Destination destination,
+                                char mode, char choice) {
+  PrintResult r;
   model::Session& forms = session.program->forms;
   settings::PrintSettings& p = forms.options.print;
-  if (a.mode) p.form_print_mode = a.mode;
-  p.print_choice = a.choice;
+  if (mode) p.form_print_mode = mode;
+  p.print_choice = choice;
   p.pause_each_page = 'N';
 
   print::Output out(forms);
-  if (!out.open_host_file(a.out, a.destination)) return problem(a.out, "cannot be created");
+  if (!out.open_host_file(out_path, destination)) {
+    r.output_failed = true;
+    r.error = "cannot be created";
+    return r;
+  }
   print::Job job(forms, out);
   job.return_name = print::return_name_of(forms);
   print::PrintHooks hooks = session.program->print_hooks;  // the letter and invoice
@@ -87,7 +94,7 @@ int print_command(int argc, const char* const* argv) {
     for (auto& row : rows) row.second = '1';
     return true;
   };
-  const int result = a.choice == '4' ? print::print_blank_forms(job, hooks) : print::print_return(job, hooks);
+  const int result = choice == '4' ? print::print_blank_forms(job, hooks) : print::print_return(job, hooks);
   if (result == 27) {
     // The engine's notice stood on the screen while it waited for a key.
     const auto* console = dynamic_cast<const platform::HeadlessConsole*>(session.machine.console.get());
@@ -95,11 +102,68 @@ int print_command(int argc, const char* const* argv) {
     const std::string message = base::trimmed(platform::row_text(shown, 24, 1, 60));
     const std::string layout = base::trimmed(platform::row_text(shown, 13, 40, 80));
     out.close();
-    std::remove(a.out.c_str());
-    return problem(a.file, (message.empty() ? std::string("printing was cancelled") : message) +
-                               (layout.empty() ? "" : ": " + layout));
+    std::remove(out_path.c_str());
+    r.error = (message.empty() ? std::string("printing was cancelled") : message) + (layout.empty() ? "" : ": " + layout);
+    return r;
   }
-  if (!out.close()) return problem(a.out, "could not be written");
+  if (!out.close()) {
+    std::remove(out_path.c_str());
+    r.output_failed = true;
+    r.error = "could not be written";
+    return r;
+  }
+  r.pages = out.pdf_pages();
+  r.ok = true;
+  return r;
+}
+
+int print_command(int argc, const char* const* argv) {
+  PrintArgs a;
+  bool pdf = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool has_value = i + 1 < argc && argv[i + 1][0] != '\0';
+    if ((arg == "--pdf" || arg == "--ldt") && has_value) {
+      if (!a.out.empty()) return usage("one of --pdf and --ldt, once");
+      pdf = arg == "--pdf";
+      a.destination = pdf ? print::Destination::pdf : print::Destination::print_file;
+      a.out = argv[++i];
+    } else if (arg == "--pdf-dir" && has_value) {
+      a.pdf_dir = argv[++i];
+    } else if (arg == "--dir" && has_value) {
+      a.dir = argv[++i];
+    } else if (arg == "--jobs" && has_value) {
+      if (!parse_jobs(argv[++i], a.jobs)) return usage(kJobsUsage);
+    } else if (arg == "--mode" && has_value) {
+      if (!(a.mode = mode_of(argv[++i]))) return usage("unknown mode " + std::string(argv[i]));
+    } else if (arg == "--choice" && has_value) {
+      if (!(a.choice = choice_of(argv[++i]))) return usage("unknown choice " + std::string(argv[i]));
+    } else if (!arg.empty() && !arg.starts_with("--")) {
+      a.files.emplace_back(arg);
+    } else {
+      return usage("unexpected argument " + std::string(arg));
+    }
+  }
+  const bool batch = !a.pdf_dir.empty();
+  if (batch) {
+    if (!a.out.empty()) return usage("--pdf-dir prints a batch: --pdf and --ldt name one output");
+    if (a.files.empty() && a.dir.empty()) return usage("print --pdf-dir needs return files or --dir");
+  } else {
+    if (!a.dir.empty() || a.jobs) return usage("--dir and --jobs print a batch into --pdf-dir");
+    if (a.files.size() != 1 || a.out.empty()) return usage("print needs a return file and --pdf or --ldt");
+  }
+  // This program has no PDF library; ny94pdf, beside it, does the rest.
+  if ((pdf || batch) && !print::pdf_library_linked()) return run_pdf_program(argv);
+  const char* argv0 = argc > 0 ? argv[0] : nullptr;
+  if (batch) return print_batch(a, argv0);
+
+  const std::string& file = a.files.front();
+  ToolSession session;
+  std::string error;
+  if (!start_session(session, argv0, error)) return problem(file, error);
+  if (!load_return_file(session, file, error)) return problem(file, error);
+  const PrintResult r = print_loaded_return(session, a.out, a.destination, a.mode, a.choice);
+  if (!r.ok) return problem(r.output_failed ? a.out : file, r.error);
   return kExitOk;
 }
 

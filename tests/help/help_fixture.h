@@ -24,7 +24,7 @@ class HelpFixture {
     namespace fs = std::filesystem;
     for (const auto& entry : fs::directory_iterator(NY94_PROGRAM_DIR)) {
       const std::string name = entry.path().filename().string();
-      if (name == "ny94" || name == "ny94tool" || name == "VO94.OPT" || !entry.is_regular_file()) continue;
+      if (name == "ny94" || name == "ny94tool" || name == "ny94pdf" || name == "VO94.OPT" || !entry.is_regular_file()) continue;
       fs::copy_file(entry.path(), dir.path() / name);
     }
     auto console = std::make_unique<RecordingConsole>('C');

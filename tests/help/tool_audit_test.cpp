@@ -1,7 +1,11 @@
 // ny94tool audit on return files written by the program's own writer.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
+#include <sstream>
+#include <vector>
 #include <string>
 #include <sys/wait.h>
 
@@ -75,6 +79,33 @@ TEST(ToolAudit, ReportAsTextAndAsJsonWithTheExitCode) {
 
   EXPECT_EQ(audit(shell_word(f.dir.str() + "/ABSENT.NY4")).status, 1);
   EXPECT_EQ(audit(clean + " --save x").status, 2);
+}
+
+// A batch: a line per return with what its report lists, the texts as the
+// single command gives them; exit code 1 when any return reports or fails.
+TEST(ToolAudit, BatchGivesALineOfProblemsPerReturn) {
+  using nlohmann::json;
+  HelpFixture f;
+  const std::string clean = write_return(f, "CLEAN", false);
+  const std::string missing = write_return(f, "NOSSN", true);
+  const std::string absent = f.dir.str() + "/ABSENT.NY4";
+  const std::string files = shell_word(clean) + " " + shell_word(missing) + " " + shell_word(absent);
+
+  const ToolRun r = audit("--json --jobs 2 " + files);
+  EXPECT_EQ(r.status, 1);
+  std::vector<json> lines;
+  std::stringstream text(r.out);
+  for (std::string line; std::getline(text, line);) lines.push_back(json::parse(line));
+  ASSERT_EQ(lines.size(), 3u) << r.out;
+  EXPECT_EQ(lines[0], json({{"file", clean}, {"problems", json::array()}}));
+  EXPECT_EQ(lines[1], json({{"file", missing}, {"problems", json::parse(audit("--json " + shell_word(missing)).out)}}));
+  EXPECT_EQ(lines[2]["file"], absent);
+  EXPECT_TRUE(lines[2].contains("error")) << lines[2];
+  EXPECT_EQ(audit("--json --jobs 1 " + files).out, r.out);
+
+  EXPECT_EQ(audit("--json " + shell_word(clean) + " " + shell_word(clean)).status, 0);
+  EXPECT_EQ(audit("--json --dir " + shell_word(f.dir.str())).status, 1) << "NOSSN.NY4 reports";
+  EXPECT_EQ(audit(shell_word(clean) + " " + shell_word(missing)).status, 2) << "a batch is JSON lines";
 }
 
 }  // namespace

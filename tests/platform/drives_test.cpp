@@ -1,6 +1,7 @@
 #include "platform/drives.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -122,6 +123,37 @@ TEST(Drives, AKnownHostPathIsTheDirectoryItsDosNameMeans) {
   EXPECT_EQ(d.resolve("C:\\PROG\\VO94.OPT"), (tmp.path() / "PROG" / "VO94.OPT").string());
   EXPECT_EQ(d.dos_path_of_known((tmp.path() / "Prog" / "ny94").string()), "C:\\PROG\\NY94");
   EXPECT_EQ(d.resolve("C:\\PROG\\VO94.OPT"), (tmp.path() / "Prog" / "vo94.opt").string());
+  EXPECT_EQ(d.resolve("C:\\PROG"), (tmp.path() / "Prog").string()) << "the directory itself as well";
+  ASSERT_EQ(d.change_directory("C:\\PROG"), 1);
+  EXPECT_EQ(d.resolve("VO94.OPT"), (tmp.path() / "Prog" / "vo94.opt").string());
+}
+
+// The program's own files are taken by their name as spelled, below the
+// program directory however that is spelled: a name in another case is not
+// them, and what is not a regular file is never opened (a FIFO would block).
+TEST(Drives, OwnFilesAreReadByTheNameAsSpelled) {
+  TempDir tmp;
+  fs::create_directories(tmp.path() / "Prog");
+  Drives d("C=" + tmp.str());
+  ASSERT_EQ(d.dos_path_of_known((tmp.path() / "Prog" / "ny94").string()), "C:\\PROG\\NY94");
+  ASSERT_EQ(d.change_directory("C:\\PROG"), 1);
+  const std::string own = (tmp.path() / "Prog" / "VO94.OPT").string();
+  EXPECT_EQ(d.as_spelled("VO94.OPT"), own);
+  EXPECT_EQ(d.as_spelled("C:\\PROG\\VO94.OPT"), own);
+
+  write_file(tmp.path() / "Prog" / "vo94.opt", "lower");
+  EXPECT_EQ(d.open_as_spelled("VO94.OPT"), nullptr) << "another spelling is another file";
+  ASSERT_EQ(::mkfifo(own.c_str(), 0600), 0);
+  EXPECT_EQ(d.open_as_spelled("VO94.OPT"), nullptr) << "a FIFO is not opened";
+  fs::remove(own);
+  write_file(own, "upper");
+  std::FILE* f = d.open_as_spelled("VO94.OPT");
+  ASSERT_NE(f, nullptr);
+  char text[8] = {};
+  EXPECT_EQ(std::fread(text, 1, sizeof text, f), 5u);
+  EXPECT_STREQ(text, "upper");
+  std::fclose(f);
+  EXPECT_EQ(d.open_as_spelled("Z:\\VO94.OPT"), nullptr) << "an unmapped drive";
 }
 
 TEST(Drives, ExactSpellingWinsAmongCaseVariants) {

@@ -13,7 +13,14 @@
 namespace ny94::print {
 namespace {
 
-struct OutputTest : test::PrintFixture, ::testing::Test {};
+struct OutputTest : test::PrintFixture, ::testing::Test {
+  // Output to PDF, with a driver whose control strings are escape sequences.
+  void print_to_pdf() {
+    options.print.output_to_pdf = 'Y';
+    options.print.printer_type = '2';
+    ASSERT_EQ(load_driver(session), 1);
+  }
+};
 
 TEST_F(OutputTest, PrintFileIsNamedAfterTheReturnAndHoldsTheBytes) {
   options.print.setup_string = "\\27\\69";
@@ -83,9 +90,7 @@ TEST_F(OutputTest, PlainTextPagesCarryTheHeadingAndEndWithFormFeeds) {
 }
 
 TEST_F(OutputTest, PdfFileHoldsThePagesAsText) {
-  options.print.output_to_pdf = 'Y';
-  options.print.printer_type = '2';
-  ASSERT_EQ(load_driver(session), 1);
+  ASSERT_NO_FATAL_FAILURE(print_to_pdf());
   Output out(session);
   ASSERT_TRUE(out.open("SMITH"));
   EXPECT_EQ(out.name(), "C:\\SMITH.PDF");
@@ -106,6 +111,25 @@ TEST_F(OutputTest, PdfFileHoldsThePagesAsText) {
   EXPECT_NE(text.find("1,234.56"), std::string::npos);
   EXPECT_NE(text.find("PAGE TWO ── ║"), std::string::npos) << text;
   EXPECT_NE(text.find('\f'), std::string::npos) << "two pages";
+}
+
+// A long job goes to the PDF page by page as it is sent: every page is in
+// the file, the last one as well, and the count is the pages written.
+TEST_F(OutputTest, ALongPdfJobKeepsEveryPage) {
+  ASSERT_NO_FATAL_FAILURE(print_to_pdf());
+  Output out(session);
+  ASSERT_TRUE(out.open("LONG"));
+  constexpr int kPages = 40;  // far more bytes than one block of the file
+  for (int page = 1; page <= kPages; ++page) {
+    for (int line = 0; line < 60; ++line) out.line("PAGE " + std::to_string(page) + " " + std::string(60, 'x'));
+    out.form_feed();
+  }
+  ASSERT_TRUE(out.close());
+  EXPECT_EQ(out.pdf_pages(), kPages);
+  const std::string pdf = (dir.path() / "LONG.PDF").string();
+  const std::string txt = (dir.path() / "long.txt").string();
+  ASSERT_EQ(std::system(("pdftotext -f 40 -l 40 '" + pdf + "' '" + txt + "'").c_str()), 0);
+  EXPECT_NE(test::read_file(txt).find("PAGE 40 xxx"), std::string::npos);
 }
 
 }  // namespace

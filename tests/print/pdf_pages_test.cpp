@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "print/driver.h"
 #include "print/pdf_pages.h"
@@ -57,6 +59,51 @@ TEST(PrintedPages, BoxCharactersAreTheirUnicodeGlyphs) {
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(pages[0].at(0, 0).glyph, U'╔');
   EXPECT_EQ(pages[0].at(0, 2).glyph, U'╗');
+}
+
+// Every page's cells as text, with the underlined cells marked.
+std::string pages_text(const std::vector<PrintedPage>& pages) {
+  std::string out;
+  for (const PrintedPage& page : pages) {
+    for (const PageCell& cell : page.cells) out += (cell.underline ? "_" : "") + std::to_string(cell.glyph) + ",";
+    out += "\f";
+  }
+  return out;
+}
+
+// A job read in two pieces, cut anywhere (inside a control string, an
+// escape sequence, a line end), makes the same pages as read in one, and
+// each page is handed on when it is ejected.
+TEST(PrintedPages, AJobReadInPiecesMakesTheSamePagesWhereverItIsCut) {
+  const auto codes = codes_of("C=\"\x1b&d0D\"\nD=\"\x1b&d@\"\nK=\"\x1b&l66P\"\n");
+  const std::string job = "\x1b&l66PAB\x1b&d0D C\x1b&d@D\x1b*t300R\r\nX\fT\x1b(s0p12H\tW\r\n\f\x1b&d0DE";
+  const std::string whole = pages_text(read_pages(job, codes));
+  for (size_t cut = 0; cut <= job.size(); ++cut) {
+    std::vector<PrintedPage> pages;
+    PageReader reader(codes, [&](const PrintedPage& page) { pages.push_back(page); });
+    reader.feed(std::string_view(job).substr(0, cut));
+    const size_t before = pages.size();
+    reader.feed(std::string_view(job).substr(cut));
+    EXPECT_EQ(pages.size(), 2u) << "both form feeds read before the end";
+    reader.finish();
+    EXPECT_EQ(pages_text(pages), whole) << "cut at " << cut;
+    EXPECT_EQ(reader.pages(), 3);
+    EXPECT_EQ(before, static_cast<size_t>(std::count(job.begin(), job.begin() + static_cast<std::ptrdiff_t>(cut), '\f')))
+        << "a page goes on at its form feed, cut at " << cut;
+  }
+}
+
+// A sequence that never ends before the job does is read to the end of the
+// job, not kept for more bytes.
+TEST(PrintedPages, AnEscapeCutOffByTheEndOfTheJobEndsIt) {
+  std::vector<PrintedPage> pages;
+  PageReader reader(codes_of(""), [&](const PrintedPage& page) { pages.push_back(page); });
+  reader.feed("A\r\n\x1b&l12");
+  EXPECT_TRUE(pages.empty());
+  reader.finish();
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(text_of(pages[0], 0, 0, 1), "A");
+  EXPECT_EQ(text_of(pages[0], 1, 0, 3), "   ");
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ TEST(CompanionStart, ACompanionScriptReplacesTheProgram) {
   TempDir d;
   for (const auto& e : fs::directory_iterator(NY94_PROGRAM_DIR)) {
     const std::string name = e.path().filename().string();
-    if (e.is_regular_file() && name != "ny94tool" && name != "VO94.OPT") fs::copy_file(e.path(), d.path() / name);
+    if (e.is_regular_file() && name != "ny94tool" && name != "ny94pdf" && name != "VO94.OPT") fs::copy_file(e.path(), d.path() / name);
   }
   const fs::path script = d.path() / "pkg" / "tax94.exe";
   write_text(script,

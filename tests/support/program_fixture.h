@@ -41,7 +41,7 @@ class ProgramFixture {
     for (const auto& entry : fs::directory_iterator(NY94_PROGRAM_DIR)) {
       const std::string name = entry.path().filename().string();
       // Only delivered files: a temp work file or options left by a run by hand stay behind.
-      if (name == "ny94" || name == "ny94tool" || name == "VO94.OPT" || name == "TEMP!.S94" || !entry.is_regular_file())
+      if (name == "ny94" || name == "ny94tool" || name == "ny94pdf" || name == "VO94.OPT" || name == "TEMP!.S94" || !entry.is_regular_file())
         continue;
       fs::copy_file(entry.path(), dir.path() / name);
     }

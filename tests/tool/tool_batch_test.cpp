@@ -201,6 +201,54 @@ TEST_F(ToolBatchTest, AReturnTheComputationsStopOnGetsItsLineAndTheBatchGoesOn) 
   }
 }
 
+// The number of pages pdfinfo finds in a PDF file; -1 when it is none.
+int pdf_page_count(const std::string& pdf) {
+  const std::string command = "pdfinfo " + shell_word(pdf) + " 2>/dev/null";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  std::string info;
+  char buffer[1024];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) info.append(buffer, n);
+  if (pclose(pipe) != 0) return -1;
+  const size_t at = info.find("Pages:");
+  return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+// One process prints every return into a PDF of its own, named after the
+// return file, with a line each that gives its pages, as many as printing
+// that return alone gives; a damaged file has its error line and no PDF.
+TEST_F(ToolBatchTest, PrintWritesAPdfPerReturnAndALineEach) {
+  namespace fs = std::filesystem;
+  write_batch();
+  const fs::path out = dir.path() / "pdf";
+  fs::create_directory(out);
+  const ToolRun r = tool("print " + batch_files() + " --pdf-dir " + quoted(out.string()) + " --jobs 2");
+  EXPECT_EQ(r.status, 1) << r.err;
+  const std::vector<json> lines = json_lines(r.out);
+  ASSERT_EQ(lines.size(), 4u) << r.out;
+  const char* names[] = {"A", "B", "BAD", "C"};
+  for (size_t i = 0; i < 4; ++i) {
+    const std::string pdf = (out / (std::string(names[i]) + ".pdf")).string();
+    EXPECT_EQ(lines[i]["file"], file(std::string(names[i]) + ".NY4"));
+    if (i == 2) {
+      EXPECT_EQ(lines[i]["error"], "Error loading tax return") << lines[i];
+      EXPECT_FALSE(fs::exists(pdf));
+      continue;
+    }
+    EXPECT_EQ(lines[i]["pdf"], pdf);
+    const int pages = pdf_page_count(pdf);
+    EXPECT_GT(pages, 0) << pdf;
+    EXPECT_EQ(lines[i]["pages"], pages) << lines[i];
+    const ToolRun single = tool("print " + arg(std::string(names[i]) + ".NY4") + " --pdf " + arg("one.pdf"));
+    ASSERT_EQ(single.status, 0) << single.err;
+    EXPECT_EQ(pdf_page_count(file("one.pdf")), pages) << names[i];
+  }
+  EXPECT_EQ(tool("print " + arg("A.NY4") + " --dir " + quoted(dir.str()) + " --pdf-dir " + arg("none")).status, 1)
+      << "no such output directory";
+  EXPECT_EQ(tool("print " + arg("A.NY4") + " --pdf-dir " + quoted(out.string()) + " --pdf " + arg("x.pdf")).status, 2);
+  EXPECT_EQ(tool("print " + arg("A.NY4") + " --dir " + quoted(dir.str()) + " --pdf " + arg("x.pdf")).status, 2);
+}
+
 // A file name that is not UTF-8 still makes a valid line.
 TEST_F(ToolBatchTest, FileNamesAreEscapedForJson) {
   const std::string odd = file("Q\"\\\x01\xff.NY4");

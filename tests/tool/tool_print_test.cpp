@@ -29,6 +29,8 @@ struct ToolPrint : test::ProgramFixture, ::testing::Test {
   ToolPrint() {
     namespace fs = std::filesystem;
     fs::copy_file(fs::path(NY94_PROGRAM_DIR) / "ny94tool", dir.path() / "ny94tool");
+    // The PDF output is written by ny94pdf, which the tool finds beside it.
+    fs::create_symlink(fs::path(NY94_PROGRAM_DIR) / "ny94pdf", dir.path() / "ny94pdf");
     // The IT-201 layout: the name line, the wages at their line, in Draft.
     test::write_layout(dir.path(), "IT201.P94",
                        section('1') + page_start('1') + "IT-201 1994" + kLineEnd + test::keyword(layout::kKeyword, "NAME") +
@@ -83,6 +85,17 @@ TEST_F(ToolPrint, MissingLayoutExitsWithOneAndNamesIt) {
   EXPECT_NE(err().find("IT201.P94"), std::string::npos) << err();
   EXPECT_FALSE(std::filesystem::exists(path("out.ldt"))) << "no half print file is left";
   EXPECT_EQ(tool(arg("SMITH.NY4") + " --mode fancy --ldt x"), 2);
+}
+
+// The tool itself has no PDF library: without ny94pdf beside it a PDF
+// cannot be written, and it says so; the print file needs no helper.
+TEST_F(ToolPrint, PdfWithoutItsHelperSaysWhatIsMissing) {
+  std::filesystem::remove(path("ny94pdf"));
+  EXPECT_EQ(tool(arg("SMITH.NY4") + " --pdf " + arg("out.pdf")), 1);
+  EXPECT_NE(err().find("ny94pdf"), std::string::npos) << err();
+  EXPECT_NE(err().find("PDF output needs"), std::string::npos) << err();
+  EXPECT_FALSE(std::filesystem::exists(path("out.pdf")));
+  EXPECT_EQ(tool(arg("SMITH.NY4") + " --ldt " + arg("out.ldt")), 0) << err();
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(ToolTest, CalcTakesTheFeesFromTheOptionsFileOfItsOwnProgramDirectory) {
   fs::create_directory(program);
   for (const auto& entry : fs::directory_iterator(NY94_PROGRAM_DIR)) {
     const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file() && name != "ny94" && name != "VO94.OPT") fs::copy_file(entry.path(), program / name);
+    if (entry.is_regular_file() && name != "ny94" && name != "ny94pdf" && name != "VO94.OPT") fs::copy_file(entry.path(), program / name);
   }
   ny94::settings::Options options;
   options.fees[1] = 4000;

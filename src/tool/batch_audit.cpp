@@ -1,0 +1,23 @@
+// audit --json in batch mode: the line of a return lists what its audit
+// report would.
+#include "tool/batch_lines.h"
+#include "tool/json_text.h"
+#include "tool/tool_audit.h"
+
+namespace ny94::tool {
+
+bool audit_line(BatchItem& item, std::string& out) {
+  const std::vector<AuditProblem> problems = audit_problems(item.session);
+  out += ", \"problems\": [";
+  for (size_t i = 0; i < problems.size(); ++i) {
+    out += i ? ", {\"code\": " : "{\"code\": ";
+    append_json_string(out, problems[i].code);
+    out += ", \"text\": ";
+    append_json_string(out, problems[i].text);
+    out += '}';
+  }
+  out += ']';
+  return problems.empty();
+}
+
+}  // namespace ny94::tool
