@@ -96,6 +96,7 @@ int FormPrinter::print_form(int form, bool blank) {
     ui.attr = ui.colours.screen;
     screen::put_text(ui, 13, 26, "Error with    ");
     screen::put_text(ui, 13, 40, name);
+    out_.missing_file = name;
     screen::show_message(ui, mode == '3' ? msg::kLaserMissing : msg::kLayoutMissing);
     screen::get_key(ui);
     return 27;

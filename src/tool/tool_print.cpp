@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/text_trim.h"
-#include "platform/headless_console.h"
 #include "print/pdf_render.h"
 #include "print/print_job.h"
 #include "tool/batch.h"
@@ -96,11 +94,9 @@ PrintResult print_loaded_return(ToolSession& session, const std::string& out_pat
   };
   const int result = choice == '4' ? print::print_blank_forms(job, hooks) : print::print_return(job, hooks);
   if (result == 27) {
-    // The engine's notice stood on the screen while it waited for a key.
-    const auto* console = dynamic_cast<const platform::HeadlessConsole*>(session.machine.console.get());
-    const platform::VideoMemory& shown = console ? console->last_presented() : session.machine.video;
-    const std::string message = base::trimmed(platform::row_text(shown, 24, 1, 60));
-    const std::string layout = base::trimmed(platform::row_text(shown, 13, 40, 80));
+    // What the engine's notice said while it waited for a key.
+    const std::string message = message_line(session);
+    const std::string layout = out.missing_file;
     out.close();
     std::remove(out_path.c_str());
     r.error = (message.empty() ? std::string("printing was cancelled") : message) + (layout.empty() ? "" : ": " + layout);

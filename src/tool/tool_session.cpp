@@ -51,8 +51,10 @@ bool start_session(ToolSession& s, const char* argv0, std::string& error) {
   }
   // Kept open for the run: no path, no free-space question per store.
   s.program->options.temp_file_mode = 2;
-  // Nothing is drawn for a terminal that is not there.
+  // Nothing is drawn for a terminal that is not there, and what start-up
+  // said (options set to defaults ...) is no message about a return.
   s.program->forms.show_status = nullptr;
+  s.program->ui.last_message = -1;
   temp.path.clear();
   return true;
 }
@@ -91,7 +93,7 @@ bool form_shapes(ToolSession& s, std::string& error) {
 
 std::string message_line(const ToolSession& s) {
   const screen::Ui& ui = s.program->ui;
-  if (!ui.message_shown || ui.last_message < 0) return {};
+  if (ui.last_message < 0) return {};
   return base::trimmed(screen::message_text(ui.last_message).substr(1));
 }
 

@@ -47,7 +47,7 @@ bool reset_temp_file(ToolSession& session);
 bool form_shapes(ToolSession& session, std::string& error);
 
 // The numbered message the program showed last, as text without its
-// blanks (empty when none was shown since the line was last cleared).
+// blanks (empty when none was shown since the return was loaded).
 std::string message_line(const ToolSession& session);
 
 }  // namespace ny94::tool
