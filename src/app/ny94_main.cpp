@@ -8,6 +8,7 @@
 
 #include "platform/headless_console.h"
 #include "platform/terminal_console.h"
+#include "platform/termination.h"
 #include "shell/consistency_stop.h"
 #include "shell/program.h"
 
@@ -47,6 +48,8 @@ int run_headless(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before the console: its own handlers leave these in place.
+  ny94::platform::catch_termination_signals();
   if (env("NY94_CONSOLE") == "headless") return run_headless(argc, argv);
   std::string error;
   auto console = ny94::platform::open_terminal_console(error);

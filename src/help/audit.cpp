@@ -5,6 +5,7 @@
 #include "help/help_text.h"
 #include "help/message_file.h"
 #include "help/viewer.h"
+#include "platform/safe_file.h"
 #include "recalc/recalc.h"
 #include "screen/screenfile.h"
 
@@ -31,11 +32,12 @@ std::string report_bytes(platform::Drives& drives, const std::vector<std::string
 }
 
 int build_report(model::Session& f) {
-  std::FILE* file = f.machine.drives.open(std::string(kAuditReportFile), "wb");
-  if (file == nullptr) return 0;
+  const std::string host = f.machine.drives.resolve(std::string(kAuditReportFile));
+  if (host.empty()) return 0;
   const std::string bytes = report_bytes(f.machine.drives, failed_checks(f));
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return std::fclose(file) == 0 && written ? 1 : 0;
+  // The report names the client's figures: readable by its owner only.
+  std::string error;
+  return platform::replace_file(host, bytes, error, 0600) ? 1 : 0;
 }
 
 void audit_report(model::Session& f) {

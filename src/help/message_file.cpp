@@ -1,6 +1,7 @@
 #include "help/message_file.h"
 
 #include "help/help_text.h"
+#include "platform/file_read.h"
 #include "screen/text.h"
 
 namespace ny94::help {
@@ -21,6 +22,12 @@ bool write_message(platform::Drives& drives, std::string& report, std::string_vi
   const std::string name(kMessageFile);
   std::FILE* file = drives.open(name, "rb");
   if (file == nullptr) file = drives.open("B:" + name, "rb");
+  // A message file far larger than its messages can be is damaged: as missing.
+  constexpr size_t kMaxMessageFileSize = 1024 * 1024;
+  if (file != nullptr && !platform::size_within(file, kMaxMessageFileSize)) {
+    std::fclose(file);
+    file = nullptr;
+  }
   if (file == nullptr) {
     report.append(kMessageFileMissing);
     report += static_cast<char>(kLineEnd);

@@ -5,6 +5,7 @@
 
 #include "base/message_numbers.h"
 #include "help/help_print.h"
+#include "platform/file_read.h"
 #include "platform/keys.h"
 #include "screen/keyboard.h"
 #include "screen/menu.h"
@@ -82,6 +83,12 @@ int load_text(model::Session& f, int topic, std::string_view file_name, HelpText
   const std::string name(file_name);
   std::FILE* file = f.machine.drives.open(name, "rb");
   if (file == nullptr) file = f.machine.drives.open("B:" + name, "rb");
+  // A help file far larger than its topics can be is damaged: as missing.
+  constexpr size_t kMaxHelpFileSize = 4u * 1024 * 1024;
+  if (file != nullptr && !platform::size_within(file, kMaxHelpFileSize)) {
+    std::fclose(file);
+    file = nullptr;
+  }
   if (file == nullptr) {
     screen::show_message(f.ui, msg::kHelpNotOnHardDrive);
     return 0;

@@ -38,7 +38,10 @@ FederalFile read_federal_file(std::string_view bytes) {
     switch (data[0]) {
       case 'S':
       case 'I':
-      case 'B': file.readable = true; return file;
+      case 'B':
+        file.readable = !file.records.empty();
+        file.empty = !file.readable;
+        return file;
       case kFederalHeader:
         r.type = FederalRecord::Type::kHeader;
         r.bytes = data.size() > kHeaderNameStart ? data.substr(kHeaderNameStart, kHeaderNameSize) : std::string_view();
@@ -58,7 +61,9 @@ FederalFile read_federal_file(std::string_view bytes) {
     }
     file.records.push_back(r);
   }
-  file.readable = true;
+  // An empty file, or one of empty records only, holds no federal return.
+  file.readable = !file.records.empty();
+  file.empty = !file.readable;
   return file;
 }
 

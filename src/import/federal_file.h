@@ -33,7 +33,10 @@ struct FederalRecord {
 
 // The records up to an "S", "I" or "B" record or the end of the file.
 struct FederalFile {
-  bool readable = false;      // false: a length outside 2 to 257, a record cut short, a field record too short
+  // false: a length outside 2 to 257, a record cut short, a field record
+  // too short, or no record at all before the end (`empty`).
+  bool readable = false;
+  bool empty = false;
   size_t bad_offset = 0;      // where the record that spoils the file starts
   std::vector<FederalRecord> records;   // views into the bytes given to the reader
 };

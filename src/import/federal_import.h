@@ -13,9 +13,12 @@ namespace ny94::import {
 
 // Imports the federal return file at the DOS path into the return in
 // memory.  1 imported (`vars`, when given, gets the workspace as the import
-// left it); 0 when the file could not be opened (message 10) or is damaged
-// (message 28): the return is then left exactly as it was.
-int import_federal_file(model::Session& f, const std::string& dos_path, ImportVars* vars = nullptr);
+// left it); 0 when the file could not be opened (message 10), is damaged,
+// holds no record, or carries a total that a field of the return cannot
+// hold (message 28; `why`, when given, says which): the return is then
+// left exactly as it was.
+int import_federal_file(model::Session& f, const std::string& dos_path, ImportVars* vars = nullptr,
+                        std::string* why = nullptr);
 
 // F3 in form entry and "P" in its menu: the preparer chooses a ".R94" file
 // of the federal return directory, whose name becomes the return's name,

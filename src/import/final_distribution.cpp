@@ -4,11 +4,14 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "import/import_steps.h"
 #include "model/record_access.h"
 #include "model/session.h"
 #include "ny94/fields.h"
+#include "recalc/arithmetic.h"
+#include "screen/screenfile.h"
 
 namespace ny94::import {
 namespace {
@@ -27,7 +30,70 @@ static_assert(S::yonkers_withheld.offset == R::yonkers_withheld.offset &&
               N::yonkers_withheld.offset == R::yonkers_withheld.offset);
 static_assert(S::member1_name.offset == R::member1_name.offset && S::member8_months.offset == R::member8_months.offset);
 
-int32_t sum(const PerOwner& p) { return p[0] + p[1]; }
+Amount sum(const PerOwner& p) { return p[0] + p[1]; }
+
+bool fits(Amount a) { return a >= recalc::kSmallestAmount && a <= recalc::kLargestAmount; }
+
+// An amount the final distribution writes into the main record.
+struct Put {
+  fields::Field field;
+  Amount value;
+  int form = R::kForm;   // whose field table names it (the three main forms name their shared lines alike)
+};
+
+// The amounts of the main record the final distribution writes, by main form.
+std::vector<Put> main_record_amounts(int main_form, const ImportVars& v) {
+  std::vector<Put> puts;
+  puts.push_back({R::fed_care_credit, v.care_credit_form != 0 ? v.care_credit_form : v.care_credit_main});
+  const bool statements = v.statements > 0;
+  if (statements) {
+    Amount state_tax = 0;
+    for (const PerOwner& t : v.ny_tax) state_tax += sum(t);
+    puts.push_back({R::state_withheld, state_tax});
+    puts.push_back({R::city_withheld, v.city_tax});
+    puts.push_back({R::yonkers_withheld, v.yonkers_tax});
+  }
+  const bool pensions = sum(v.government_pensions) != 0;
+  const bool private_pensions = sum(v.private_pensions) != 0 || v.beneficiary_form[0] || v.beneficiary_form[1];
+  switch (main_form) {
+    case R::kForm:
+      if (statements) puts.push_back({R::ret_414h, v.contributions_414h});
+      if (pensions) puts.push_back({R::gov_pensions, sum(v.government_pensions)});
+      if (private_pensions) {
+        puts.push_back({R::pension_excl, std::max<Amount>(0, v.private_pensions[0])});
+        puts.push_back({R::spouse_excl, std::max<Amount>(0, v.private_pensions[1])});
+      }
+      break;
+    case S::kForm:
+      // The short return has no line of its own for 414(h) contributions.
+      if (v.contributions_414h != 0) puts.push_back({S::othadd, v.contributions_414h, S::kForm});
+      break;
+    case N::kForm:
+      if (statements) {
+        puts.push_back({N::fed_414h, v.contributions_414h, N::kForm});
+        puts.push_back({N::nys_414h, v.contributions_414h, N::kForm});
+        puts.push_back({N::nys_wages, sum(v.ny_amount[0]), N::kForm});
+      }
+      if (pensions) puts.push_back({N::fed_gov_pensions, sum(v.government_pensions), N::kForm});
+      if (private_pensions) {
+        puts.push_back({N::fed_pension_excl, std::max<Amount>(0, v.private_pensions[0]), N::kForm});
+        puts.push_back({N::fed_spouse_excl, std::max<Amount>(0, v.private_pensions[1]), N::kForm});
+      }
+      break;
+    default: break;
+  }
+  return puts;
+}
+
+// "field NAME of form N" (the field's index when it has no name).
+std::string field_named(int form, int index, int named_by = 0) {
+  const int table = named_by != 0 ? named_by : form;
+  const char* const* names = table >= 1 && table < screen::kFormCount ? fields::kFieldNames[table] : nullptr;
+  std::string name = std::to_string(index);
+  for (int i = 0; names && names[i]; ++i)
+    if (i == index && *names[i]) name = names[i];
+  return "field " + name + " of form " + std::to_string(form);
+}
 
 // The household table of the resident returns: eight rows of name,
 // number and months.
@@ -103,16 +169,16 @@ void earned_income_form(model::Session& f, const ImportVars& v) {
   }
   // Self-employment earnings as an amount with its sign in the boxes; the
   // business schedules' net profit when the worksheet gave none.
-  int32_t earnings = model::get(u, E::se_earnings);
+  Amount earnings = model::get(u, E::se_earnings);
   if (earnings == 0) earnings = v.business_total;
-  model::put(u, E::se_earnings, earnings < 0 ? -earnings : earnings);
+  model::put(u, E::se_earnings, recalc::held(earnings < 0 ? -earnings : earnings));
   model::put(u, E::profit, earnings > 0 ? 'X' : ' ');
   model::put(u, E::loss, earnings < 0 ? 'X' : ' ');
 }
 
 void limitation_worksheet(model::Session& f, const ImportVars& v) {
   if (f.screen.forms[W::kForm].copies == 0 || !make_target_current(f, W::kForm, false)) return;
-  model::put(f.screen.records.work.data(), W::income_taxes, v.income_taxes);
+  model::put(f.screen.records.work.data(), W::income_taxes, static_cast<int32_t>(v.income_taxes));
 }
 
 }  // namespace
@@ -120,51 +186,26 @@ void limitation_worksheet(model::Session& f, const ImportVars& v) {
 void distribute(model::Session& f, const ImportVars& v) {
   const int main_form = f.ret.copies.entries[0].form;
   uint8_t* m = f.screen.records.main.data();
-  model::put(m, R::fed_care_credit, v.care_credit_form != 0 ? v.care_credit_form : v.care_credit_main);
-  const bool statements = v.statements > 0;
-  if (statements) {
-    int32_t state_tax = 0;
-    for (const PerOwner& t : v.ny_tax) state_tax += sum(t);
-    model::put(m, R::state_withheld, state_tax);
-    model::put(m, R::city_withheld, v.city_tax);
-    model::put(m, R::yonkers_withheld, v.yonkers_tax);
-  }
-  const bool pensions = sum(v.government_pensions) != 0;
-  const bool private_pensions = sum(v.private_pensions) != 0 || v.beneficiary_form[0] || v.beneficiary_form[1];
-  switch (main_form) {
-    case R::kForm:
-      if (statements) model::put(m, R::ret_414h, v.contributions_414h);
-      if (pensions) model::put(m, R::gov_pensions, sum(v.government_pensions));
-      if (private_pensions) {
-        model::put(m, R::pension_excl, std::max(0, v.private_pensions[0]));
-        model::put(m, R::spouse_excl, std::max(0, v.private_pensions[1]));
-      }
-      household_table(m, v);
-      break;
-    case S::kForm:
-      // The short return has no line of its own for 414(h) contributions.
-      if (v.contributions_414h != 0) {
-        model::put(m, S::othadd, v.contributions_414h);
-        model::put_text(m, S::othadddesc, "414(h) CONTRIBUTIONS");
-      }
-      household_table(m, v);
-      break;
-    case N::kForm:
-      if (statements) {
-        model::put(m, N::fed_414h, v.contributions_414h);
-        model::put(m, N::nys_414h, v.contributions_414h);
-        model::put(m, N::nys_wages, sum(v.ny_amount[0]));
-      }
-      if (pensions) model::put(m, N::fed_gov_pensions, sum(v.government_pensions));
-      if (private_pensions) {
-        model::put(m, N::fed_pension_excl, std::max(0, v.private_pensions[0]));
-        model::put(m, N::fed_spouse_excl, std::max(0, v.private_pensions[1]));
-      }
-      break;
-    default: break;
-  }
+  // Every amount was checked against the record's range before the return
+  // was touched (`overflowing_total`).
+  for (const Put& p : main_record_amounts(main_form, v)) model::put(m, p.field, static_cast<int32_t>(p.value));
+  if (main_form == S::kForm && v.contributions_414h != 0) model::put_text(m, S::othadddesc, "414(h) CONTRIBUTIONS");
+  if (main_form == R::kForm || main_form == S::kForm) household_table(m, v);
   earned_income_form(f, v);
   limitation_worksheet(f, v);
+}
+
+std::string overflowing_total(const model::Session& f, const FieldTotals& totals, const ImportVars& v) {
+  for (const auto& [key, t] : totals) {
+    const bool ok = t.count ? t.total >= INT16_MIN && t.total <= INT16_MAX : fits(t.total);
+    if (!ok) return field_named(key.first, key.second);
+  }
+  const int main_form = f.ret.copies.entries[0].form;
+  for (const Put& p : main_record_amounts(main_form, v))
+    if (!fits(p.value)) return field_named(main_form, p.field.index, p.form);
+  if (!fits(v.business_total)) return field_named(E::kForm, E::se_earnings.index);
+  if (!fits(v.income_taxes)) return field_named(W::kForm, W::income_taxes.index);
+  return {};
 }
 
 }  // namespace ny94::import

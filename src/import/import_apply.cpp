@@ -34,14 +34,25 @@ int owner_index(char owner) { return owner == kOwnerSpouse ? 1 : 0; }
 
 // Adds to the owner's total; for both owners the taxpayer gets half and the
 // spouse the rest.  A form without an owner code is the taxpayer's.
-void add_by_owner(PerOwner& totals, char owner, int32_t amount, char whole_dollar) {
+void add_by_owner(PerOwner& totals, char owner, Amount amount, char whole_dollar) {
   if (owner == kOwnerBoth) {
-    const int32_t share = recalc::percent_of(amount, kHalf, whole_dollar);
+    const Amount share = recalc::percent_of(amount, kHalf, whole_dollar);
     totals[0] += share;
     totals[1] += amount - share;
   } else {
     totals[static_cast<size_t>(owner_index(owner))] += amount;
   }
+}
+
+// The first pass: what the row would add into its field.  A household
+// reset is not followed, so a count is only ever taken as larger than it
+// will be.
+void add_to_total(FieldTotals& totals, const ImportRow& row, std::string_view value, char wd) {
+  const bool count = row.action == a::kCount16;
+  if (!count && !is_amount(row.action)) return;
+  FieldTotal& t = totals[{row.ny_form, row.ny_field}];
+  t.count = count;
+  t.total += count ? value16(value) : recalc::round_dollars(value32(value), wd);
 }
 
 char first_char(std::string_view value) { return value.empty() ? ' ' : value[0]; }
@@ -52,8 +63,10 @@ void store_in_field(model::Session& f, const ImportRow& row, std::string_view va
   screen::FieldDesc& d = fields[static_cast<size_t>(row.ny_field)];
   if (!d.value) return;
   const char wd = f.options.whole_dollar;
+  // The totals were checked against the field's range before the return
+  // was touched (`overflowing_total`).
   if (is_amount(row.action)) {
-    model::put32(d.value, model::get32(d.value) + recalc::round_dollars(value32(value), wd));
+    model::put32(d.value, static_cast<int32_t>(model::get32(d.value) + recalc::round_dollars(value32(value), wd)));
   } else if (row.action == a::kText) {
     const std::string_view t = text_of(value);
     const size_t n = std::min(t.size(), static_cast<size_t>(d.width));
@@ -79,7 +92,7 @@ void store_text(std::string& target, std::string_view value) { target = std::str
 // Rows whose target is a workspace value named by the row.
 void apply_to_var(ImportVars& v, const ImportRow& row, std::string_view value, char wd) {
   Dependent& dep = v.dependents[std::min<size_t>(row.index, kMaxDependents - 1)];
-  const int32_t amount = recalc::round_dollars(value32(value), wd);
+  const Amount amount = recalc::round_dollars(value32(value), wd);
   switch (row.target) {
     case Var::kField: break;
     case Var::kFirstName: store_text(v.first_name, value); break;
@@ -90,7 +103,7 @@ void apply_to_var(ImportVars& v, const ImportRow& row, std::string_view value, c
     case Var::kSpouseSsn: store_text(v.spouse_ssn, value); break;
     case Var::kDependentRelationship: dep.relationship = first_char(value); break;
     case Var::kDependentName: store_text(dep.name, value); break;
-    case Var::kDependentMonths: dep.months = static_cast<int16_t>(dep.months + value16(value)); break;
+    case Var::kDependentMonths: dep.months += value16(value); break;
     case Var::kDependentSsn: store_text(dep.ssn, value); break;
     case Var::kCareCreditMain: v.care_credit_main += amount; break;
     case Var::kCareCreditForm: v.care_credit_form += amount; break;
@@ -103,7 +116,7 @@ void apply_to_var(ImportVars& v, const ImportRow& row, std::string_view value, c
 // Rows of the special codes, each with a workspace value of its own.
 void apply_special(ImportVars& v, uint8_t act, std::string_view value, char wd) {
   Statement& s = v.statement;
-  const int32_t amount = recalc::round_dollars(value32(value), wd);
+  const Amount amount = recalc::round_dollars(value32(value), wd);
   switch (act) {
     case a::kOwner: v.owner = first_char(value); break;
     case a::kStatementAmount: s.amount = amount; break;
@@ -228,9 +241,13 @@ void clear_targets(model::Session& f, std::span<const ImportRow> table) {
   }
 }
 
-void apply_row(model::Session& f, ImportVars& v, const ImportRow& row, std::string_view value) {
+void apply_row(model::Session& f, ImportVars& v, const ImportRow& row, std::string_view value, FieldTotals* totals) {
   const char wd = f.options.whole_dollar;
   if (row.target == Var::kField && row.ny_form != 0) {
+    if (totals) {
+      add_to_total(*totals, row, value, wd);
+      return;
+    }
     if (!make_target_current(f, row.ny_form, true)) return;
     if (row.action == a::kHouseholdReset) {
       household_reset(f);

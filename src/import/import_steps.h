@@ -1,6 +1,9 @@
 // The import's steps, shared by its files.
 #pragma once
 #include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
 #include <string_view>
 
 #include "import/import_tables.h"
@@ -20,8 +23,18 @@ bool make_target_current(model::Session& f, int form, bool create);
 // Sets every New York field the main table writes to its empty value.
 void clear_targets(model::Session& f, std::span<const ImportRow> table);
 
-// Applies a row to the federal value.
-void apply_row(model::Session& f, ImportVars& v, const ImportRow& row, std::string_view value);
+// What the rows of a file add into one New York field, in 64 bits.
+struct FieldTotal {
+  bool count = false;   // a 16-bit count; else an amount
+  Amount total = 0;
+};
+// By New York form and field index.
+using FieldTotals = std::map<std::pair<int, int>, FieldTotal>;
+
+// Applies a row to the federal value.  With `totals`, a New York field is
+// not touched: what the row would add into it is added to its total.
+void apply_row(model::Session& f, ImportVars& v, const ImportRow& row, std::string_view value,
+               FieldTotals* totals = nullptr);
 
 // At the end of each federal form copy: adds its values into the totals
 // and clears them for the next copy.
@@ -29,6 +42,11 @@ void end_of_form(model::Session& f, ImportVars& v, int form_code);
 
 // After the last record: the totals into the return and its supporting forms.
 void distribute(model::Session& f, const ImportVars& v);
+
+// The first of the fields that would get a total it cannot hold, named, or
+// empty when every one fits: the fields' totals of a first pass and what
+// the final distribution would write from the workspace.
+std::string overflowing_total(const model::Session& f, const FieldTotals& totals, const ImportVars& v);
 
 // Text compared without regard to case, leading blanks skipped.
 bool begins_with(std::string_view text, std::string_view prefix);

@@ -16,52 +16,57 @@ constexpr char kOwnerTaxpayer = '1';
 constexpr char kOwnerSpouse = '2';
 constexpr char kOwnerBoth = '3';
 
+// Amounts in cents, added up in 64 bits: a file of many large statements
+// cannot wrap them.  What goes into a field is checked against the field's
+// range before the return is touched (`overflowing_total`).
+using Amount = int64_t;
+
 // Taxpayer and spouse.
-using PerOwner = std::array<int32_t, 2>;
+using PerOwner = std::array<Amount, 2>;
 
 struct Dependent {
   char relationship = ' ';
   std::string name;
-  int16_t months = 0;
+  int32_t months = 0;
   std::string ssn;
 };
 
 // The values of one wage statement (W-2, W-2G, 1099-R) while it is read.
 struct Statement {
-  int32_t amount = 0;
+  Amount amount = 0;
   std::string state;
-  int32_t state_amount = 0;
-  int32_t state_tax = 0;
+  Amount state_amount = 0;
+  Amount state_tax = 0;
   std::array<std::string, 2> locality;
-  std::array<int32_t, 2> local_amount{};
-  std::array<int32_t, 2> local_tax{};
+  std::array<Amount, 2> local_amount{};
+  std::array<Amount, 2> local_tax{};
   std::array<std::string, 2> box_description;
-  std::array<int32_t, 2> box_amount{};
+  std::array<Amount, 2> box_amount{};
 };
 
 struct ImportVars {
   // The current federal form copy.
   char owner = ' ';
   Statement statement;
-  int32_t government_pension = 0;
-  int32_t private_pension = 0;
+  Amount government_pension = 0;
+  Amount private_pension = 0;
   PerOwner pension_summary{};
-  int32_t repaid = 0;
-  int32_t beneficiary = 0;
+  Amount repaid = 0;
+  Amount beneficiary = 0;
 
   // Names for the household table.
   std::string first_name, last_name, ssn;
   std::string spouse_first_name, spouse_last_name, spouse_ssn;
   std::array<Dependent, kMaxDependents> dependents;
 
-  int32_t care_credit_main = 0;   // from the federal main form
-  int32_t care_credit_form = 0;   // from Form 2441 or Schedule 2
-  int32_t income_taxes = 0;       // Schedule A, state and local income taxes
+  Amount care_credit_main = 0;   // from the federal main form
+  Amount care_credit_form = 0;   // from Form 2441 or Schedule 2
+  Amount income_taxes = 0;       // Schedule A, state and local income taxes
 
   // Business schedules.
-  int16_t business_forms = 0;
+  int32_t business_forms = 0;
   std::string business_name;
-  int32_t business_total = 0;
+  Amount business_total = 0;
   PerOwner business_by_owner{};
   PerOwner farm_by_owner{};
 
@@ -71,16 +76,16 @@ struct ImportVars {
   bool statutory_employee = false;
 
   // Wage statements, added up.
-  int16_t statements = 0;
-  int32_t statement_total = 0;        // every statement's amount
+  int32_t statements = 0;
+  Amount statement_total = 0;        // every statement's amount
   PerOwner ny_wages{};                // statements of New York ("NY" or "XX")
-  int32_t city_wages = 0, city_tax = 0;
-  int32_t yonkers_wages = 0, yonkers_tax = 0;
+  Amount city_wages = 0, city_tax = 0;
+  Amount yonkers_wages = 0, yonkers_tax = 0;
   // New York amounts and tax withheld by statement kind (W-2, W-2G, 1099-R)
   // and owner.
   std::array<PerOwner, 3> ny_amount{};
   std::array<PerOwner, 3> ny_tax{};
-  int32_t contributions_414h = 0;
+  Amount contributions_414h = 0;
 
   // Pensions by owner.
   PerOwner government_pensions{};

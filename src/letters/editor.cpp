@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/message_numbers.h"
 #include "letters/menu_screen.h"
 #include "letters/sections.h"
 #include "letters/templates.h"
@@ -135,8 +136,10 @@ void edit_document(model::Session& f, char section, char mode, Document& d) {
         break;
       case kF2:
         if (mode == 'E') {
-          save_section(f.machine.drives, section, d);
-          saved = true;
+          // A save that did not reach the disk is not a save: leaving asks.
+          const int written = save_section(f.machine.drives, section, d);
+          if (written < 0) screen::show_message(f.ui, msg::kDiskFull);
+          saved = written == 1;
         }
         break;
       case kF3: delete_line(d, line); redraw = true; break;

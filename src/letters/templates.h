@@ -16,8 +16,11 @@ namespace ny94::letters {
 // at start + result.  A missing or empty file gives 1.
 int load_section(platform::Drives& drives, Document& d, int start, char letter);
 
-// Writes the section's file: its name, then all 120 lines.  1 written; 0
-// when the file cannot be created (the save is skipped without a message).
+// Writes the section's file: its name, then all 120 lines, beside the old
+// file and put in its place once whole.  1 written; 0 when the file cannot
+// be created (the save is skipped without a message; a directory, a FIFO
+// or a device in its place is left alone); -1 when the writing failed (a
+// full disk): the old file is then as it was.
 int save_section(platform::Drives& drives, char letter, const Document& d);
 
 }  // namespace ny94::letters

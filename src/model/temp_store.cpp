@@ -34,7 +34,7 @@ class TempHandle {
     file_ = drives.open(f.temp.path, "r+b");
     if (!file_ && may_create) {
       f.temp.forget();  // a new, empty file
-      file_ = drives.open(f.temp.path, "w+b");
+      file_ = drives.create_private(f.temp.path);
     }
     owned_ = file_ != nullptr;
   }

@@ -1,6 +1,7 @@
 #include "platform/drives.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -119,6 +120,25 @@ std::string canonical_or_same(const std::string& host) {
 
 void note_failure(uint8_t& critical_error) {
   if (errno == EROFS) critical_error = kErrWriteProtect;
+}
+
+// fopen, except that a file opened only for reading is opened without
+// blocking and must be a regular file: a FIFO or a device in the place of
+// a program or data file would hang the program or read without end.
+std::FILE* open_host(const std::string& host, const std::string& host_mode) {
+  if (host_mode.find('+') != std::string::npos || host_mode.front() != 'r') return std::fopen(host.c_str(), host_mode.c_str());
+  const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return nullptr;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* file = ::fdopen(fd, "r");
+  if (!file) ::close(fd);
+  return file;
 }
 
 int64_t statvfs_space(const std::string& mount, bool total) {
@@ -315,7 +335,7 @@ std::string Drives::opened_key(const Absolute& path) {
 std::FILE* Drives::reopen(const std::string& key, const char* host_mode) {
   for (auto it = opened_.begin(); it != opened_.end(); ++it) {
     if (it->key != key) continue;
-    std::FILE* file = std::fopen(it->host.c_str(), host_mode);
+    std::FILE* file = open_host(it->host, host_mode);
     struct stat st {};
     if (file != nullptr && ::fstat(fileno(file), &st) == 0 && !S_ISDIR(st.st_mode)) return file;
     if (file != nullptr) std::fclose(file);
@@ -352,7 +372,7 @@ std::FILE* Drives::open(std::string_view dos_path, const char* mode) {
   }
   const auto located = locate(dos_path);
   if (!located) return nullptr;
-  std::FILE* file = std::fopen(located->host.c_str(), host_mode.c_str());
+  std::FILE* file = open_host(located->host, host_mode);
   if (file == nullptr) {
     if (errno != EISDIR) note_failure(last_critical_error);
     return nullptr;
@@ -363,6 +383,12 @@ std::FILE* Drives::open(std::string_view dos_path, const char* mode) {
     return nullptr;
   }
   if (!key.empty()) remember_opened(std::move(key), located->host);
+  return file;
+}
+
+std::FILE* Drives::create_private(std::string_view dos_path) {
+  std::FILE* file = open(dos_path, "w+b");
+  if (file) ::fchmod(fileno(file), 0600);
   return file;
 }
 

@@ -77,6 +77,9 @@ class Drives {
   // fopen with a DOS path; null on failure (critical error recorded for an
   // unmapped drive).
   std::FILE* open(std::string_view dos_path, const char* mode);
+  // A new work file ("w+b") that only its owner can read: the temp work
+  // file holds the client's figures.
+  std::FILE* create_private(std::string_view dos_path);
   // Files of the program's own making (its options, a federal module's),
   // which it and its installer always name in upper case, are read and
   // written by the path as spelled below the directories found before: a

@@ -2,6 +2,7 @@
 // memory, printer ports and the keyboard flag byte.  One per Program.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/clock.h"
@@ -25,6 +26,10 @@ struct Machine {
   DosMemory memory;
   PrinterPorts printers;
   uint8_t keyboard_flags = 0;
+  // What the program does when asked to end from outside (SIGHUP, SIGTERM;
+  // platform/termination.h), called where it waits for a key.  Unset, the
+  // request waits.
+  std::function<void(int sig)> on_termination;
 
   // A machine from the environment (NY94_DRIVES, NY94_NOW, NY94_MEMORY,
   // NY94_LPTn) with the given console.

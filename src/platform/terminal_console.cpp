@@ -24,6 +24,7 @@
 
 #include "platform/cp437.h"
 #include "platform/keydecode.h"
+#include "platform/termination.h"
 
 namespace ny94::platform {
 
@@ -445,7 +446,12 @@ bool TerminalConsole::read_input(int timeout_ms) {
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) return false;
   }
   // The terminal is gone (hung up, end of input): no key will ever come, so
-  // end the way a hang-up does instead of waiting forever.
+  // end the way a hang-up does instead of waiting forever: through the
+  // program's own ending when it has one, else at once.
+  if (termination_caught()) {
+    request_termination(SIGHUP);
+    return false;
+  }
   restore_at_exit();
   signal(SIGHUP, SIG_DFL);
   raise(SIGHUP);
@@ -455,6 +461,7 @@ bool TerminalConsole::read_input(int timeout_ms) {
 bool TerminalConsole::key_waiting(int timeout_ms) {
   const auto start = std::chrono::steady_clock::now();
   for (;;) {
+    if (termination_requested() != 0) return false;   // the program ends before any more keys
     follow_size();
     if (too_small_) input_.clear();  // nothing can be seen to type at
     if (!input_.empty()) {

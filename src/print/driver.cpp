@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/message_numbers.h"
+#include "platform/file_read.h"
 #include "screen/menu.h"
 #include "widgets/widgets.h"
 
@@ -140,14 +141,16 @@ int load_driver(widgets::Widgets& w) {
   std::FILE* file = w.machine.drives.open(name, "rb");
   if (!file) file = w.machine.drives.open("B:" + name, "rb");
   int loaded = 0;
-  if (file) {
-    std::string bytes;
-    char block[4096];
-    for (size_t n; (n = std::fread(block, 1, sizeof block, file)) > 0;) bytes.append(block, n);
-    std::fclose(file);
+  // A driver is a few hundred bytes; one far larger is damaged and taken
+  // as missing.
+  constexpr size_t kMaxDriverSize = 64 * 1024;
+  std::string bytes;
+  if (file && platform::read_stream(file, kMaxDriverSize, bytes)) {
     parse_driver(bytes, p.codes);
     loaded = 1;
-  } else {
+  }
+  if (file) std::fclose(file);
+  if (!loaded) {
     screen::show_message(w.ui, msg::kNoDriver);
   }
   apply_code_source(p);

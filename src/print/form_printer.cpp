@@ -8,6 +8,7 @@
 #include "base/message_numbers.h"
 #include "model/copies.h"
 #include "model/session.h"
+#include "platform/file_read.h"
 #include "platform/headless_console.h"
 #include "platform/keys.h"
 #include "print/driver.h"
@@ -32,15 +33,17 @@ bool field_command(uint8_t b) {
          b == kFourDecimals;
 }
 
-std::string read_file(platform::Drives& drives, const std::string& name, bool& found) {
+// A layout is a few kilobytes; one that is empty or far larger than any
+// form needs is damaged, and is reported as a missing one is.
+constexpr size_t kMaxLayoutSize = 64 * 1024;
+constexpr size_t kMaxLaserImageSize = 1024 * 1024;
+
+std::string read_file(platform::Drives& drives, const std::string& name, bool& found, size_t max_size = kMaxLayoutSize) {
   std::FILE* file = drives.open(name, "rb");
   if (!file) file = drives.open("B:" + name, "rb");
-  found = file != nullptr;
   std::string bytes;
-  if (!file) return bytes;
-  char block[8192];
-  for (size_t n; (n = std::fread(block, 1, sizeof block, file)) > 0;) bytes.append(block, n);
-  std::fclose(file);
+  found = file != nullptr && platform::read_stream(file, max_size, bytes) && !bytes.empty();
+  if (file) std::fclose(file);
   return bytes;
 }
 
@@ -242,14 +245,12 @@ void FormPrinter::page_start(uint8_t page) {
 
 void FormPrinter::laser_form(const std::string& name) {
   bool found = false;
-  std::string bytes = read_file(f_.machine.drives, name + ".HP", found);
+  std::string bytes = read_file(f_.machine.drives, name + ".HP", found, kMaxLaserImageSize);
   if (!found) {
     const std::string drive(1, f_.options.print.laser_drive);
     std::FILE* file = f_.machine.drives.open(drive + ":\\LASERMRG\\" + name + ".HP", "rb");
     if (file) {
-      found = true;
-      char block[8192];
-      for (size_t n; (n = std::fread(block, 1, sizeof block, file)) > 0;) bytes.append(block, n);
+      found = platform::read_stream(file, kMaxLaserImageSize, bytes) && !bytes.empty();
       std::fclose(file);
     }
   }

@@ -67,12 +67,12 @@ bool Output::open(std::string_view return_name) {
     return true;
   }
   name_ = print_file_path(p, return_name, destination_);
-  file_ = w_.machine.drives.open(name_, "wb");
-  if (file_ && destination_ == Destination::pdf && !start_pdf()) {
-    std::fclose(file_);
-    file_ = nullptr;
-  }
+  const std::string host = w_.machine.drives.resolve(name_);
+  file_ = !host.empty() && safe_.open(host, error_) ? safe_.stream() : nullptr;
+  messages_ = true;
+  if (file_ && destination_ == Destination::pdf && !start_pdf()) file_ = nullptr;
   if (!file_) {
+    safe_.abandon();
     screen::show_message(w_.ui, msg::kCannotCreateTaxFile);
     destination_ = Destination::printer;
     name_ = "PRN";
@@ -87,10 +87,13 @@ bool Output::open_host_file(const std::string& host_path, Destination d) {
   build_setup_bytes(w_.options.print);
   line_count = 0;
   destination_ = d == Destination::printer ? Destination::print_file : d;
-  file_ = std::fopen(host_path.c_str(), "wbe");
+  file_ = safe_.open(host_path, error_) ? safe_.stream() : nullptr;
+  if (!file_) safe_.abandon();
+  messages_ = false;
   name_ = host_path;
   if (file_ && destination_ == Destination::pdf && !start_pdf()) {
-    std::fclose(file_);
+    error_ = "this program cannot write PDF files";
+    safe_.abandon();
     file_ = nullptr;
   }
   open_ = file_ != nullptr;
@@ -146,7 +149,8 @@ void Output::flush() {
 }
 
 bool Output::start_pdf() {
-  pdf_ = open_pdf_document(file_);
+  const platform::DateTime now = w_.machine.clock.now();
+  pdf_ = open_pdf_document(file_, &now);
   if (!pdf_) return false;
   pages_ = std::make_unique<PageReader>(codes(), [this](const PrintedPage& page) { pdf_->add_page(page); });
   return true;
@@ -175,12 +179,32 @@ bool Output::close() {
     } else {
       flush();
     }
-    written = std::ferror(file_) == 0 && written;
-    written = std::fclose(file_) == 0 && written;
+    // A failed write is the commit's to report, with its reason.
+    if (!written && std::ferror(file_) == 0) {
+      error_ = "the PDF could not be made";
+      safe_.abandon();
+    } else {
+      written = safe_.commit(error_);
+    }
     file_ = nullptr;
+    if (!written && messages_) screen::show_message(w_.ui, msg::kDiskFull);
   }
   open_ = false;
   return written;
+}
+
+void Output::abandon() {
+  if (!open_) return;
+  if (destination_ == Destination::printer) {
+    close();
+    return;
+  }
+  pending_.clear();
+  pages_.reset();
+  pdf_.reset();   // what it still writes goes into the file about to be dropped
+  safe_.abandon();
+  file_ = nullptr;
+  open_ = false;
 }
 
 }  // namespace ny94::print

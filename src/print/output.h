@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/safe_file.h"
 #include "settings/print_settings.h"
 
 namespace ny94::widgets {
@@ -77,8 +78,15 @@ class Output {
   // Everything sent so far reaches the printer (a pause before a page).
   void flush();
   // File closed (a PDF rendered and written), printer stream flushed.
-  // Returns false when the file could not be written completely.
+  // Returns false when the file could not be written completely: the file
+  // it replaces is then as it was (a print file or PDF is written beside
+  // its target and put in its place whole), and a job of the program shows
+  // message 5.
   bool close();
+  // Closes without putting the file in place: the old one stays.
+  void abandon();
+  // Why the file could not be created or written (the system's reason).
+  const std::string& error() const { return error_; }
 
   // The pages of the last PDF closed.
   int pdf_pages() const { return pdf_pages_; }
@@ -99,7 +107,10 @@ class Output {
   Destination destination_ = Destination::printer;
   bool open_ = false;
   std::string name_ = "PRN";
-  std::FILE* file_ = nullptr;
+  std::FILE* file_ = nullptr;   // the stream of `safe_`
+  platform::SafeFile safe_;
+  std::string error_;
+  bool messages_ = false;       // a job of the program: failures shown as messages
   // A PDF is opened or closed: its renderer, the pages read from the
   // bytes as they come; false when this program cannot write PDF files.
   bool start_pdf();

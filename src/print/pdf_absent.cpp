@@ -6,6 +6,6 @@ namespace ny94::print {
 
 bool pdf_library_linked() { return false; }
 
-std::unique_ptr<PdfDocument> open_pdf_document(std::FILE*) { return nullptr; }
+std::unique_ptr<PdfDocument> open_pdf_document(std::FILE*, const platform::DateTime*) { return nullptr; }
 
 }  // namespace ny94::print

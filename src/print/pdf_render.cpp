@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <cstdio>
 #include <span>
 #include <string>
 
@@ -91,9 +92,16 @@ void draw_page(cairo_t* cr, const PrintedPage& page) {
 
 class CairoDocument final : public PdfDocument {
  public:
-  explicit CairoDocument(std::FILE* file)
+  CairoDocument(std::FILE* file, const platform::DateTime* date)
       : surface_(cairo_pdf_surface_create_for_stream(write_to_file, file, kPageWidth, kPageHeight)),
         cr_(cairo_create(surface_)) {
+    if (date) {
+      char stamp[40];
+      std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02dT%02d:%02d:%02d", date->year, date->month % 100,
+                    date->day % 100, date->hour % 100, date->minute % 100, date->second % 100);
+      cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATE_DATE, stamp);
+      cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_MOD_DATE, stamp);
+    }
     cairo_select_font_face(cr_, font_of_this_thread().c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_, font_size_for_cells(cr_));
     cairo_set_line_width(cr_, 0.6);
@@ -131,9 +139,9 @@ class CairoDocument final : public PdfDocument {
 
 bool pdf_library_linked() { return true; }
 
-std::unique_ptr<PdfDocument> open_pdf_document(std::FILE* file) {
+std::unique_ptr<PdfDocument> open_pdf_document(std::FILE* file, const platform::DateTime* date) {
   if (!file) return nullptr;
-  return std::make_unique<CairoDocument>(file);
+  return std::make_unique<CairoDocument>(file, date);
 }
 
 bool render_pdf_pages(const std::vector<PrintedPage>& pages, std::FILE* file) {

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clock.h"
 #include "print/pdf_pages.h"
 #include "settings/printer_codes.h"
 
@@ -31,7 +32,9 @@ class PdfDocument {
 // False in a program built without the PDF library.
 bool pdf_library_linked();
 // A new document written into the file; null without the PDF library.
-std::unique_ptr<PdfDocument> open_pdf_document(std::FILE* file);
+// Its creation and modification dates are `date` when given (the program's
+// clock, so that a PDF is repeatable byte for byte).
+std::unique_ptr<PdfDocument> open_pdf_document(std::FILE* file, const platform::DateTime* date = nullptr);
 
 // Writes the pages of the job's bytes (at least one page, blank for an empty
 // job) to the open file; false when the library or the file failed.  Only in

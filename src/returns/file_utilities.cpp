@@ -1,9 +1,13 @@
 // The file utilities menu and its actions on return files.
 #include "returns/file_utilities.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "base/message_numbers.h"
@@ -13,7 +17,9 @@
 #include "model/session.h"
 #include "platform/dospath.h"
 #include "platform/keys.h"
+#include "platform/safe_file.h"
 #include "returns/return_directory.h"
+#include "returns/return_file.h"
 #include "screen/menu.h"
 #include "screen/text.h"
 #include "screen/video.h"
@@ -26,6 +32,7 @@ constexpr int kMenuPage = 14;
 constexpr int kCopyPage = 15;
 constexpr const char* kReturnExt = ".NY4";
 constexpr const char* kBackupExt = ".BNY";
+constexpr const char* kPartialExt = ".$$$";
 constexpr int kPathColumns = 32;  // columns 29 to 60 of the progress box
 
 const std::string& entry_name(const model::Session& f, size_t i) { return f.directory.entries[i].name; }
@@ -40,29 +47,62 @@ void show_progress(model::Session& f, bool move, const std::string& from, const 
   screen::put_text(ui, 14, 29, to.substr(0, kPathColumns));
 }
 
-// 1 copied, 0 after the message.
-int copy_file(model::Session& f, const std::string& from, const std::string& to) {
+// Source and target are the same file: the same host path, or one file
+// on disk under two names (a link, a directory reached two ways).
+bool same_file(platform::Drives& drives, const std::string& from, const std::string& to) {
+  const std::string a = drives.resolve(from);
+  const std::string b = drives.resolve(to);
+  if (a.empty() || b.empty()) return platform::dos_equal(from, to);
+  if (std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal()) return true;
+  struct stat sa {}, sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+// Copies through the target's ".$$$" file, synced, which then takes the
+// target's name the way a save does: an existing target becomes its ".BNY"
+// backup, and until the rename the old target is whole.  1 copied, 0 after
+// the message.
+int copy_file(model::Session& f, const std::string& from, const std::string& to, const std::string& dir,
+              const std::string& name) {
   platform::Drives& drives = f.machine.drives;
   std::FILE* in = drives.open(from, "rb");
   if (!in) {
     screen::show_message(f.ui, msg::kCannotOpenTaxFile);
     return 0;
   }
-  std::FILE* out = drives.open(to, "wb");
+  const std::string partial = screen::build_path(dir, name, kPartialExt);
+  std::FILE* out = drives.open(partial, "wb");
   if (!out) {
     std::fclose(in);
     screen::show_message(f.ui, msg::kCannotCreateTaxFile);
     return 0;
   }
   bool written = true;
-  for (int c = std::fgetc(in); c != EOF && written; c = std::fgetc(in)) written = std::fputc(c, out) != EOF;
-  written = written && std::fflush(out) == 0;
+  char chunk[8192];
+  for (size_t got; written && (got = std::fread(chunk, 1, sizeof chunk, in)) > 0;)
+    written = std::fwrite(chunk, 1, got, out) == got;
+  const bool read = std::ferror(in) == 0;
+  written = written && std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
   written = (std::fclose(out) == 0) && written;
   std::fclose(in);
-  if (written) return 1;
-  drives.remove(to);
-  screen::show_message(f.ui, msg::kDiskFull);
-  return 0;
+  if (!read) {
+    drives.remove(partial);
+    screen::show_message(f.ui, msg::kCannotOpenTaxFile);
+    return 0;
+  }
+  if (!written) {
+    drives.remove(partial);
+    screen::show_message(f.ui, msg::kDiskFull);
+    return 0;
+  }
+  const bool replacing = drives.exists(to);
+  if (!replace_file(f, to, partial, screen::build_path(dir, name, kBackupExt), replacing)) {
+    drives.remove(partial);
+    screen::show_message(f.ui, msg::kDiskDriveError);
+    return 0;
+  }
+  return 1;
 }
 
 // The page's first two fields bound to a source and a target directory.
@@ -97,11 +137,22 @@ int transfer_returns(model::Session& f, const std::string& from_dir, const std::
   screen::double_box(f.ui, 12, 15, 15, 64);
   for (size_t i = 0; i < marks.size() && i < f.directory.entries.size(); ++i) {
     if (marks[i] != kCheckMark) continue;
-    const std::string from = screen::build_path(from_dir, entry_name(f, i), kReturnExt);
-    const std::string to = screen::build_path(to_dir, entry_name(f, i), kReturnExt);
-    if (platform::dos_equal(from, to)) continue;
+    const std::string& name = entry_name(f, i);
+    const std::string from = screen::build_path(from_dir, name, kReturnExt);
+    const std::string to = screen::build_path(to_dir, name, kReturnExt);
+    if (same_file(f.machine.drives, from, to)) continue;
+    // A device, a FIFO or a directory under the return's name is never
+    // written into or removed.
+    if (const std::string host = f.machine.drives.resolve(to); !host.empty() && !platform::unwritable_target(host).empty()) {
+      screen::show_message(f.ui, msg::kCannotCreateTaxFile);
+      return 0;
+    }
+    if (f.machine.drives.exists(to)) {
+      if (!screen::ask_yes_no(f.screen, "Replace " + base::trimmed_right(name) + kReturnExt + " in the target directory?")) continue;
+      screen::double_box(f.ui, 12, 15, 15, 64);
+    }
     show_progress(f, move, from, to);
-    if (!copy_file(f, from, to)) return 0;
+    if (!copy_file(f, from, to, to_dir, name)) return 0;
     if (move) f.machine.drives.remove(from);
   }
   return 1;

@@ -20,8 +20,11 @@ void restore_backups(model::Session& f);
 // Copies (or moves) the ".NY4" file of every entry of the return directory
 // whose mark is the check mark from `from_dir` to `to_dir`, in listing
 // order, showing each in the progress box.  An entry whose target is its
-// source is skipped.  1 when all went through, 0 after the message of the
-// failure that stopped it (37, 39 or 5; a partial target is deleted).
+// source (the same file, however the directories are spelled) is skipped;
+// an existing target is replaced only when the preparer says so, and then
+// kept as its ".BNY" backup.  1 when all went through, 0 after the message
+// of the failure that stopped it (37, 39, 5 or 10; the target is then as
+// it was).
 int transfer_returns(model::Session& f, const std::string& from_dir, const std::string& to_dir,
                      const std::string& marks, bool move);
 

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 
 #include "base/forms.h"
@@ -48,6 +49,12 @@ WalkResult walk_records(const std::vector<uint8_t>& bytes, const ShapeSource& sh
   int copies = 0;
   int form = 0;
   const std::vector<FieldShape>* fields = nullptr;
+  // What the writer always puts in: the header first, the fee and posting
+  // blocks after the last copy.  A file marked as made by another program
+  // ("TAX" at the start of its header date) is recalculated on loading and
+  // needs only its header and copies.
+  bool other_program = false;
+  bool fee = false, posting = false;
   auto refuse = [](size_t offset, std::string why) { return WalkResult{msg::kLoadError, offset, std::move(why)}; };
   while (bytes.size() - at >= 2) {
     const size_t start = at;
@@ -61,9 +68,15 @@ WalkResult walk_records(const std::vector<uint8_t>& bytes, const ShapeSource& sh
     r.content = &bytes[at + 3];
     r.content_size = static_cast<size_t>(body - 1);
     at += 2 + static_cast<size_t>(body);
+    if (start == 0 && r.type != kRecordHeader) return refuse(start, "the file does not begin with a header record");
+    const bool closed = fee || posting;
+    if (closed && !other_program && (r.type == kRecordCopy || r.type == kRecordField))
+      return refuse(start, "a copy or field record after the closing records");
     switch (r.type) {
       case kRecordHeader:
+        if (start != 0) return refuse(start, "a second header record");
         if (r.content_size < kDateSize + kTimeSize + kDescriptionSize) return refuse(start, "header record too short");
+        other_program = std::memcmp(r.content, "TAX", 3) == 0;
         break;
       case kRecordCopy: {
         if (r.content_size < model::kCopyEntrySize) return refuse(start, "copy record too short");
@@ -117,6 +130,8 @@ WalkResult walk_records(const std::vector<uint8_t>& bytes, const ShapeSource& sh
         r.content = bytes.data() + at;
         r.content_size = size;
         at += size;
+        fee = fee || r.type == kRecordFee;
+        posting = posting || r.type == kRecordPosting;
         break;
       }
       default:
@@ -124,8 +139,12 @@ WalkResult walk_records(const std::vector<uint8_t>& bytes, const ShapeSource& sh
     }
     if (const int message = sink(r); message != 0) return WalkResult{message, start, "the return in memory refused it"};
   }
+  // A file cut inside a record leaves a fragment the loop cannot frame.
+  if (at != bytes.size()) return refuse(at, "the file ends inside a record (1 byte after the last record)");
   // Without a main form there is no return to show.
   if (copies == 0) return refuse(at, "no copy records");
+  if (!other_program && (!fee || !posting))
+    return refuse(at, std::string("the file ends without its ") + (fee ? "posting" : "fee") + " record (cut short)");
   return {};
 }
 

@@ -52,10 +52,10 @@ int read_return_directory(model::Session& f, std::string_view dir, std::string_v
   platform::Drives& drives = f.machine.drives;
   std::string source = screen::build_path(dir, "*", ext);
   for (char& c : source) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (!table.reread && !table.entries.empty() && table.read_from == source &&
-      drives.exists(screen::build_path(dir, table.entries.front().name, ext))) {
-    return static_cast<int>(table.entries.size());
-  }
+  // The listing is read every time: another program may have added,
+  // removed or rewritten a file since the last one (a kept listing would
+  // show a deleted return, and miss a new one, until the program itself
+  // changed a file), and reading it costs next to nothing.
   table.read_from = source;
   drives.last_critical_error = platform::kNoCriticalError;
   screen::show_status(f.ui, "Reading directory...");

@@ -51,6 +51,13 @@ int write_return(model::Session& f, const std::string& dos_path, const ReturnFil
 int save_return(model::Session& f, const std::string& dir, const std::string& name,
                 const ReturnFileTuning& tuning = {});
 
+// Moves the finished file `t` over the return file `p`, the old file first
+// becoming the backup `k` when asked.  The return file exists under its
+// name at every moment unless the backup had to be made by renaming, and
+// then it is put back on failure.  1 done, 0 failed (no message).
+int replace_file(model::Session& f, const std::string& p, const std::string& t, const std::string& k, bool backup,
+                 const ReturnFileTuning& tuning = {});
+
 // The save screen (page 4 of the menu screens).  1 saved, 0 cancelled or
 // failed.  Saving under another name marks the return directory for
 // re-reading.

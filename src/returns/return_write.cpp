@@ -131,10 +131,8 @@ int ask_replace(model::Session& f) {
   }
 }
 
-// Moves the finished ".$$$" over the return file, the old file first
-// becoming the backup when asked.  The return file exists under its name at
-// every moment unless the backup had to be made by renaming, and then it is
-// put back on failure.  1 done.
+}  // namespace
+
 int replace_file(model::Session& f, const std::string& p, const std::string& t, const std::string& k, bool backup,
                  const ReturnFileTuning& tuning) {
   platform::Drives& drives = f.machine.drives;
@@ -158,8 +156,6 @@ int replace_file(model::Session& f, const std::string& p, const std::string& t, 
   if (tuning.sync) platform::sync_directory_of(host_p);
   return 1;
 }
-
-}  // namespace
 
 int write_return(model::Session& f, const std::string& dos_path, const ReturnFileTuning& tuning) {
   platform::Drives& drives = f.machine.drives;

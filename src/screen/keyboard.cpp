@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/termination.h"
 #include "screen/video.h"
 
 namespace ny94::screen {
@@ -16,6 +17,8 @@ constexpr int kPollMs = 250;  // the clock and indicators are looked at this oft
 void wait_for_key(Ui& ui) {
   auto& console = *ui.machine.console;
   for (;;) {
+    if (const int sig = platform::termination_requested(); sig != 0 && ui.machine.on_termination)
+      ui.machine.on_termination(sig);
     lock_indicators(ui, false);
     show_clock(ui);
     console.present(ui.machine.video);

@@ -36,7 +36,7 @@ class HeldTempFile {
 
   bool put_back() {
     if (!held_) return true;
-    std::FILE* out = drives_.open(path_, "wb");
+    std::FILE* out = drives_.create_private(path_);
     if (!out) return false;
     const bool copied = copy_contents(held_, out);
     const bool written = (std::fclose(out) == 0) && copied;

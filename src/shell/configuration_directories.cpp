@@ -28,7 +28,7 @@ void reopen_temp_file(Program& p) {
   temp.close();
   if (p.options.temp_file_mode != 2) return;
   temp.file = p.machine.drives.open(temp.path, "r+b");
-  if (!temp.file && p.forms.ret.copies.return_in_memory()) temp.file = p.machine.drives.open(temp.path, "w+b");
+  if (!temp.file && p.forms.ret.copies.return_in_memory()) temp.file = p.machine.drives.create_private(temp.path);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ int move_temp_work_file(Program& p, const std::string& new_dir) {
     return 1;
   }
   drives.last_critical_error = platform::kNoCriticalError;
-  std::FILE* moved = drives.open(new_path, "w+b");
+  std::FILE* moved = drives.create_private(new_path);
   const bool copied = moved && copy_contents(old, moved);
   if (!copied) {
     const bool not_ready = drives.last_critical_error != platform::kNoCriticalError;

@@ -137,7 +137,7 @@ void return_menu(Program& p) {
         if (p.options.temp_file_mode == 2 && !p.forms.temp.file) {
           p.forms.temp.forget();
           p.forms.temp.file = p.machine.drives.open(p.forms.temp.path, "r+b");
-          if (!p.forms.temp.file) p.forms.temp.file = p.machine.drives.open(p.forms.temp.path, "w+b");
+          if (!p.forms.temp.file) p.forms.temp.file = p.machine.drives.create_private(p.forms.temp.path);
           if (!p.forms.temp.file) {
             screen::show_message(p.ui, msg::kNoReturnLoaded);
             break;

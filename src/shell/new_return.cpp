@@ -33,7 +33,7 @@ int prepare_temp_file(Program& p, int64_t need) {
   }
   p.forms.temp.forget();
   if (p.options.temp_file_mode == 1) return 1;
-  p.forms.temp.file = drives.open(p.forms.temp.path, "w+b");
+  p.forms.temp.file = drives.create_private(p.forms.temp.path);
   if (!p.forms.temp.file) {
     screen::show_message(p.ui, drives.last_critical_error != platform::kNoCriticalError ? msg::kTempDriveNotReady : msg::kInvalidTempDrive);
     return 0;

@@ -39,10 +39,12 @@ void apply_colour_numbers(Options& options, screen::Colours& attributes, char di
 // of equal keys wins, unknown keys ignored), then derives the temp file
 // mode; it returns the number of records it knew.
 int read_options(Options& options, std::FILE* file, OptionsEnv& env);
-// Writes VO94.OPT in the current directory through VO94.OP$, renamed over
-// it once written and synced; silently nothing on failure, the old file
-// left as it was.
+// Writes VO94.OPT in the current directory by a safe replace (a new file,
+// synced, renamed over it); silently nothing on failure, the old file left
+// as it was.
 void write_options(const Options& options, platform::Drives& drives);
+// The name earlier versions wrote the new options under first: a killed
+// run's leftover (shell/leftovers.h).
 constexpr const char* kOptionsPartialFile = "VO94.OP$";
 // The options file's lines, in order, without their line feeds.
 std::string options_text(const Options& options);

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/file_sync.h"
+#include "platform/safe_file.h"
 #include "screen/text.h"
 #include "shell/options.h"
 
@@ -263,25 +263,15 @@ int read_options(Options& o, std::FILE* file, OptionsEnv& env) {
   return records;
 }
 
-// The new options go to a file beside the old one and are renamed over it
-// once they are on the disk, so that a stop at any moment leaves the old
-// file or the new one, never a part of either.
+// The new options go to a new file beside the old one and take its name
+// once they are on the disk (platform/safe_file.h), so that a stop at any
+// moment leaves the old file or the new one, never a part of either.
 void write_options(const Options& o, platform::Drives& drives) {
   // Where start-up reads them: the name as spelled in the program directory.
   const std::string host = drives.as_spelled(kOptionsFile);
-  const std::string partial = drives.as_spelled(kOptionsPartialFile);
-  if (host.empty() || partial.empty()) return;
-  std::FILE* file = std::fopen(partial.c_str(), "w");
-  if (!file) return;
-  const std::string text = options_text(o);
-  bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  written = written && std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-  written = std::fclose(file) == 0 && written;
-  if (!written || std::rename(partial.c_str(), host.c_str()) != 0) {
-    std::remove(partial.c_str());
-    return;
-  }
-  platform::sync_directory_of(host);
+  if (host.empty()) return;
+  std::string error;
+  platform::replace_file(host, options_text(o), error);
 }
 
 }  // namespace ny94::shell

@@ -6,6 +6,7 @@
 
 #include "letters/correspondence.h"
 #include "model/session.h"
+#include "platform/instance_lock.h"
 #include "platform/exec.h"
 #include "platform/machine.h"
 #include "print/print_job.h"
@@ -31,6 +32,8 @@ struct ShellState {
   // After a fatal stop at start-up: the same fault in the host's terms, for
   // the program to print on stderr once the terminal is back (empty = none).
   std::string fatal_detail;
+  // Held for the run: tells a later run whether this one is still alive.
+  platform::InstanceLock instance;
 };
 
 struct Program {

@@ -12,6 +12,8 @@
 #include "screen/video.h"
 #include "print/driver.h"
 #include "shell/program.h"
+#include "shell/leftovers.h"
+#include "shell/rescue.h"
 #include "shell/subsystems.h"
 
 namespace ny94::shell {
@@ -178,8 +180,14 @@ int start_up(Program& p, int argc, const char* const* argv) {
 
 int run_program(Program& p, int argc, const char* const* argv) {
   if (int code = start_up(p, argc, argv)) return code;
+  // Ended from outside (platform/termination.h), the program keeps an
+  // unsaved return; the next start offers it.
+  p.machine.on_termination = [&p](int sig) { end_on_signal(p, sig); };
+  remove_leftovers(p);
+  offer_kept_return(p);
   main_menu(p);
   shut_down(p);
+  p.machine.on_termination = nullptr;
   return kExitNormal;
 }
 

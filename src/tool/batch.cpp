@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -104,16 +106,29 @@ class Output {
     if (buffer_.size() >= 1 << 16) flush();
   }
   bool flush() {
-    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) failed_ = true;
+    if (!failed_ && !buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) fail();
     buffer_.clear();
     return !failed_;
   }
-  bool finish() { return flush() && std::fflush(file_) == 0 && !failed_; }
+  // A failed write is said once, with its reason, here.
+  bool finish() {
+    if (flush() && std::fflush(file_) != 0) fail();
+    if (failed_) {
+      std::fprintf(stderr, "ny94tool: cannot write the output: %s\n", std::strerror(error_ != 0 ? error_ : EIO));
+      std::clearerr(file_);
+    }
+    return !failed_;
+  }
 
  private:
+  void fail() {
+    failed_ = true;
+    error_ = errno;
+  }
   std::FILE* file_;
   std::string buffer_;
   bool failed_ = false;
+  int error_ = 0;
 };
 
 }  // namespace

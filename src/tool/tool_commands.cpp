@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "model/consistency_check.h"
@@ -31,8 +33,9 @@ int show_return(const ToolArgs& args, const char* argv0) {
     if (!args.save.empty() && !save_return_file(session, args.save, error)) return problem(args.save, error);
   }
   if (!write_return_json(stdout, forms)) {
+    const int reason = errno;
     const std::string message = message_line(session);
-    return problem(args.file, message.empty() ? "cannot write the output" : message);
+    return problem(args.file, message.empty() ? std::string("cannot write the output: ") + std::strerror(reason) : message);
   }
   return std::fflush(stdout) == 0 ? kExitOk : kExitProblems;
 }
@@ -78,10 +81,17 @@ int run_command(int argc, const char* const* argv, const char* build_date) {
 }  // namespace
 
 int run_tool(int argc, const char* const* argv, const char* build_date) {
+  const bool output_closed = open_closed_standard_descriptors();
+  // Only print and federal write no result to standard output.
+  const std::string command = argc > 1 ? argv[1] : "";
+  if (output_closed && command != "print" && command != "federal") {
+    std::fprintf(stderr, "ny94tool: standard output is closed: the result cannot be shown\n");
+    return kExitProblems;
+  }
   // Each command reports a failed consistency check with its file; this is
   // the net under the rest (printing), so that none ends the process.
   try {
-    return run_command(argc, argv, build_date);
+    return checked_output(run_command(argc, argv, build_date));
   } catch (const model::ConsistencyCheck& check) {
     std::fprintf(stderr, "ny94tool: %s\n", check.one_line().c_str());
     return kExitProblems;

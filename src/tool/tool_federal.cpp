@@ -1,15 +1,16 @@
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
+#include <set>
+#include <vector>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "import/federal_file.h"
 #include "import/federal_forms.h"
 #include "platform/cp437.h"
+#include "platform/file_read.h"
+#include "platform/safe_file.h"
 #include "tool/federal_commands.h"
 #include "tool/tool.h"
 
@@ -18,6 +19,9 @@ namespace {
 
 using nlohmann::json;
 using import::Kind;
+
+// A federal return's figures are a few kilobytes of JSON.
+constexpr size_t kMaxJsonSize = 1u << 20;
 
 // Largest amount a 32-bit count of cents holds, in dollars.
 constexpr double kMaxDollars = 21474836.47;
@@ -39,7 +43,7 @@ bool to_code_page(const std::string& utf8, std::string& out) {
   std::string_view rest = utf8;
   while (!rest.empty()) {
     const platform::Utf8Char c = platform::decode_utf8(rest);
-    if (!c.valid || c.length == 0 || c.code_point < 32) return false;
+    if (!c.valid || c.length == 0 || c.code_point < 32 || c.code_point == 127) return false;
     const uint8_t byte = platform::unicode_to_cp437(c.code_point);
     if (byte == 0) return false;
     out.push_back(static_cast<char>(byte));
@@ -48,8 +52,32 @@ bool to_code_page(const std::string& utf8, std::string& out) {
   return true;
 }
 
-// Writes one field; false with `error` set when the value is of the wrong kind.
-bool write_field(import::FederalWriter& w, const import::FederalField& field, const json& value, std::string& error) {
+bool ends_with(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+// What the federal form allows in a field beyond its kind: the codes of a
+// one-character field, the range of a count.  Counts are two-digit boxes
+// on the federal forms; months lived at home are 0 to 12.
+struct Allowed {
+  std::string_view codes;   // one-character fields; empty: any
+  int64_t lowest = 0, highest = 99;
+};
+
+Allowed allowed_values(int form_code, const import::FederalField& field) {
+  const std::string_view name = field.name;
+  if (name == "filing_status") return {form_code == import::fed::k1040EZ ? "12" : "12345"};
+  if (name == "owner") return {"123"};
+  if (ends_with(name, "_relationship")) return {"123"};
+  if (ends_with(name, "_months")) return {{}, 0, 12};
+  return {};
+}
+
+// Writes one field; false with `error` set when the value is of the wrong
+// kind or outside what the federal form allows.
+bool write_field(import::FederalWriter& w, int form_code, const import::FederalField& field, const json& value,
+                 std::string& error) {
+  const Allowed allowed = allowed_values(form_code, field);
   const std::string wanted = "needs " + kind_wanted(field.kind);
   switch (field.kind) {
     case Kind::kText:
@@ -70,13 +98,26 @@ bool write_field(import::FederalWriter& w, const import::FederalField& field, co
         error = "needs \"Y\" or \"N\"";
         return false;
       }
+      if (field.kind == Kind::kChar && !allowed.codes.empty() && allowed.codes.find(text[0]) == std::string_view::npos) {
+        error = "needs one of";
+        for (const char c : allowed.codes) error += std::string(" \"") + c + "\"";
+        return false;
+      }
       w.text(field.number, static_cast<uint8_t>(field.kind), text);
       return true;
     }
-    case Kind::kCount:
-      if (!value.is_number_integer() || value.get<int64_t>() < -32768 || value.get<int64_t>() > 32767) break;
+    case Kind::kCount: {
+      if (!value.is_number_integer()) break;
+      // A count too large for 64 bits is read as unsigned: never in range.
+      const bool in_range = value.is_number_unsigned() ? value.get<uint64_t>() <= static_cast<uint64_t>(allowed.highest)
+                                                       : value.get<int64_t>() >= allowed.lowest && value.get<int64_t>() <= allowed.highest;
+      if (!in_range) {
+        error = "needs a whole number from " + std::to_string(allowed.lowest) + " to " + std::to_string(allowed.highest);
+        return false;
+      }
       w.count(field.number, static_cast<int16_t>(value.get<int64_t>()));
       return true;
+    }
     case Kind::kAmount: {
       if (!value.is_number()) break;
       const double dollars = value.get<double>();
@@ -100,9 +141,25 @@ bool write_field(import::FederalWriter& w, const import::FederalField& field, co
 }  // namespace
 
 std::string federal_file_from_json(const std::string& text, std::string& error) {
-  const json doc = json::parse(text, nullptr, false);
+  // A key given twice in one object would silently replace the first (a
+  // second "forms" empties the return): refused wherever it stands.
+  std::vector<std::set<std::string>> keys;
+  std::string duplicate;
+  const json::parser_callback_t no_twice = [&keys, &duplicate](int, json::parse_event_t event, json& parsed) {
+    if (event == json::parse_event_t::object_start) keys.emplace_back();
+    if (event == json::parse_event_t::object_end && !keys.empty()) keys.pop_back();
+    if (event == json::parse_event_t::key && !keys.empty() && !keys.back().insert(parsed.get<std::string>()).second &&
+        duplicate.empty())
+      duplicate = parsed.get<std::string>();
+    return true;
+  };
+  const json doc = json::parse(text, no_twice, false);
   if (doc.is_discarded()) {
     error = "not a JSON document";
+    return {};
+  }
+  if (!duplicate.empty()) {
+    error = "the key \"" + duplicate + "\" is given twice in one object";
     return {};
   }
   if (!doc.is_object()) {
@@ -121,7 +178,16 @@ std::string federal_file_from_json(const std::string& text, std::string& error) 
       error = "\"name\" needs a text";
       return {};
     }
-    w.header(doc["name"].get<std::string>());
+    std::string name;
+    if (!to_code_page(doc["name"].get<std::string>(), name)) {
+      error = "\"name\" has a character the return cannot hold";
+      return {};
+    }
+    if (name.size() > import::kHeaderNameSize) {
+      error = "\"name\" is longer than its " + std::to_string(import::kHeaderNameSize) + " places";
+      return {};
+    }
+    w.header(name);
   }
   if (!doc.contains("forms") || !doc["forms"].is_array()) {
     error = "\"forms\" needs a list of forms";
@@ -170,7 +236,7 @@ std::string federal_file_from_json(const std::string& text, std::string& error) 
       const json& value = *value_ptr;
       const std::string field_name(field->name);
       std::string why;
-      if (!write_field(w, *field, value, why)) {
+      if (!write_field(w, form->code, *field, value, why)) {
         error = where + " (" + name + "): field \"" + field_name + "\" " + why;
         return {};
       }
@@ -190,33 +256,14 @@ int refuse(const std::string& what) {
 }  // namespace
 
 int run_federal_json(const std::string& in, const std::string& out) {
-  namespace fs = std::filesystem;
-  std::ifstream input(in, std::ios::binary);
-  if (!input) return refuse(in + ": cannot read the file");
-  std::ostringstream text;
-  text << input.rdbuf();
-  std::string error;
-  const std::string bytes = federal_file_from_json(text.str(), error);
+  // Refused before anything is read or written.
+  if (const std::string why = platform::unwritable_target(out); !why.empty()) return refuse(out + ": " + why);
+  std::string text, error;
+  if (!platform::read_regular_file(in, kMaxJsonSize, "a JSON document", text, error)) return refuse(in + ": " + error);
+  const std::string bytes = federal_file_from_json(text, error);
   if (bytes.empty()) return refuse(in + ": " + error);
-  // Written beside the target and renamed over it once complete.
-  const fs::path target(out);
-  const fs::path partial = target.string() + ".part";
-  {
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-      std::error_code ec;
-      fs::remove(partial, ec);
-      return refuse(out + ": cannot write the file");
-    }
-  }
-  std::error_code ec;
-  fs::rename(partial, target, ec);
-  if (ec) {
-    fs::remove(partial, ec);
-    return refuse(out + ": cannot write the file");
-  }
+  // Written without a name beside the target and linked into place whole.
+  if (!platform::replace_file(out, bytes, error)) return refuse(out + ": " + error);
   return kExitOk;
 }
 

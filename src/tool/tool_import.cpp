@@ -69,11 +69,13 @@ int run_import(const ImportArgs& args, const char* argv0) {
   }
   const std::string dos = session.machine.drives.dos_path_of(fs::absolute(args.federal, ec).lexically_normal().string());
   if (dos.empty()) return problem(args.federal, "cannot name the file");
+  std::string why;
   int imported = 0;
-  if (!run_checked(session, [&] { imported = import::import_federal_file(p.forms, dos); }, error)) {
+  if (!run_checked(session, [&] { imported = import::import_federal_file(p.forms, dos, nullptr, &why); }, error)) {
     return problem(args.ret, error);
   }
-  if (imported != 1) return problem(args.federal, message_line(session));
+  if (imported != 1)
+    return problem(args.federal, why.empty() ? message_line(session) : message_line(session) + ": " + why);
   if (!args.save.empty() && !save_return_file(session, args.save, error)) return problem(args.save, error);
   if (!write_return_json(stdout, p.forms)) {
     const std::string message = message_line(session);

@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/safe_file.h"
 #include "print/pdf_render.h"
 #include "print/print_job.h"
 #include "tool/batch.h"
 #include "tool/pdf_program.h"
 #include "tool/tool.h"
 #include "tool/tool_args.h"
+#include "tool/tool_check.h"
 #include "tool/tool_files.h"
 #include "tool/tool_session.h"
 
@@ -54,6 +56,21 @@ char choice_of(std::string_view v) {
   return 0;
 }
 
+// Why the output may not be written: the return itself under another
+// name, a return file, or no regular file.  Empty when it may.
+std::string refused_output(ToolSession& session, const std::string& input, const std::string& output) {
+  struct stat in {}, out {};
+  if (::stat(output.c_str(), &out) != 0) return {};
+  if (::stat(input.c_str(), &in) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino)
+    return "is the return being printed";
+  if (std::string why = platform::unwritable_target(output); !why.empty()) return why;
+  std::vector<uint8_t> bytes;
+  std::string error;
+  bool loadable = false;
+  if (read_host_file(output, bytes, error) && form_shapes(session, error)) every_problem(bytes, session.shapes, loadable);
+  return loadable ? "is a return file; a print is never written over one" : std::string();
+}
+
 int print_batch(const PrintArgs& a, const char* argv0) {
   struct stat st {};
   if (::stat(a.pdf_dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return problem(a.pdf_dir, "is not a directory");
@@ -82,7 +99,7 @@ PrintResult print_loaded_return(ToolSession& session, const std::string& out_pat
   print::Output out(forms);
   if (!out.open_host_file(out_path, destination)) {
     r.output_failed = true;
-    r.error = "cannot be created";
+    r.error = out.error();
     return r;
   }
   print::Job job(forms, out);
@@ -97,15 +114,15 @@ PrintResult print_loaded_return(ToolSession& session, const std::string& out_pat
     // What the engine's notice said while it waited for a key.
     const std::string message = message_line(session);
     const std::string layout = out.missing_file;
-    out.close();
-    std::remove(out_path.c_str());
+    // Nothing is written: a file that was there stays as it was.
+    out.abandon();
     r.error = (message.empty() ? std::string("printing was cancelled") : message) + (layout.empty() ? "" : ": " + layout);
     return r;
   }
+  // A failed close leaves the old file whole and no new one.
   if (!out.close()) {
-    std::remove(out_path.c_str());
     r.output_failed = true;
-    r.error = "could not be written";
+    r.error = out.error();
     return r;
   }
   r.pages = out.pdf_pages();
@@ -158,6 +175,7 @@ int print_command(int argc, const char* const* argv) {
   std::string error;
   if (!start_session(session, argv0, error)) return problem(file, error);
   if (!load_return_file(session, file, error)) return problem(file, error);
+  if (const std::string why = refused_output(session, file, a.out); !why.empty()) return problem(a.out, why);
   const PrintResult r = print_loaded_return(session, a.out, a.destination, a.mode, a.choice);
   if (!r.ok) return problem(r.output_failed ? a.out : file, r.error);
   return kExitOk;

@@ -51,8 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!ny94::fuzz::ran_to_end([&] { imported = ny94::import::import_federal_file(program->forms, "C:\\FUZZ.R94"); })) {
       return 0;  // the computations stopped on the imported return
     }
-    if (imported != (file.readable ? 1 : 0)) std::abort();
-    if (!file.readable && !std::equal(before.begin(), before.end(), program->screen.records.main.begin())) std::abort();
+    // A readable file may still be refused, for a total a field cannot
+    // hold; whatever is refused leaves the return as it was.
+    if (!file.readable && imported != 0) std::abort();
+    if (imported == 0 && !std::equal(before.begin(), before.end(), program->screen.records.main.begin())) std::abort();
     if (program->forms.ret.copies.count > 150) std::abort();
   }
   return 0;

@@ -100,6 +100,21 @@ TEST(FederalJson, WritesTheNamedFormsAndFields) {
   EXPECT_EQ(file.records[8].copy_number, 2);
 }
 
+// The ends of the ranges are taken; the same key in two objects is no
+// duplicate; a name of exactly 25 places is whole in the header.
+TEST(FederalJson, TakesTheEndsOfTheRanges) {
+  std::string error;
+  const std::string bytes = tool::federal_file_from_json(
+      R"({"name": "ANN BERTHA SMITH-JOHNSTON", "forms": [{"form": "1040", "fields": {"filing_status": "5",
+         "exemptions": 99, "children_at_home": 0, "dependent1_months": 12, "dependent1_relationship": "3"}},
+         {"form": "W2", "fields": {"owner": "3"}}, {"form": "W2", "fields": {"owner": "1"}}]})",
+      error);
+  ASSERT_FALSE(bytes.empty()) << error;
+  const FederalFile file = read_federal_file(bytes);
+  ASSERT_TRUE(file.readable);
+  EXPECT_EQ(file.records[0].bytes, "ANN BERTHA SMITH-JOHNSTON");
+}
+
 TEST(FederalJson, RefusesUnknownNamesAndWrongKinds) {
   struct Case {
     const char* json;
@@ -129,6 +144,31 @@ TEST(FederalJson, RefusesUnknownNamesAndWrongKinds) {
        "form 1 (W2): field \"employer\" has a character the return cannot hold"},
       {R"({"forms": [{"form": "SCHA", "copy": 2}]})",
        "form 1 (SCHA): unknown key \"copy\" (a form has \"form\" and \"fields\")"},
+      // Values no federal return holds.
+      {R"({"forms": [{"form": "1040", "fields": {"filing_status": "9"}}]})",
+       "form 1 (1040): field \"filing_status\" needs one of \"1\" \"2\" \"3\" \"4\" \"5\""},
+      {R"({"forms": [{"form": "1040EZ", "fields": {"filing_status": "3"}}]})",
+       "form 1 (1040EZ): field \"filing_status\" needs one of \"1\" \"2\""},
+      {R"({"forms": [{"form": "W2", "fields": {"owner": "7"}}]})",
+       "form 1 (W2): field \"owner\" needs one of \"1\" \"2\" \"3\""},
+      {R"({"forms": [{"form": "1040", "fields": {"dependent1_relationship": "4"}}]})",
+       "form 1 (1040): field \"dependent1_relationship\" needs one of \"1\" \"2\" \"3\""},
+      {R"({"forms": [{"form": "1040", "fields": {"children_at_home": -1}}]})",
+       "form 1 (1040): field \"children_at_home\" needs a whole number from 0 to 99"},
+      {R"({"forms": [{"form": "1040", "fields": {"exemptions": 18446744073709551615}}]})",
+       "form 1 (1040): field \"exemptions\" needs a whole number from 0 to 99"},
+      {R"({"forms": [{"form": "1040", "fields": {"dependent1_months": 99}}]})",
+       "form 1 (1040): field \"dependent1_months\" needs a whole number from 0 to 12"},
+      {R"({"forms": [{"form": "DEPENDENTS", "fields": {"dependent5_months": -3}}]})",
+       "form 1 (DEPENDENTS): field \"dependent5_months\" needs a whole number from 0 to 12"},
+      // A key given twice anywhere, never the last one silently.
+      {R"({"forms": [{"form": "W2"}], "forms": []})", "the key \"forms\" is given twice in one object"},
+      {R"({"forms": [{"form": "W2", "fields": {"amount": 1, "amount": 2}}]})",
+       "the key \"amount\" is given twice in one object"},
+      // The return's name: refused, never cut.
+      {R"({"name": "ANN\tSMITH", "forms": []})", "\"name\" has a character the return cannot hold"},
+      {R"({"name": "ANN\u007fSMITH", "forms": []})", "\"name\" has a character the return cannot hold"},
+      {R"({"name": "AN EXCEEDINGLY LONG NAME OF 26", "forms": []})", "\"name\" is longer than its 25 places"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -50,6 +50,16 @@ TEST_F(FederalImportKeys, F3ListsTheFederalFilesAndImportsTheChosenOne) {
   EXPECT_EQ(main_amount(L::state_tax), 239900);
 }
 
+// A file that does not import leaves the return's name as it was, so the
+// next F2 does not save under the failed file's name.
+TEST_F(FederalImportKeys, AFailedImportKeepsTheReturnName) {
+  std::ofstream(dir.path() / "CUT.R94", std::ios::binary) << std::string("\x29\x00H", 3);
+  ASSERT_EQ(run("11{F3}{ENTER}{F10}YQ", {"-I"}), 0);
+  ASSERT_GE(key_showing(4, "SELECT FEDERAL RETURN"), 0);
+  EXPECT_GT(key_showing(24, "Error loading tax return"), key_showing(4, "SELECT FEDERAL RETURN"));
+  EXPECT_EQ(program->forms.ret.name, "        ");
+}
+
 TEST_F(FederalImportKeys, EscInTheListChangesNothing) {
   federal_file("SMITH.R94");
   ASSERT_EQ(run("11{F3}{ESC}{F10}YQ", {"-I"}), 0);

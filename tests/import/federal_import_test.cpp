@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "import_fixture.h"
@@ -152,6 +153,63 @@ TEST(FederalImport, AFailedImportLeavesTheReturnAsItWas) {
   EXPECT_EQ(import::import_federal_file(fx.f, "C:\\NOFILE.R94"), 0);
   EXPECT_EQ(fx.message_line(), fx.message(10));
   EXPECT_EQ(fx.main_record(), before);
+}
+
+// The import adds in 64 bits: a total that a field cannot hold refuses the
+// file (message 28, the field named) and leaves the return as it was; a
+// total just inside the range imports.
+TEST(FederalImport, TotalsAFieldCannotHoldRefuseTheFile) {
+  struct Case {
+    const char* what;
+    FederalBuilder file;
+    const char* field;   // nullptr: imports
+  };
+  auto w2s = [](int32_t tax) {
+    FederalBuilder b;
+    b.form(fed::kW2).ch("owner", '1').amount("amount", 100000).text("state", "NY").amount("state_amount", 100000).amount("state_tax", tax);
+    b.form(fed::kW2).ch("owner", '2').amount("amount", 100000).text("state", "NY").amount("state_amount", 100000).amount("state_tax", tax);
+    return b;
+  };
+  FederalBuilder wages, household;
+  wages.form(fed::k1040).amount("wages", 2000000000).amount("wages", 2000000000);
+  household.form(fed::k1040).count("exemptions", 30000).count("exemptions", 30000);
+  const Case cases[] = {
+      {"two W-2s of 15,000,000.00 State tax each", w2s(1500000000), "field state_withheld of form 1"},
+      {"one wages line given twice", wages, "field wages of form 1"},
+      {"a household count past 16 bits", household, "field household of form 1"},
+      {"two W-2s of 10,000,000.00 each", w2s(1000000000), nullptr},
+  };
+  for (const Case& c : cases) {
+    ImportFixture fx;
+    fx.start_return(1);
+    ASSERT_EQ(fx.import_bytes(joint_return().bytes()), 1);
+    const std::vector<uint8_t> before = fx.main_record();
+    const std::string description = fx.f.ret.description;
+    FederalBuilder file = c.file;
+    { std::ofstream(fx.c.path() / "BIG.R94", std::ios::binary) << file.bytes(); }
+    std::string why;
+    const int imported = import::import_federal_file(fx.f, "C:\\BIG.R94", nullptr, &why);
+    if (!c.field) {
+      EXPECT_EQ(imported, 1) << c.what << ": " << why;
+      EXPECT_EQ(fx.get(L::state_withheld), 2000000000) << c.what;
+      continue;
+    }
+    EXPECT_EQ(imported, 0) << c.what;
+    EXPECT_NE(why.find(c.field), std::string::npos) << c.what << ": " << why;
+    EXPECT_EQ(fx.message_line(), fx.message(28)) << c.what;
+    EXPECT_EQ(fx.main_record(), before) << c.what << ": nothing cleared, nothing added";
+    EXPECT_EQ(fx.f.ret.description, description) << c.what;
+  }
+}
+
+// A file without a single record holds no federal return.
+TEST(FederalImport, AnEmptyFileIsRefused) {
+  ImportFixture fx;
+  fx.start_return(1);
+  for (const std::string& bytes : {std::string(), std::string("\x02\x00", 2), std::string("\x03\x00S", 3)}) {
+    EXPECT_EQ(fx.import_bytes(bytes), 0) << bytes.size();
+    EXPECT_EQ(fx.message_line(), fx.message(28));
+  }
 }
 
 TEST(FederalImport, AFileWithoutAnEndRecordIsImported) {

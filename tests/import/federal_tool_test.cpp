@@ -1,6 +1,8 @@
 // ny94tool federal and import, run in-process as scripts call them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -112,7 +114,13 @@ TEST_F(FederalTool, RefusalsSayWhy) {
   write("fed.json", kJointReturn);
   ASSERT_EQ(tool({"federal", file("fed.json"), file("FED.R94")}).status, 0);
   std::ofstream(file("CUT.R94"), std::ios::binary) << std::string("\x29\x00H", 3);
+  std::ofstream(file("EMPTY.R94"), std::ios::binary) << "";
+  // Two W-2s of 15,000,000.00 State tax each: more than a field holds.
+  write("big.json", R"({"forms": [{"form": "W2", "fields": {"owner": "1", "state": "NY", "state_tax": 15000000}},
+    {"form": "W2", "fields": {"owner": "2", "state": "NY", "state_tax": 15000000}}]})");
+  ASSERT_EQ(tool({"federal", file("big.json"), file("BIG.R94")}).status, 0);
   tool({"import", file("IT201.NY4"), file("FED.R94"), "--save", file("IT201.NY4")});
+  ASSERT_EQ(::mkfifo(file("PIPE.R94").c_str(), 0600), 0);
   struct Case {
     std::vector<std::string> args;
     int status;
@@ -120,14 +128,23 @@ TEST_F(FederalTool, RefusalsSayWhy) {
   };
   const Case cases[] = {
       {{"federal", file("bad.json"), file("X.R94")}, 1, "form 1 (W2): field \"amount\" needs an amount"},
-      {{"federal", file("none.json"), file("X.R94")}, 1, "cannot read the file"},
+      {{"federal", file("none.json"), file("X.R94")}, 1, "none.json: cannot be read: No such file"},
       {{"federal", file("bad.json")}, 2, "usage: ny94tool federal"},
       {{"import", file("NEW.NY4"), file("MISSING.R94")}, 1, "Disk drive error"},
       {{"import", file("NEW.NY4"), file("CUT.R94")}, 1, "Error loading tax return"},
+      {{"import", file("NEW.NY4"), file("EMPTY.R94")}, 1, "holds no federal return"},
+      {{"import", file("NEW.NY4"), file("BIG.R94")}, 1, "Error loading tax return: the total for field state_withheld"},
       {{"import", file("IT201.NY4"), file("FED.R94"), "--form", "it200"}, 1, "another main form"},
       {{"import", file("NEW.NY4"), file("FED.R94"), "--form", "it202"}, 2, "--form takes it201, it200 or it203"},
       {{"import", file("NEW.NY4")}, 2, "import takes RETURN.NY4 and FED.R94"},
       {{"import", file("NEW.TXT"), file("FED.R94")}, 1, "NAME.NY4"},
+      // Neither end may be a FIFO or a device: nothing hangs, nothing is
+      // read without end, no node is replaced.
+      {{"federal", file("fed.json"), file("PIPE.R94")}, 1, "PIPE.R94: is a FIFO; only a regular file is replaced"},
+      {{"federal", file("fed.json"), "/dev/null"}, 1, "/dev/null: is a device"},
+      {{"federal", file("PIPE.R94"), file("X.R94")}, 1, "PIPE.R94: is a FIFO, not a JSON document"},
+      {{"federal", "/dev/zero", file("X.R94")}, 1, "/dev/zero: is a device, not a JSON document"},
+      {{"import", file("NEW.NY4"), file("PIPE.R94")}, 1, "Disk drive error"},
   };
   for (const Case& c : cases) {
     const ToolResult r = tool(c.args);
@@ -137,6 +154,10 @@ TEST_F(FederalTool, RefusalsSayWhy) {
   }
   EXPECT_FALSE(std::filesystem::exists(file("X.R94")));
   EXPECT_FALSE(std::filesystem::exists(file("NEW.NY4")));
+  EXPECT_TRUE(std::filesystem::is_fifo(file("PIPE.R94")));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_NE(entry.path().extension(), ".part") << entry.path();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Template files: loading a section into a document at a line, the line
 // counting that spaces sections, saving, and the editor's line moves.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -100,6 +101,40 @@ TEST_F(Templates, SaveIntoAnUncreatableFileIsSkipped) {
   std::filesystem::create_directory(dir.path() / "VO94LTR.E");  // a directory where the file goes
   clear_document(d);
   EXPECT_EQ(save_section(drives, 'E', d), 0);
+  // A FIFO in the file's place is neither written into (which would wait
+  // for a reader) nor replaced.
+  ASSERT_EQ(::mkfifo((dir.path() / "VO94LTR.F").c_str(), 0600), 0);
+  EXPECT_EQ(save_section(drives, 'F', d), 0);
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.path() / "VO94LTR.F"));
+}
+
+// A section file far larger than a section is damaged and read as an
+// empty one; a FIFO in its place is never waited on.
+TEST_F(Templates, ADamagedSectionFileReadsAsEmpty) {
+  clear_document(d);
+  write('G', "Name\n" + std::string(70 * 1024, 'x') + "\n");
+  EXPECT_EQ(load_section(drives, d, 1, 'G'), 1);
+  EXPECT_TRUE(line_blank(d, 1));
+  ASSERT_EQ(::mkfifo((dir.path() / "VO94LTR.H").c_str(), 0600), 0);
+  EXPECT_EQ(load_section(drives, d, 1, 'H'), 1);
+}
+
+// The section is written beside the old file and renamed over it: the old
+// file's other names (a hard link) keep the old text, and no temporary file
+// stays behind.
+TEST_F(Templates, SaveReplacesTheFileWhole) {
+  clear_document(d);
+  set_line(d, 1, "old text");
+  ASSERT_EQ(save_section(drives, 'A', d), 1);
+  std::filesystem::create_hard_link(dir.path() / "VO94LTR.A", dir.path() / "OLD.A");
+  set_line(d, 1, "new text");
+  ASSERT_EQ(save_section(drives, 'A', d), 1);
+  EXPECT_NE(file('A').find("new text"), std::string::npos);
+  std::ifstream old(dir.path() / "OLD.A");
+  const std::string old_text((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
+  EXPECT_NE(old_text.find("old text"), std::string::npos) << "not written in place";
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().filename().string().find("$$$"), std::string::npos) << entry.path();
 }
 
 TEST_F(Templates, DeleteAndInsertLine) {

@@ -65,7 +65,7 @@ TEST(FileUtilities, ReturnCopiedOntoItselfIsSkipped) {
 }
 
 TEST(FileUtilities, FailuresStopWithTheirMessageAndKeepTheSource) {
-  enum Setup { kUnmappedTarget, kFileWhereTargetDirectoryShouldBe, kSourceGone, kTargetFull };
+  enum Setup { kUnmappedTarget, kFileWhereTargetDirectoryShouldBe, kSourceGone, kTargetFull, kTargetIsADevice };
   struct Case {
     const char* what;
     Setup setup;
@@ -77,6 +77,7 @@ TEST(FileUtilities, FailuresStopWithTheirMessageAndKeepTheSource) {
       {"file in place of the target directory", kFileWhereTargetDirectoryShouldBe, "C:\\BLOCK", 39},
       {"source gone after listing", kSourceGone, "C:\\BACKUP", 37},
       {"target disk full", kTargetFull, "C:\\BACKUP", 5},
+      {"a device under the target's name", kTargetIsADevice, "C:\\BACKUP", 39},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -84,7 +85,9 @@ TEST(FileUtilities, FailuresStopWithTheirMessageAndKeepTheSource) {
     const std::string marks = fx.listed("x x");
     if (c.setup == kFileWhereTargetDirectoryShouldBe) fx.write_file("", "BLOCK", "not a directory");
     if (c.setup == kSourceGone) fs::remove(fx.adams);
-    if (c.setup == kTargetFull) fs::create_symlink("/dev/full", fx.in("BACKUP", "ADAMS.NY4"));
+    // The copy is written to the target's ".$$$" file first.
+    if (c.setup == kTargetFull) fs::create_symlink("/dev/full", fx.in("BACKUP", "ADAMS.$$$"));
+    if (c.setup == kTargetIsADevice) fs::create_symlink("/dev/full", fx.in("BACKUP", "ADAMS.NY4"));
 
     EXPECT_EQ(returns::transfer_returns(fx.f, "C:\\DATA", c.target, marks, true), 0);
 
@@ -92,7 +95,54 @@ TEST(FileUtilities, FailuresStopWithTheirMessageAndKeepTheSource) {
     EXPECT_EQ(fs::exists(fx.adams), c.setup != kSourceGone);
     EXPECT_TRUE(fs::exists(fx.clark));                        // the next one was not touched
     EXPECT_FALSE(fs::exists(fx.in("BACKUP", "CLARK.NY4")));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(fx.in("BACKUP", "ADAMS.NY4"))));  // no partial target
+    // No partial target; a device in the way is left as it was.
+    EXPECT_EQ(fs::exists(fs::symlink_status(fx.in("BACKUP", "ADAMS.NY4"))), c.setup == kTargetIsADevice);
+  }
+}
+
+// The same directory spelled another way, or reached through a link, is
+// the same file: nothing is copied onto itself, nothing moved away.
+TEST(FileUtilities, ReturnsCopiedOntoThemselvesUnderOtherSpellingsAreSkipped) {
+  for (const char* target : {"C:\\DATA\\", "C:\\DATA\\.\\", "C:\\BACKUP\\..\\DATA", "C:\\LINKED"}) {
+    for (const bool move : {false, true}) {
+      SCOPED_TRACE(std::string(target) + (move ? " move" : " copy"));
+      UtilitiesFixture fx;
+      fs::create_directory_symlink(fx.c.path() / "DATA", fx.c.path() / "LINKED");
+      const std::string bytes = fx.contents(fx.adams);
+      EXPECT_EQ(returns::transfer_returns(fx.f, "C:\\DATA", target, fx.listed("xxx"), move), 1);
+      EXPECT_EQ(fx.contents(fx.adams), bytes);
+      EXPECT_TRUE(fs::exists(fx.baker));
+      EXPECT_TRUE(fs::exists(fx.clark));
+      EXPECT_FALSE(fs::exists(fx.in("DATA", "ADAMS.BNY")));
+    }
+  }
+}
+
+// Copying onto a return that is there asks first: "no" leaves it and goes
+// on with the next; "yes" replaces it and keeps the old one as its backup.
+TEST(FileUtilities, CopyingOntoAnExistingReturnAsksAndKeepsABackup) {
+  for (const char answer : {'N', 'Y'}) {
+    SCOPED_TRACE(answer);
+    UtilitiesFixture fx;
+    const fs::path old = fx.write_return("BACKUP", "ADAMS.NY4", "Old Adams");
+    const std::string old_bytes = fx.contents(old);
+    fx.keys(std::string(1, answer));
+    EXPECT_EQ(returns::transfer_returns(fx.f, "C:\\DATA", "C:\\BACKUP", fx.listed("x x"), true), 1);
+    std::string asked;
+    for (int r = 9; r <= 13; ++r) asked += fx.row_at_key(0, r) + "\n";
+    EXPECT_NE(asked.find("Replace ADAMS.NY4 in the target directory?"), std::string::npos) << asked;
+    EXPECT_TRUE(fs::exists(fx.in("BACKUP", "CLARK.NY4"))) << "the next one went on";
+    if (answer == 'N') {
+      EXPECT_EQ(fx.contents(old), old_bytes);
+      EXPECT_TRUE(fs::exists(fx.adams)) << "not moved away";
+      EXPECT_FALSE(fs::exists(fx.in("BACKUP", "ADAMS.BNY")));
+    } else {
+      EXPECT_EQ(fx.contents(old), fx.contents(fx.in("BACKUP", "ADAMS.NY4")));
+      EXPECT_NE(fx.contents(old), old_bytes);
+      EXPECT_EQ(fx.contents(fx.in("BACKUP", "ADAMS.BNY")), old_bytes);
+      EXPECT_FALSE(fs::exists(fx.adams)) << "moved";
+    }
+    EXPECT_FALSE(fs::exists(fx.in("BACKUP", "ADAMS.$$$")));
   }
 }
 

@@ -59,17 +59,21 @@ TEST(ReturnDirectory, EntriesKeepTheDosDateAndTimeOfTheFile) {
   EXPECT_EQ(returns::listing_time(fx.f.directory.entries[1].time), "23:59");
 }
 
-TEST(ReturnDirectory, ListingIsReusedWhileItsFirstFileExistsAndNothingChangedFiles) {
+// Whatever another program did to the directory since the last listing,
+// even within the same second, the next listing shows it.
+TEST(ReturnDirectory, ListingIsReadAgainEveryTime) {
   ReturnsFixture fx;
   fx.write_return("DATA", "ADAMS.NY4", "Adams");
   fx.write_return("DATA", "BAKER.NY4", "Baker");
   ASSERT_EQ(read_return_directory(fx.f, "C:\\DATA", ".NY4"), 2);
+  ASSERT_FALSE(fx.f.directory.reread);
 
   fx.write_return("DATA", "CLARK.NY4", "Clark");   // another program adds one
-  EXPECT_EQ(read_return_directory(fx.f, "C:\\DATA", ".NY4"), 2);
-
-  fx.f.directory.reread = true;
   EXPECT_EQ(read_return_directory(fx.f, "C:\\DATA", ".NY4"), 3);
+
+  std::filesystem::remove(fx.c.path() / "DATA" / "BAKER.NY4");   // and removes one
+  EXPECT_EQ(read_return_directory(fx.f, "C:\\DATA", ".NY4"), 2);
+  fx.write_return("DATA", "BAKER.NY4", "Baker");
 
   std::filesystem::remove(fx.c.path() / "DATA" / "ADAMS.NY4");
   EXPECT_EQ(read_return_directory(fx.f, "C:\\DATA", ".NY4"), 2);

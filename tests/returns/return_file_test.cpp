@@ -383,6 +383,55 @@ TEST(LoadReturn, RecordsBreakingTheLimitsFailWithMessage28) {
   }
 }
 
+// A file cut at any byte, or with a fragment after its last record, does
+// not load: the writer always ends a return with its fee and posting
+// records.  (A cut just before the optional letter blocks cannot be told
+// from a return without letters.)
+TEST(LoadReturn, ACutReturnNeverLoads) {
+  ReturnFileFixture fx;
+  fx.start_return(1);
+  ASSERT_GT(model::create_copy_from_xref(fx.f, kForm), 0);
+  fx.set32(fx.at(0, 3), 77700);
+  ASSERT_EQ(save_return(fx.f, "C:\\DATA", "WHOLE"), 1);
+  const Bytes whole = fx.file("DATA/WHOLE.NY4");
+  ReturnFileFixture reader;
+  for (size_t cut = 0; cut < whole.size(); ++cut) {
+    reader.put("DATA/CUT.NY4", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut)));
+    ASSERT_EQ(read_return(reader.f, "C:\\DATA", "CUT"), 0) << "cut at " << cut << " of " << whole.size();
+    ASSERT_EQ(reader.message_line(), reader.message(28)) << cut;
+  }
+  for (const Bytes& tail : {Bytes{0x09}, le16(2), le16(41)}) {
+    reader.put("DATA/TAIL.NY4", cat({whole, tail}));
+    EXPECT_EQ(read_return(reader.f, "C:\\DATA", "TAIL"), 0) << tail.size();
+  }
+  reader.put("DATA/WHOLE.NY4", whole);
+  EXPECT_EQ(read_return(reader.f, "C:\\DATA", "WHOLE"), 1);
+}
+
+// What the writer never writes: copies after the closing records, a second
+// header, a file that starts with something else.  A file marked as made by
+// another program needs only its header and copies.
+TEST(LoadReturn, RecordsOutOfTheWritersOrderFail) {
+  const Bytes main = cat({header_record(), copy_record(1)});
+  const std::map<std::string, Bytes> bad = {
+      {"no closing records", main},
+      {"fee without posting", cat({main, block_record('A', le32(0))})},
+      {"copy after the closing records", cat({main, fee_and_posting(), copy_record(kForm, 1, 1, 107)})},
+      {"a second header", cat({main, header_record(), fee_and_posting()})},
+      {"no header first", cat({copy_record(1), fee_and_posting()})},
+  };
+  for (const auto& [what, bytes] : bad) {
+    SCOPED_TRACE(what);
+    ReturnFileFixture fx;
+    fx.put("DATA/BAD.NY4", bytes);
+    EXPECT_EQ(read_return(fx.f, "C:\\DATA", "BAD"), 0);
+    EXPECT_EQ(fx.message_line(), fx.message(28));
+  }
+  ReturnFileFixture other;
+  other.put("DATA/OTHER.NY4", cat({header_record("TAX94   "), copy_record(1)}));
+  EXPECT_EQ(read_return(other.f, "C:\\DATA", "OTHER"), 1);
+}
+
 TEST(LoadReturn, MissingFileAndTempFailureHaveTheirMessages) {
   ReturnFileFixture fx;
   EXPECT_EQ(read_return(fx.f, "C:\\DATA", "NOBODY"), 0);

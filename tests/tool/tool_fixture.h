@@ -59,10 +59,12 @@ class ReturnBytes {
     put32(cents);
   }
   void fee(int32_t cents) {
+    closed_ = true;
     begin(3, 'A');
     put32(cents);
   }
   void posting(int slot, uint8_t value) {
+    closed_ = true;
     begin(3, 'S');
     for (int k = 0; k < 348; ++k) put(k == slot ? value : 0);
   }
@@ -74,9 +76,17 @@ class ReturnBytes {
 
   size_t size() const { return bytes_.size(); }
 
-  void write(const std::string& path) const {
+  // As the program writes a file: a return without its own fee and posting
+  // records gets empty ones at its end, as the writer always puts them in.
+  // `as_built` writes only the records given.
+  void write(const std::string& path, bool as_built = false) const {
+    ReturnBytes whole = *this;
+    if (!as_built && !closed_) {
+      whole.fee(0);
+      whole.posting(0, 0);
+    }
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()));
+    out.write(reinterpret_cast<const char*>(whole.bytes_.data()), static_cast<std::streamsize>(whole.bytes_.size()));
   }
 
  private:
@@ -98,6 +108,7 @@ class ReturnBytes {
   }
 
   std::vector<uint8_t> bytes_;
+  bool closed_ = false;
 };
 
 struct ToolRun {

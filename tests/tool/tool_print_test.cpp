@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "model/record_access.h"
@@ -78,6 +80,25 @@ TEST_F(ToolPrint, PdfTextHoldsTheFiguresAtTheirLines) {
   EXPECT_NE(text.substr(wages, text.find('\n', wages) - wages).find("45,123.45"), std::string::npos) << "on its line";
 }
 
+// A damaged layout (emptied, grown far past any form's, or a FIFO in its
+// place) is reported as a missing one: exit 1 naming it, no print file.
+TEST_F(ToolPrint, DamagedLayoutExitsWithOneAndNamesIt) {
+  namespace fs = std::filesystem;
+  for (const char* damage : {"empty", "huge", "fifo"}) {
+    SCOPED_TRACE(damage);
+    fs::remove(path("IT201.P94"));
+    if (std::string(damage) == "fifo") {
+      ASSERT_EQ(::mkfifo(path("IT201.P94").c_str(), 0600), 0);
+    } else {
+      std::ofstream(path("IT201.P94"), std::ios::binary) << std::string(std::string(damage) == "huge" ? 64 * 1024 + 1 : 0, '\x01');
+    }
+    EXPECT_EQ(tool(arg("SMITH.NY4") + " --ldt " + arg("out.ldt")), 1);
+    EXPECT_NE(err().find("Print file for form not found"), std::string::npos) << err();
+    EXPECT_NE(err().find("IT201.P94"), std::string::npos) << err();
+    EXPECT_FALSE(fs::exists(path("out.ldt")));
+  }
+}
+
 TEST_F(ToolPrint, MissingLayoutExitsWithOneAndNamesIt) {
   std::filesystem::remove(path("IT201.P94"));
   EXPECT_EQ(tool(arg("SMITH.NY4") + " --ldt " + arg("out.ldt")), 1);
@@ -85,6 +106,59 @@ TEST_F(ToolPrint, MissingLayoutExitsWithOneAndNamesIt) {
   EXPECT_NE(err().find("IT201.P94"), std::string::npos) << err();
   EXPECT_FALSE(std::filesystem::exists(path("out.ldt"))) << "no half print file is left";
   EXPECT_EQ(tool(arg("SMITH.NY4") + " --mode fancy --ldt x"), 2);
+}
+
+// The PDF's dates are the program's clock: two runs at the same NY94_NOW
+// give the same bytes.
+TEST_F(ToolPrint, APdfIsRepeatableByteForByte) {
+  const std::string now = "NY94_NOW='1995-04-10 09:30' ";
+  ASSERT_EQ(std::system((now + arg("ny94tool") + " print " + arg("SMITH.NY4") + " --pdf " + arg("ONE.PDF")).c_str()), 0);
+  ASSERT_EQ(std::system((now + arg("ny94tool") + " print " + arg("SMITH.NY4") + " --pdf " + arg("TWO.PDF")).c_str()), 0);
+  const std::string one = test::read_file(path("ONE.PDF"));
+  EXPECT_EQ(one, test::read_file(path("TWO.PDF")));
+  EXPECT_NE(one.find("/CreationDate ("), std::string::npos);
+  EXPECT_NE(one.find("19950410093000"), std::string::npos) << "the date of the program's clock";
+}
+
+// An output that is the return itself, another return, or no regular file
+// is refused before anything is opened: exit 1 naming it, and what was
+// there is as it was.  A print over an old print file replaces it whole.
+TEST_F(ToolPrint, OutputsThatMustNotBeWrittenAreRefusedAndLeftAlone) {
+  namespace fs = std::filesystem;
+  fs::copy_file(path("SMITH.NY4"), path("OTHER.NY4"));
+  fs::create_hard_link(path("SMITH.NY4"), path("SMITH-LINK.LDT"));
+  ASSERT_EQ(::mkfifo(path("PIPE.LDT").c_str(), 0600), 0);
+  fs::create_symlink("/dev/full", path("FULL.LDT"));
+  fs::create_directory(path("DIR.PDF"));
+  const std::string smith = test::read_file(path("SMITH.NY4"));
+  struct Case {
+    const char* out;
+    const char* option;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"SMITH.NY4", "--ldt", "is the return being printed"},
+      {"SMITH-LINK.LDT", "--pdf", "is the return being printed"},
+      {"OTHER.NY4", "--pdf", "is a return file"},
+      {"PIPE.LDT", "--ldt", "is a FIFO"},
+      {"FULL.LDT", "--ldt", "is a device"},
+      {"DIR.PDF", "--pdf", "is a directory"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tool(arg("SMITH.NY4") + " " + c.option + " " + arg(c.out)), 1) << c.out;
+    EXPECT_NE(err().find(std::string(c.out) + ": " + c.why), std::string::npos) << err();
+  }
+  EXPECT_EQ(test::read_file(path("SMITH.NY4")), smith);
+  EXPECT_EQ(test::read_file(path("OTHER.NY4")), smith);
+  EXPECT_TRUE(fs::is_fifo(path("PIPE.LDT")));
+  EXPECT_TRUE(fs::is_symlink(path("FULL.LDT")));
+  EXPECT_TRUE(fs::is_directory(path("DIR.PDF")));
+
+  { std::ofstream(path("OLD.LDT")) << "an old print file"; }
+  ASSERT_EQ(tool(arg("SMITH.NY4") + " --ldt " + arg("OLD.LDT")), 0) << err();
+  EXPECT_NE(test::read_file(path("OLD.LDT")).find("IT-201 1994"), std::string::npos);
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().filename().string().find(".$$$"), std::string::npos) << entry.path();
 }
 
 // The tool itself has no PDF library: without ny94pdf beside it a PDF

@@ -114,6 +114,33 @@ TEST_F(ToolTest, AReturnThatDoesNotLoadExitsWithOneAndTheProgramsMessage) {
   }
 }
 
+// Output that cannot be written is an error with its reason, never exit 0:
+// a closed standard output (which the temp work file would otherwise take)
+// and a full disk, in single and batch runs.  A command that writes no
+// result to standard output runs with it closed.
+TEST_F(ToolTest, OutputThatCannotBeWrittenIsAnError) {
+  sample().write(file("A.NY4"));
+  const std::string a = quoted(file("A.NY4"));
+  const std::pair<std::string, const char*> cases[] = {
+      {"dump " + a + " >&-", "standard output is closed"},
+      {"calc " + a + " >&-", "standard output is closed"},
+      {"check " + a + " >&-", "standard output is closed"},
+      {"dump " + a + " " + a + " >&-", "standard output is closed"},
+      {"dump " + a + " >/dev/full", "cannot write the output: No space left on device"},
+      {"dump " + a + " " + a + " >/dev/full", "cannot write the output: No space left on device"},
+      {"dump " + a + " " + a + " --jobs 2 >/dev/full", "cannot write the output: No space left on device"},
+      {"version >/dev/full", "cannot write the output"},
+  };
+  for (const auto& [args, message] : cases) {
+    const ToolRun r = tool(args);
+    EXPECT_EQ(r.status, 1) << args;
+    EXPECT_NE(r.err.find(message), std::string::npos) << args << ": " << r.err;
+  }
+  const ToolRun print = tool("print " + a + " --pdf " + quoted(file("A.PDF")) + " >&-");
+  EXPECT_EQ(print.status, 0) << print.err;
+  EXPECT_TRUE(std::filesystem::exists(file("A.PDF")));
+}
+
 TEST_F(ToolTest, AMisspelledCommandLineExitsWithTwoAndTheUsage) {
   for (const char* arguments : {"", "frobnicate x.NY4", "dump", "calc", "dump a.NY4 --save b.NY4",
                                 "calc a.NY4 --save", "check a.NY4 --verbose", "version extra",
@@ -162,6 +189,32 @@ TEST_F(ToolTest, CheckListsEveryProblemAtItsRecordAndExitsWithOne) {
   };
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(lines[i], file("BROKEN.NY4") + ": offset " + std::to_string(problems[i].first) + ": " + problems[i].second);
+  }
+
+  // Files cut short: before the closing records, inside a record, and a
+  // one-byte fragment after the last record.
+  ReturnBytes cut;
+  cut.header("CUT");
+  cut.copy(1, 1, 0, 0, 0, 0, 0);
+  cut.write(file("CUT.NY4"), true);
+  ReturnBytes whole = cut;
+  whole.fee(0);
+  whole.posting(0, 0);
+  ReturnBytes inside = whole;
+  inside.raw(9, 'D', {});   // a record's length field and type byte, nothing more
+  inside.write(file("INSIDE.NY4"));
+  whole.write(file("TAIL.NY4"));
+  { std::ofstream(file("TAIL.NY4"), std::ios::binary | std::ios::app) << std::string(1, '\x09'); }
+  const std::pair<const char*, std::string> cuts[] = {
+      {"CUT.NY4", ": offset " + std::to_string(cut.size()) + ": the file ends without its fee record (cut short)"},
+      {"INSIDE.NY4", ": offset " + std::to_string(whole.size()) + ": record runs past the end of the file"},
+      {"TAIL.NY4", ": offset " + std::to_string(whole.size()) +
+                       ": the file ends inside a record (1 byte after the last record)"},
+  };
+  for (const auto& [name, line] : cuts) {
+    const ToolRun r = tool("check " + quoted(file(name)));
+    EXPECT_EQ(r.status, 1) << name;
+    EXPECT_EQ(r.out, file(name) + line + "\n");
   }
 
   const ToolRun good = tool("check " + quoted(file("SAMPLE.NY4")));
