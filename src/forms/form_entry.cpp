@@ -3,6 +3,7 @@
 #include "forms/form_entry.h"
 #include "base/message_numbers.h"
 #include "forms/supporting_form.h"
+#include "forms/explain_window.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -110,6 +111,7 @@ void set_up_entry_keys(Session& f) {
   screen::add_exit_key(ui, kAltGrave);
   screen::add_exit_key(ui, kAltF1);
   screen::add_exit_key(ui, keys::alt_letter('L'));
+  screen::add_exit_key(ui, keys::alt_letter('E'));
   ui.keys.page_keys = true;
 }
 
@@ -335,6 +337,36 @@ bool leave_copy(Session& f, Visit& v) {
   return false;
 }
 
+// The stop the cursor takes for a line: the line itself, or when it is not
+// a stop (a protected total) the next stop of its page.
+int stop_for(const Session& f, int form, int field) {
+  const int page = page_of_field(f, form, field);
+  const screen::PageRange r = screen::page_range(f.screen, form, page);
+  for (int i = std::max(field, r.first_field); i < r.end_field; ++i)
+    if (is_stop(f, i)) return i;
+  return last_stop(f, form, page);
+}
+
+// Alt+E: how the amount under the cursor is computed; Enter on one of its
+// inputs goes to that line, in a visit of its own when it is on another copy.
+void explain_line(Session& f, Visit& v) {
+  const ChosenLine to = explain_window(f, v.copy, v.field);
+  set_up_entry_keys(f);
+  v.redraw = true;
+  if (to.copy < 0 || to.copy > f.ret.copies.count) {
+    reload(f, v);
+  } else if (to.copy == v.copy) {
+    reload(f, v);
+    v.field = stop_for(f, v.form, to.field);
+    v.page = page_of_field(f, v.form, v.field);
+  } else {
+    f.shown_copy = to.copy;
+    form_entry(f, to.copy, to.field);
+    f.shown_copy = v.copy;
+    reload(f, v);
+  }
+}
+
 // Acts on a key; true when the visit ends.
 bool act(Session& f, Visit& v, int key) {
   switch (key) {
@@ -382,6 +414,10 @@ bool act(Session& f, Visit& v, int key) {
   }
   if (key >= 242 && key <= 253) {
     go_to_page(f, v, std::min(key - 241, pages_of(f, v.form)));
+    return false;
+  }
+  if (key == keys::alt_letter('E')) {
+    explain_line(f, v);
     return false;
   }
   if (key == keys::alt_letter('Q')) {
@@ -460,7 +496,7 @@ int page_of_field(const Session& f, int form, int field) {
   return pages;
 }
 
-void form_entry(Session& f, int copy_index) {
+void form_entry(Session& f, int copy_index, int start_field) {
   Visit v;
   v.copy = copy_index;
   v.form = f.ret.copies.entries[copy_index].form;
@@ -480,6 +516,10 @@ void form_entry(Session& f, int copy_index) {
   if (v.form == screen::kStatementForm) build_statement_heading(f, v.copy);
   v.page = 1;
   v.field = first_stop(f, v.form, 1);
+  if (start_field >= 0 && start_field < field_count(f)) {
+    v.field = stop_for(f, v.form, start_field);
+    v.page = page_of_field(f, v.form, v.field);
+  }
 
   for (;;) {
     // A deletion in a visit opened from this one may have moved this copy

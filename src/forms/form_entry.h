@@ -9,8 +9,9 @@ struct Session;
 
 namespace ny94::forms {
 
-// Runs form entry on a copy; returns when the preparer leaves it.
-void form_entry(model::Session& forms, int copy_index);
+// Runs form entry on a copy, the cursor on the stop of `start_field` (the
+// first stop of page 1 when -1); returns when the preparer leaves it.
+void form_entry(model::Session& forms, int copy_index, int start_field = -1);
 
 // The commands form entry offers, for the menus that offer them too.
 void forms_list(model::Session& forms);

@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "letters/keywords.h"
 #include "letters/substitute.h"
+#include "model/session.h"
 #include "letters/templates.h"
-#include "model/record_access.h"
 
 namespace ny94::letters {
 
@@ -22,7 +23,7 @@ void load_sections(platform::Drives& drives, Document& d, std::string_view lette
 
 void build_client_letter(model::Session& f, const OtherStates& states, Document& letter) {
   std::string sections = "ABD";
-  if (model::get(f.screen.records.main.data(), fields::IT201::amount_owed) > 0) sections += 'E';
+  if (letter_amount_owed(f) > 0) sections += 'E';
   if (f.screen.forms[kEstimateForm].copies > 0) sections += 'I';
   sections += 'J';
   load_sections(f.machine.drives, letter, sections);

@@ -18,6 +18,7 @@ namespace {
 namespace F = ny94::fields;
 
 constexpr int kEstimateForm = 12;
+constexpr int kAmendedForm = 6;
 
 std::string main_text(const model::Session& f, fields::Field field) {
   return base::trimmed(model::text(f.screen.records.main.data(), field));
@@ -54,6 +55,16 @@ std::string installment(model::Session& f, int quarter, bool whole_dollar) {
   const int32_t value = model::get(f.screen.records.work.data(), kInstallments[static_cast<size_t>(quarter - 1)]);
   if (before != kEstimateForm && before >= 4) model::activate_form_record(f.screen, before);
   return letter_amount(value, whole_dollar);
+}
+
+// An amount of a supporting form's record, made current for the reading and
+// the work area given back afterwards.
+int32_t form_amount(model::Session& f, int form, fields::Field field) {
+  const int before = f.screen.records.active_form;
+  model::activate_form_record(f.screen, form);
+  const int32_t value = model::get(f.screen.records.work.data(), field);
+  if (before != form && before >= 4) model::activate_form_record(f.screen, before);
+  return value;
 }
 
 // STATEn and the amounts of other state n: the leading letters name the
@@ -112,6 +123,14 @@ std::string raw_value(const Keywords& k, std::string_view name) {
     return written_date(now.year, now.month, now.day);
   }
   if (name == "FEE") return letter_amount(recalc::fee_total(f), whole);
+  if (name == "FORMNAME") return return_form_name(f);
+  if (is_amended(f)) {
+    // What the amended return itself settles, after what the original paid
+    // or had refunded; its overpayment is refunded.
+    if (name == "OVERPD" || name == "REFUND") return letter_amount(form_amount(f, kAmendedForm, F::IT201X::overpayment), whole);
+    if (name == "DUE") return letter_amount(form_amount(f, kAmendedForm, F::IT201X::amount_owed), whole);
+    if (name == "CREDIT" || name == "PENALTY") return {};
+  }
   if (name == "OVERPD") return letter_amount(main_amount(f, overpayment), whole);
   if (name == "REFUND") return letter_amount(main_amount(f, refund), whole);
   if (name == "CREDIT") return letter_amount(main_amount(f, applied_to_estimate), whole);
@@ -125,6 +144,21 @@ std::string raw_value(const Keywords& k, std::string_view name) {
 }
 
 }  // namespace
+
+bool is_amended(const model::Session& f) { return f.screen.forms[kAmendedForm].copies > 0; }
+
+std::string return_form_name(const model::Session& f) {
+  if (is_amended(f)) return "IT-201-X";
+  switch (f.ret.copies.entries[0].form) {
+    case 2: return "IT-200";
+    case 3: return "IT-203";
+    default: return "IT-201";
+  }
+}
+
+int32_t letter_amount_owed(model::Session& f) {
+  return is_amended(f) ? form_amount(f, kAmendedForm, F::IT201X::amount_owed) : main_amount(f, F::IT201::amount_owed);
+}
 
 std::string keyword_value(const Keywords& k, std::string_view name) {
   std::string value = raw_value(k, name);

@@ -34,6 +34,15 @@ std::string with_thousands(std::string_view text, bool whole_dollar);
 // "March 07, 1995".
 std::string written_date(int year, int month, int day);
 
+// The return is amended: it holds an IT-201-X.
+bool is_amended(const model::Session& f);
+// The form the client's payment names: "IT-201", "IT-200", "IT-203", or
+// "IT-201-X" for an amended return (the FORMNAME keyword).
+std::string return_form_name(const model::Session& f);
+// What the client still owes: the main form's amount owed, or for an
+// amended return the IT-201-X's (after what the original paid).
+int32_t letter_amount_owed(model::Session& f);
+
 // Titles of the forms filed with the return: forms 1 to 26 with copies,
 // of kind "N".
 std::vector<std::string> filed_form_titles(const model::Session& f);

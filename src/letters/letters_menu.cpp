@@ -7,6 +7,7 @@
 #include "letters/build.h"
 #include "letters/correspondence.h"
 #include "letters/editor.h"
+#include "letters/keywords.h"
 #include "letters/menu_screen.h"
 #include "letters/templates.h"
 #include "model/session.h"
@@ -132,6 +133,7 @@ void correspondence_menu(model::Session& f, Correspondence& c) {
           build_client_letter(f, c.states, d);
         else
           build_client_statement(f, c.states, d);
+        (letter ? c.letter_basis : c.statement_basis) = figures_basis(f);
         created = 'Y';
         r.saved = false;
         edit_document(f, ' ', mode, d);
@@ -178,16 +180,54 @@ void letters_menu(model::Session& f, Correspondence& c) {
   f.ui.remembered_item = remembered;
 }
 
-void ensure_client_letter(model::Session& f, Correspondence& c) {
-  if (f.ret.letter_created == 'Y') return;
-  refresh_other_states(f, c.program_dir, c.states);
-  build_client_letter(f, c.states, f.ret.letter_text);
+std::string figures_basis(model::Session& f) {
+  const OtherStates none;
+  const Keywords k{f, none};
+  std::string basis;
+  for (const char* name : {"JNAME", "TNAME", "SNAME", "TSSN", "SSSN", "ADDR", "CITY", "FORMNAME", "OVERPD", "REFUND",
+                           "CREDIT", "DUE", "PENALTY", "QTR1", "QTR2", "QTR3", "QTR4", "FEE"})
+    basis += keyword_value(k, name) + '\n';
+  for (const std::string& title : filed_form_titles(f)) basis += title + '\n';
+  return basis;
 }
 
-void ensure_client_statement(model::Session& f, Correspondence& c) {
-  if (f.ret.statement_created == 'Y') return;
-  refresh_other_states(f, c.program_dir, c.states);
-  build_client_statement(f, c.states, f.ret.statement_text);
+namespace {
+
+void ensure_document(model::Session& f, Correspondence& c, bool letter) {
+  model::ReturnData& r = f.ret;
+  Document& kept = letter ? r.letter_text : r.statement_text;
+  std::string& basis = letter ? c.letter_basis : c.statement_basis;
+  const auto build = [&](Document& d) {
+    refresh_other_states(f, c.program_dir, c.states);
+    if (letter)
+      build_client_letter(f, c.states, d);
+    else
+      build_client_statement(f, c.states, d);
+  };
+  if ((letter ? r.letter_created : r.statement_created) != 'Y') {
+    build(kept);
+    return;
+  }
+  const std::string now = figures_basis(f);
+  if (basis == now || c.kept == KeptDocuments::keep) return;
+  Document fresh{};
+  build(fresh);
+  // The answer holds for these figures: the question comes again only when
+  // they change again.
+  basis = now;
+  if (fresh == kept) return;
+  if (c.kept == KeptDocuments::ask &&
+      !screen::ask_yes_no(f.screen, letter ? "Letter was built before the return changed. Build it afresh?"
+                                           : "Statement was built before the return changed. Build it afresh?"))
+    return;
+  kept = fresh;
+  r.saved = false;
 }
+
+}  // namespace
+
+void ensure_client_letter(model::Session& f, Correspondence& c) { ensure_document(f, c, true); }
+
+void ensure_client_statement(model::Session& f, Correspondence& c) { ensure_document(f, c, false); }
 
 }  // namespace ny94::letters

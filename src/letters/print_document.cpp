@@ -40,6 +40,24 @@ void change_paper(model::Session& f, print::Output& out) {
   screen::clear_window(ui, 0, 11, 1, 13, 80);
 }
 
+bool blank_line(const Document& d, int n) { return trimmed_line(d, n).empty(); }
+
+// The lines from n to the end of the paragraph that starts there; the last
+// three paragraphs (the closing words, the signature) run together to the
+// last line, so that the closing stays with the paragraph before it.
+int kept_together(const Document& d, int n, int last) {
+  int paragraphs_after = 0;
+  for (int k = n, in_paragraph = 0; k <= last; ++k) {
+    const bool text = !blank_line(d, k);
+    if (text && !in_paragraph) ++paragraphs_after;
+    in_paragraph = text;
+  }
+  if (paragraphs_after <= 3) return last - n + 1;
+  int end = n;
+  while (end < last && !blank_line(d, end + 1)) ++end;
+  return end - n + 1;
+}
+
 }  // namespace
 
 void print_document(model::Session& f, const Document& d, print::Output& out) {
@@ -57,7 +75,12 @@ void print_document(model::Session& f, const Document& d, print::Output& out) {
     out.bytes("\r\n\r\n");
     for (int n = 1, on_page = 0; n <= last; ++n, ++on_page) {
       if (escape_pressed && escape_pressed()) break;
-      if (on_page == kLinesPerPage) {
+      // A paragraph that starts here and would run over the page starts
+      // the next page, when it fits on one.
+      const bool starts_paragraph = !blank_line(d, n) && (n == 1 || blank_line(d, n - 1));
+      const int block = starts_paragraph ? kept_together(d, n, last) : 1;
+      const bool moves = on_page > 0 && block <= kLinesPerPage && on_page + block > kLinesPerPage;
+      if (on_page == kLinesPerPage || moves) {
         change_paper(f, out);
         top_of_page(out);
         on_page = 0;

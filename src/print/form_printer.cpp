@@ -255,7 +255,9 @@ void FormPrinter::laser_form(const std::string& name) {
     }
   }
   if (!found) {
-    screen::show_message(f_.ui, msg::kLaserMissing);
+    // Once a job: the data still print, each page without its form.
+    if (!*laser_images_missing) screen::show_message(f_.ui, msg::kLaserMissing);
+    *laser_images_missing = true;
     return;
   }
   out_.bytes(bytes);
@@ -266,6 +268,10 @@ int FormPrinter::play(std::string_view layout, int form, bool blank) {
   form_ = form;
   blank_ = blank;
   mode_ = effective_mode(f_, form);
+  // A blank form in Data mode would be a blank sheet: it prints the
+  // substitute text of its Draft pages instead, where a preparer can fill
+  // it in.  (In Laser mode its form image prints.)
+  if (blank && mode_ == '2') mode_ = '1';
   key_ = mode_ == '3' ? '2' : mode_;
   bytes_ = layout;
   at_ = 0;

@@ -58,6 +58,9 @@ class FormPrinter {
 
   char section_mode = '1';
   bool underscore = false;
+  // Set when a Laser page found no laser form image: message 41 is shown
+  // the first time only.  Points at the job's flag when the job shares it.
+  bool* laser_images_missing = &own_laser_images_missing_;
   // Looked at after every layout byte: true stops the form with 27.  Unset
   // (batch printing), nothing is looked at.
   std::function<bool()> escape_pressed;
@@ -93,6 +96,7 @@ class FormPrinter {
   std::string_view bytes_;
   size_t at_ = 0;
   uint8_t merge_page_ = '1';  // the page identifier of the page being printed
+  bool own_laser_images_missing_ = false;
 };
 
 }  // namespace ny94::print

@@ -2,7 +2,9 @@
 // put them on paper: carriage return, line feed, form feed, backspace and
 // tab move the print head; the control strings of the loaded driver (and the
 // setup bytes) are recognised and not printed, C and D switching underline
-// on and off; other escape sequences are passed over.  A character printed
+// on and off, E and F bold; of PCL, cursor positions in dots, rectangle fills
+// and the pushed and popped cursor are followed (what a laser form image
+// uses); other escape sequences are passed over.  A character printed
 // on a place that holds one already overstrikes it (a blank leaves it).
 #pragma once
 #include <functional>
@@ -22,10 +24,21 @@ constexpr int kPageColumns = 85;  // 8.5 inches at 10 characters an inch
 struct PageCell {
   char32_t glyph = U' ';
   bool underline = false;
+  bool bold = false;
 };
+
+// A filled rectangle of a PCL page (a laser form image's rules and boxes),
+// in dots of 300 an inch from the top left of the page grid, on which a
+// column is 30 dots wide and a line 50 dots high.
+struct PageRule {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+constexpr int kColumnDots = 30;
+constexpr int kLineDots = 50;
 
 struct PrintedPage {
   std::vector<PageCell> cells;  // kPageLines rows of kPageColumns, row by row
+  std::vector<PageRule> rules;
   PrintedPage();
   PageCell& at(int row, int column) { return cells[static_cast<size_t>(row * kPageColumns + column)]; }
   const PageCell& at(int row, int column) const { return cells[static_cast<size_t>(row * kPageColumns + column)]; }

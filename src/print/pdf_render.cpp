@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdio>
@@ -17,10 +18,16 @@ namespace {
 
 constexpr double kPageWidth = 612;   // points: 8.5 inches
 constexpr double kPageHeight = 792;  // 11 inches
-constexpr double kCellWidth = 7.2;   // 10 characters an inch
-constexpr double kLineHeight = 12;   // 6 lines an inch
-constexpr double kLeftMargin = 18;   // a quarter inch, where a printer starts
-constexpr double kBaseline = 9.5;    // from the top of the line
+constexpr double kMargin = 18;       // a quarter inch: no mark comes nearer an edge
+// The page grid, 80 columns of 66 lines, drawn in printer units: 10
+// characters an inch across and lines of 12 points, then the whole grid is
+// pressed down to the printable height, so a page keeps its columns and its
+// lines their proportions.
+constexpr int kGridColumns = 80;
+constexpr double kCellWidth = 7.2;
+constexpr double kLineHeight = 12;
+constexpr double kBaseline = 9.5;  // from the top of the line
+constexpr double kLeftMargin = kMargin;
 constexpr const char* kFont = "DejaVu Sans Mono";
 
 cairo_status_t write_to_file(void* closure, const unsigned char* data, unsigned int length) {
@@ -39,8 +46,10 @@ double font_size_for_cells(cairo_t* cr) {
   return size;
 }
 
-void draw_line(cairo_t* cr, std::span<const PageCell> cells, int row) {
+void draw_line(cairo_t* cr, const std::string& font, std::span<const PageCell> cells, int row) {
   const double baseline = row * kLineHeight + kBaseline;
+  // A printer prints nothing past its right margin.
+  cells = cells.first(std::min(cells.size(), static_cast<size_t>(kGridColumns)));
   // Runs of text between blanks, each placed at its own column, so that the
   // columns stay exact whatever the font's rounding.
   size_t c = 0;
@@ -50,19 +59,53 @@ void draw_line(cairo_t* cr, std::span<const PageCell> cells, int row) {
       continue;
     }
     const size_t start = c;
+    const bool bold = cells[c].bold;
     std::string run;
-    while (c < cells.size() && cells[c].glyph != U' ') platform::append_utf8(run, cells[c++].glyph);
-    cairo_move_to(cr, kLeftMargin + static_cast<double>(start) * kCellWidth, baseline);
+    while (c < cells.size() && cells[c].glyph != U' ' && cells[c].bold == bold) platform::append_utf8(run, cells[c++].glyph);
+    cairo_select_font_face(cr, font.c_str(), CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_move_to(cr, static_cast<double>(start) * kCellWidth, baseline);
     cairo_show_text(cr, run.c_str());
   }
   for (c = 0; c < cells.size(); ++c) {
     if (!cells[c].underline) continue;
     const size_t start = c;
     while (c < cells.size() && cells[c].underline) ++c;
-    cairo_move_to(cr, kLeftMargin + static_cast<double>(start) * kCellWidth, baseline + 1.5);
-    cairo_line_to(cr, kLeftMargin + static_cast<double>(c) * kCellWidth, baseline + 1.5);
+    cairo_move_to(cr, static_cast<double>(start) * kCellWidth, baseline + 1.5);
+    cairo_line_to(cr, static_cast<double>(c) * kCellWidth, baseline + 1.5);
   }
   cairo_stroke(cr);
+}
+
+// A laser form image's rules and boxes, under the text; nothing past the
+// grid's 80 columns.
+void draw_rules(cairo_t* cr, const std::vector<PageRule>& rules) {
+  constexpr double kPointsPerDot = 72.0 / 300;  // 30 by 50 dots a cell of 7.2 by 12 points
+  for (const PageRule& r : rules) {
+    const double right = std::min(r.x + r.width, kGridColumns * kColumnDots);
+    if (right <= r.x) continue;
+    cairo_rectangle(cr, r.x * kPointsPerDot, r.y * kPointsPerDot, (right - r.x) * kPointsPerDot, r.height * kPointsPerDot);
+  }
+  cairo_fill(cr);
+}
+
+// Where the grid goes on the sheet: its top and the factor that presses its
+// 66 lines into the height between the margins, measured from the font's
+// own extents, so the highest and the lowest glyph keep the margin too.
+struct GridPlacement {
+  double top = kMargin;
+  double squeeze = 1;
+};
+
+GridPlacement place_grid(cairo_t* cr) {
+  cairo_font_extents_t fe;
+  cairo_font_extents(cr, &fe);
+  const double above = std::max(0.0, fe.ascent - kBaseline);                        // over line 1
+  const double below = std::max(0.0, kBaseline + fe.descent - kLineHeight);        // under line 66
+  const double grid = kPageLines * kLineHeight + above + below;
+  GridPlacement g;
+  g.squeeze = std::min(1.0, (kPageHeight - 2 * kMargin) / grid);
+  g.top = kMargin + (kPageHeight - 2 * kMargin - grid * g.squeeze) / 2 + above * g.squeeze;
+  return g;
 }
 
 // The library shares a font face, and the lock on its glyphs, among all the
@@ -86,8 +129,13 @@ std::string font_of_this_thread() {
   return name;
 }
 
-void draw_page(cairo_t* cr, const PrintedPage& page) {
-  for (int row = 0; row < kPageLines; ++row) draw_line(cr, page.line(row), row);
+void draw_page(cairo_t* cr, const std::string& font, const GridPlacement& grid, const PrintedPage& page) {
+  cairo_save(cr);
+  cairo_translate(cr, kLeftMargin, grid.top);
+  cairo_scale(cr, 1, grid.squeeze);
+  draw_rules(cr, page.rules);
+  for (int row = 0; row < kPageLines; ++row) draw_line(cr, font, page.line(row), row);
+  cairo_restore(cr);
 }
 
 class CairoDocument final : public PdfDocument {
@@ -102,17 +150,18 @@ class CairoDocument final : public PdfDocument {
       cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATE_DATE, stamp);
       cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_MOD_DATE, stamp);
     }
-    cairo_select_font_face(cr_, font_of_this_thread().c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr_, font_.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_, font_size_for_cells(cr_));
     cairo_set_line_width(cr_, 0.6);
     cairo_set_source_rgb(cr_, 0, 0, 0);
+    grid_ = place_grid(cr_);
   }
   ~CairoDocument() override {
     if (cr_) finish();
   }
   void add_page(const PrintedPage& page) override {
     if (!cr_) return;
-    draw_page(cr_, page);
+    draw_page(cr_, font_, grid_, page);
     cairo_show_page(cr_);
     ++pages_;
   }
@@ -129,8 +178,10 @@ class CairoDocument final : public PdfDocument {
   }
 
  private:
+  const std::string font_ = font_of_this_thread();
   cairo_surface_t* surface_;
   cairo_t* cr_;
+  GridPlacement grid_;
   int pages_ = 0;
   bool ok_ = false;
 };

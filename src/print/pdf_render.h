@@ -1,7 +1,9 @@
 // A print job rendered into a PDF file: letter-size pages, 80 columns at 10
-// characters an inch and 66 lines at 6 lines an inch in DejaVu Sans Mono,
-// underlined cells underlined, code page 437 line and box characters drawn
-// as the same Unicode characters.
+// characters an inch and 66 lines in DejaVu Sans Mono, the grid pressed
+// down so that every mark stays a quarter inch inside each edge; underlined
+// cells underlined, bold cells bold, the rules of a laser form image under
+// the text, code page 437 line and box characters drawn as the same Unicode
+// characters.
 //
 // The PDF library is linked only into the programs that write PDF files (the
 // program and ny94pdf); ny94tool is built without it and passes its PDF

@@ -166,6 +166,12 @@ Preparer preparer(const model::Session& f) {
   return p;
 }
 
+// a, separator, b; only the one that is not empty when the other is.
+std::string joined(const std::string& a, const char* separator, const std::string& b) {
+  if (a.empty()) return b;
+  return b.empty() ? a : a + separator + b;
+}
+
 std::string firm_or_name(const Preparer& p) {
   if (p.code == "X" && (p.firm.empty() || p.firm[0] == ' ')) return base::trimmed(p.name);
   return base::trimmed(p.firm);
@@ -178,7 +184,10 @@ bool preparer_keyword(const model::Session& f, std::string_view k, std::string& 
   if (std::find(std::begin(kKeys), std::end(kKeys), k) == std::end(kKeys)) return false;
   const Preparer p = preparer(f);
   const settings::PrintSettings& s = f.options.print;
-  if (k == "PADRX") out = (base::trimmed(p.addr) + " " + base::trimmed(p.city) + " " + base::trimmed(p.state)).substr(0, 40);
+  // The parts that are empty leave out the separators around them, so an
+  // empty address prints nothing rather than a lone comma.
+  const std::string city_state_zip = joined(joined(base::trimmed(p.city), " ", base::trimmed(p.state)), " ", base::trimmed(p.zip));
+  if (k == "PADRX") out = joined(joined(base::trimmed(p.addr), " ", base::trimmed(p.city)), " ", base::trimmed(p.state)).substr(0, 40);
   else if (k == "PSE") out = p.code;
   else if (k == "PSSN") out = base::trimmed(p.ssn);
   else if (k == "PNAM") out = firm_or_name(p);
@@ -189,8 +198,8 @@ bool preparer_keyword(const model::Session& f, std::string_view k, std::string& 
   else if (k == "PEID") out = base::trimmed(p.firm_id);
   else if (k == "PPH") out = base::trimmed(p.phone);
   else if (k == "PEIDorPSSN") out = base::trimmed(p.firm_id).empty() ? base::trimmed(p.ssn) : base::trimmed(p.firm_id);
-  else if (k == "PACSZ") out = base::trimmed(p.addr) + ", " + base::trimmed(p.city) + " " + base::trimmed(p.state) + " " + base::trimmed(p.zip);
-  else if (k == "PCSZ35") out = (base::trimmed(p.city) + " " + base::trimmed(p.state) + " " + base::trimmed(p.zip)).substr(0, 35);
+  else if (k == "PACSZ") out = joined(base::trimmed(p.addr), ", ", city_state_zip);
+  else if (k == "PCSZ35") out = city_state_zip.substr(0, 35);
   else if (k == "PREPDATE") {
     const std::string name = firm_or_name(p);
     out = s.date_preparer == 'Y' && !name.empty() ? today(f) : kEightBlanks;

@@ -34,6 +34,7 @@ int print_pass(Job& job, int repeat) {
   FormPrinter printer(f, job.out, job.merge(), job.return_name);
   printer.section_mode = job.section_mode;
   printer.escape_pressed = job.escape_pressed;
+  printer.laser_images_missing = &job.laser_images_missing;
   for (int form : kPrintOrder) {
     if (form == 0) {
       printer.section_mode = '1';
@@ -118,6 +119,7 @@ int print_blank_forms(Job& job, const PrintHooks& hooks) {
     clear_for_job(f.ui);
     FormPrinter printer(f, job.out, job.merge(), job.return_name);
     printer.escape_pressed = job.escape_pressed;
+    printer.laser_images_missing = &job.laser_images_missing;
     for (const auto& [form, digit] : rows) {
       const int times = digit >= '1' && digit <= '9' ? digit - '0' : 0;
       for (int n = 0; n < times; ++n)

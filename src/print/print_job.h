@@ -56,6 +56,7 @@ struct Job {
   std::vector<CopyRow> rows;
   char section_mode = '1';
   bool underscore = false;
+  bool laser_images_missing = false;  // message 41 was shown in this job
   // Esc during a form (print::keyboard_escape for a job the preparer
   // watches); unset, a job is not interrupted.
   std::function<bool()> escape_pressed;

@@ -287,6 +287,24 @@ void print_options(model::Session& f) {
   take_options(one, two, p);
 }
 
+std::string printed_to_text(const std::string& file) {
+  constexpr size_t kMessageWidth = 50;  // the message area of row 24
+  const std::string head = "Printed to ";
+  if (head.size() + file.size() <= kMessageWidth) return head + file;
+  return head + "..." + file.substr(file.size() - (kMessageWidth - head.size() - 3));
+}
+
+void show_printed_to(model::Session& f, const std::string& file) {
+  screen::Ui& ui = f.ui;
+  const uint8_t attr = ui.attr;
+  ui.attr = ui.colours.message_line;
+  screen::clear_window(ui, 0, 24, 1, 24, 53);
+  ui.attr = ui.colours.message;
+  screen::put_text(ui, 24, 3, printed_to_text(file));
+  ui.attr = attr;
+  ui.message_shown = true;
+}
+
 int print_menu(model::Session& f) {
   const std::string file_before = f.ui.menu_file;
   use_menu_file(f, "NYSCRN2.S94");

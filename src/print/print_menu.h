@@ -18,6 +18,10 @@ constexpr int kJobChosen = 182;
 std::string options_summary(const settings::PrintSettings& p);
 // " YES/ NO": the client letter and invoice switches.
 std::string letter_switches(const settings::PrintSettings& p);
+// After a job printed into a file or a PDF, the message line names it:
+// "Printed to C:\NY94\SMITH.PDF" (a long path keeps its end).
+std::string printed_to_text(const std::string& file);
+void show_printed_to(model::Session& f, const std::string& file);
 // The decimal reading of an adjustment text (blanks and a sign allowed).
 int16_t adjustment_value(std::string_view text);
 

@@ -50,6 +50,8 @@ void high_income_tax(model::Session& forms) {
   if (agi > kPhaseEnd) {
     const int64_t flat = round_dollars(static_cast<int64_t>(taxable * kTopRate), wd);
     put(record, tc::taxable_income_high, taxable);
+    note_rule("tax computation worksheet: adjusted gross income over the worksheet's upper limit, the whole taxable "
+              "income at the top rate");
     put(record, tc::flat_tax_high, flat);
     put(main, main_header::state_tax, flat);
     return;
@@ -75,6 +77,8 @@ void high_income_tax(model::Session& forms) {
   put_text(record, tc::fraction, fraction_text);
   put(record, tc::ratio, ratio);
   put(record, tc::recapture, recapture);
+  note_rule("tax computation worksheet (adjusted gross income over $100,000.00): the schedule's tax plus part of "
+            "its difference from the top rate's");
   put(record, tc::tax, tax);
   put(main, main_header::state_tax, tax);
 }

@@ -65,10 +65,12 @@ void income_to_agi(Return& r) {
   r.keep(L::sub_refunds, r.v(L::refunds));
   r.set(L::sub_socsec, r.v(L::socsec));
   const int64_t own = past_fifty_nine_and_a_half(r.m, L::ybirth) ? std::min(r.v(L::pension_excl), kPensionCap) : 0;
+  if (own == kPensionCap) note_rule("limited to the exclusion's $20,000.00");
   r.keep(L::pension_excl, own);
   const bool joint = r.v(L::status) == '2';
   const int64_t spouse =
       joint && past_fifty_nine_and_a_half(r.m, L::sbirth) ? std::min(r.v(L::spouse_excl), kPensionCap) : 0;
+  if (spouse == kPensionCap) note_rule("limited to the exclusion's $20,000.00");
   r.keep(L::spouse_excl, spouse);
   r.set(L::total_excl, r.v(L::pension_excl) + r.v(L::spouse_excl));
   r.set(L::subtractions, r.v(L::sub_refunds) + r.v(L::gov_pensions) + r.v(L::sub_socsec) + r.v(L::us_interest) +

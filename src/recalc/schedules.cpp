@@ -1,9 +1,12 @@
 #include "recalc/schedules.h"
 
 #include <array>
+#include <cmath>
+#include <string>
 
 #include "model/session.h"
 #include "recalc/arithmetic.h"
+#include "recalc/explain.h"
 #include "recalc/main_header.h"
 #include "recalc/record_access.h"
 
@@ -54,6 +57,24 @@ constexpr std::array<const ScheduleRow*, 12> kSchedules = {kS1, kS2, kS3, kC1, k
 constexpr int64_t kTaxTableEnd = 6500000;
 constexpr int64_t kTableBracket = 5000;
 
+constexpr const char* kScheduleNames[] = {"S1", "S2", "S3", "C1", "C2", "C3", "N1", "N2", "N3", "D1", "D2", "D3"};
+
+// The schedule, the bracket, its base and its rate, for the explanation of
+// the tax line.
+void note_schedule(Schedule schedule, char status, const ScheduleRow& row, int64_t income, int64_t taxed) {
+  // The rate in thousandths of a percent, written without trailing zeros.
+  const int thousandths = static_cast<int>(std::lround(static_cast<double>(row.rate) * 100000.0));
+  std::string rate = std::to_string(thousandths / 1000);
+  std::string decimals = std::to_string(1000 + thousandths % 1000).substr(1);
+  while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
+  if (!decimals.empty()) rate += "." + decimals;
+  std::string words = std::string("tax rate schedule ") + kScheduleNames[static_cast<size_t>(schedule)] +
+                      " (filing status " + status + "): $" + money_text(row.base) + " plus " + rate +
+                      "% of the amount over $" + money_text(row.threshold);
+  if (taxed != income) words += ", on $" + money_text(taxed) + ", the middle of the tax table's $50 bracket";
+  note_rule(words);
+}
+
 }  // namespace
 
 const ScheduleRow* schedule_rows(Schedule schedule) { return kSchedules[static_cast<size_t>(schedule)]; }
@@ -97,6 +118,7 @@ int64_t schedule_tax(model::Session& forms, int64_t income, ScheduleKind kind) {
 
   const double exact = static_cast<double>(row->base) + static_cast<double>(taxed - row->threshold) * row->rate;
   const auto tax = static_cast<int64_t>(static_cast<float>(exact));
+  if (model::recorder()) note_schedule(schedule, status, *row, income, taxed);
   // The tax table is in whole dollars whatever the setting.
   return round_dollars(tax, taxed < kTaxTableEnd ? 'Y' : forms.options.whole_dollar);
 }

@@ -43,10 +43,15 @@ void post_statement(model::Session& forms, int copy_index) {
   uint8_t* record = forms.screen.records.work.data();
   int64_t sum = 0;
   bool empty = true;
+  // The lines are read bare, and noted for an explanation once, after the
+  // loop: a statement is summed at every recalculation of its return.
   for (int line = 0; line < kLines; ++line) {
-    const int64_t amount = get(record, model::statement_amount(line));
-    if (empty && (amount != 0 || written(text(record, model::statement_description(line))))) empty = false;
+    const int64_t amount = model::get(record, model::statement_amount(line));
+    if (empty && (amount != 0 || written(model::text(record, model::statement_description(line))))) empty = false;
     sum += amount;
+  }
+  if (model::recorder()) {
+    for (int line = 0; line < kLines; ++line) noting::read(record, model::statement_amount(line));
   }
   // The total is a 32-bit amount like every other.
   int64_t total = static_cast<int64_t>(sum);

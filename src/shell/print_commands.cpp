@@ -23,11 +23,12 @@ namespace {
 
 constexpr int kCancelled = 27;
 constexpr const char* kReturnExt = ".NY4";
+constexpr int kSelectedFormsPage = 13;  // the list's heading and keys (NYSCRN1.S94)
 
 // The return forms list in its print mode: a digit on a row prints that many
 // copies, any other mark one.
 bool choose_forms(model::Session& f, std::vector<print::CopyRow>& rows) {
-  const auto chosen = forms::select_return_forms(f, 0, true);
+  const auto chosen = forms::select_return_forms(f, kSelectedFormsPage, true);
   if (!chosen) return false;
   for (size_t i = 0; i < chosen->copies.size() && i < chosen->marks.size(); ++i) {
     const char mark = chosen->marks[i];
@@ -83,7 +84,10 @@ int run_job(Program& p, print::Output& out) {
   const print::PrintHooks hooks = hooks_of(p);
   const int result = f.options.print.print_choice == '4' ? print::print_blank_forms(job, hooks)
                                                          : print::print_return(job, hooks);
-  out.close();
+  const bool to_file = out.name() != "PRN";  // a print file or a PDF was opened
+  const bool written = out.close();
+  // Where the pages went, so the preparer can find the file.
+  if (to_file && written && result != kCancelled) print::show_printed_to(f, out.name());
   return result;
 }
 

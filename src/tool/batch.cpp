@@ -1,4 +1,5 @@
 #include "tool/batch.h"
+#include "tool/return_json.h"
 
 #include <dirent.h>
 
@@ -54,7 +55,7 @@ void append_error(std::string& line, const std::string& error) {
 // The line of one file; `ok` says whether it passed.
 std::string run_one(const BatchCommand& command, Worker& w, const BatchOptions& options, const std::string& file,
                     bool& ok) {
-  std::string line = "{\"file\": ";
+  std::string line = "{\"schema\": " + std::to_string(kJsonSchema) + ", \"file\": ";
   append_json_host_text(line, file);
   ok = false;
   std::vector<uint8_t> bytes;

@@ -5,6 +5,7 @@
 #include "recalc/recalc.h"
 #include "tool/batch.h"
 #include "tool/batch_lines.h"
+#include "tool/file_bookkeeping.h"
 #include "tool/json_text.h"
 #include "tool/return_json.h"
 #include "tool/return_summary.h"
@@ -16,18 +17,24 @@ namespace {
 
 // What the program said while it worked on the return (usually nothing).
 void append_problems(std::string& out, ToolSession& s) {
+  // In the shape of check's problems; a message of the program has no
+  // place in a file.
   out += ", \"problems\": [";
-  if (s.program->ui.message_shown) append_json_string(out, message_line(s));
+  if (s.program->ui.message_shown) {
+    out += "{\"offset\": null, \"text\": ";
+    append_json_string(out, message_line(s));
+    out += '}';
+  }
   out += ']';
 }
 
 // The return as JSON, or its main results; a copy that cannot be read
 // makes the line an error line instead.
-bool show(BatchItem& item, std::string& out) {
+bool show(BatchItem& item, std::string& out, const FileBookkeeping* file = nullptr) {
   model::Session& forms = item.session.program->forms;
   const size_t mark = out.size();
   out += ", ";
-  const bool shown = item.summary ? append_summary_members(out, forms) : append_return_members(out, forms, true);
+  const bool shown = item.summary ? append_summary_members(out, forms) : append_return_members(out, forms, true, file);
   if (!shown) {
     out.resize(mark);
     out += ", \"error\": ";
@@ -41,6 +48,14 @@ bool show(BatchItem& item, std::string& out) {
 bool calc_line(BatchItem& item, std::string& out) {
   recalc::recalc_all(item.session.program->forms);
   return show(item, out);
+}
+
+// As saved: the file's own date and copy positions go with it.
+bool dump_line(BatchItem& item, std::string& out) {
+  std::string error;
+  if (item.summary || !form_shapes(item.session, error)) return show(item, out);
+  const FileBookkeeping file = bookkeeping_of(item.bytes, item.session.shapes);
+  return show(item, out, &file);
 }
 
 bool check_line(BatchItem& item, std::string& out) {
@@ -74,7 +89,7 @@ bool check_line(BatchItem& item, std::string& out) {
 
 constexpr std::array kCommands{
     BatchCommand{"calc", calc_line, BatchInput::kLoaded},
-    BatchCommand{"dump", show, BatchInput::kLoaded},
+    BatchCommand{"dump", dump_line, BatchInput::kLoaded},
     BatchCommand{"check", check_line, BatchInput::kBytes},
     BatchCommand{"print", print_line, BatchInput::kLoaded},
     BatchCommand{"audit", audit_line, BatchInput::kLoaded},

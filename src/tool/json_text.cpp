@@ -63,4 +63,22 @@ void append_json_int(std::string& out, int64_t value) {
   out.append(digits, end);
 }
 
+bool code_page_text(std::string_view utf8, std::string& cp437) {
+  cp437.clear();
+  while (!utf8.empty()) {
+    const platform::Utf8Char c = platform::decode_utf8(utf8);
+    if (!c.valid || c.length == 0) return false;
+    uint8_t byte = 0;
+    if (c.code_point < 0x20 || c.code_point == 0x7F) {
+      byte = static_cast<uint8_t>(c.code_point);
+    } else {
+      byte = platform::unicode_to_cp437(c.code_point);
+      if (byte == 0) return false;
+    }
+    cp437.push_back(static_cast<char>(byte));
+    utf8.remove_prefix(c.length);
+  }
+  return true;
+}
+
 }  // namespace ny94::tool

@@ -16,5 +16,9 @@ std::string json_string(std::string_view cp437);
 // not UTF-8 becomes U+FFFD.
 void append_json_host_text(std::string& out, std::string_view utf8);
 void append_json_int(std::string& out, int64_t value);
+// The inverse of append_json_string: UTF-8 text as code page 437 bytes,
+// control characters as themselves; false for a character the code page
+// does not have or text that is not UTF-8.
+bool code_page_text(std::string_view utf8, std::string& cp437);
 
 }  // namespace ny94::tool

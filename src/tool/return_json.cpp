@@ -1,5 +1,6 @@
 #include "tool/return_json.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +9,9 @@
 #include "model/session.h"
 #include "ny94/fields.h"
 #include "screen/screenfile.h"
+#include "recalc/explain.h"
+#include "tool/field_path.h"
+#include "tool/file_bookkeeping.h"
 #include "tool/json_text.h"
 
 namespace ny94::tool {
@@ -33,12 +37,20 @@ void append_value(std::string& out, const screen::FieldDesc& d) {
   }
   switch (d.type_code()) {
     case screen::kTypeText:
-    case 12: case 13: case 14: case 15:
-      append_json_string(out, without_padding(d.value, static_cast<size_t>(d.width) + 1));
+    case 12: case 13: case 14: case 15: {
+      // A text as the program stores it (blank-filled to its width) without
+      // its blanks; bytes a store never made (a NUL inside the width) all
+      // as they are, so that they come back the same.
+      const auto* begin = static_cast<const uint8_t*>(d.value);
+      const bool stored = std::find(begin, begin + d.width, 0) == begin + d.width;
+      append_json_string(out, stored ? without_padding(d.value, d.width)
+                                     : std::string_view(reinterpret_cast<const char*>(d.value), d.width));
       return;
+    }
     case screen::kTypeChar:
     case screen::kTypeYesNo:
-      append_json_string(out, without_padding(d.value, 1));
+      // A blank is "", any other byte itself (a NUL as "\u0000").
+      append_json_string(out, d.value[0] == ' ' ? std::string_view() : std::string_view(reinterpret_cast<const char*>(d.value), 1));
       return;
     case screen::kTypeInteger: {
       int16_t v;
@@ -54,17 +66,15 @@ void append_value(std::string& out, const screen::FieldDesc& d) {
   }
 }
 
-bool select(model::Session& f, int copy_index) {
-  const int form = f.ret.copies.entries[static_cast<size_t>(copy_index)].form;
-  if (form < 1 || form >= screen::kFormCount || !screen::load_screen(f.screen, form)) return false;
-  screen::select_form(f.screen, form);
-  return model::select_copy(f, form, copy_index) == 1;
-}
+bool select(model::Session& f, int copy_index) { return recalc::select_copy_of(f, copy_index); }
 
 void append_member(std::string& out, const char* name, int64_t value) {
   out += name;
   append_json_int(out, value);
 }
+
+// A line of a letter: 65 characters and a NUL.
+constexpr size_t kDocumentLineBytes = 66;
 
 // Per form, the text of each field's object up to its value:
 // {"index": 30, "name": "wages", "type": "$", "value": 
@@ -89,7 +99,8 @@ const std::vector<std::string>& heads_of(FieldHeads& heads, int form, const std:
   return h;
 }
 
-void append_copy(std::string& out, model::Session& f, int index, bool one_line, FieldHeads& heads) {
+void append_copy(std::string& out, model::Session& f, int index, bool one_line, FieldHeads& heads,
+                 const FileBookkeeping* file) {
   const model::CopyEntry& e = f.ret.copies.entries[static_cast<size_t>(index)];
   append_member(out, "{\"index\": ", index);
   append_member(out, ", \"form\": ", e.form);
@@ -97,6 +108,18 @@ void append_copy(std::string& out, model::Session& f, int index, bool one_line, 
   append_member(out, ", \"parent_form\": ", e.parent_form);
   append_member(out, ", \"parent_copy\": ", e.parent_copy);
   append_member(out, ", \"parent_line\": ", e.parent_line);
+  // The rest of the copy-list entry, as the file keeps it.
+  append_member(out, ", \"second_line\": ", e.second_parent_line);
+  out += ", \"label\": ";
+  // The label keeps its blanks: the file holds them before the NUL.
+  const std::string_view label(e.label.data(), e.label.size());
+  append_json_string(out, label.substr(0, std::min(label.find('\0'), label.size())));
+  append_member(out, ", \"next\": ", e.next_copy);
+  append_member(out, ", \"level\": ", e.level);
+  out += ", \"copy_description\": ";
+  append_json_string(out, without_padding(reinterpret_cast<const uint8_t*>(e.description.data()), e.description.size()));
+  const bool from_file = file && static_cast<size_t>(index) < file->temp_positions.size();
+  append_member(out, ", \"temp_position\": ", from_file ? file->temp_positions[static_cast<size_t>(index)] : e.temp_position);
   out += ", \"fields\": [";
   const std::vector<screen::FieldDesc>& fields = f.screen.store.forms.fields;
   const uint8_t* flags = f.screen.store.line_flags;
@@ -134,10 +157,29 @@ struct Sink {
   }
 };
 
-bool append_members(Sink& sink, model::Session& f, bool one_line) {
+// A letter of the return: null when it was never built, else its lines
+// without their trailing blanks.
+void append_document(std::string& out, const char* name, char created, const std::array<uint8_t, model::kLetterTextSize>& text) {
+  out += name;
+  if (created != 'Y') {
+    out += "null";
+    return;
+  }
+  out += '[';
+  for (size_t at = 0; at < text.size(); at += kDocumentLineBytes) {
+    if (at) out += ", ";
+    append_json_string(out, without_padding(text.data() + at, kDocumentLineBytes - 1));
+  }
+  out += ']';
+}
+
+bool append_members(Sink& sink, model::Session& f, bool one_line, const FileBookkeeping* file) {
   std::string& out = sink.out;
   const model::ReturnData& r = f.ret;
-  out += "\"description\": ";
+  append_member(out, "\"schema\": ", kJsonSchema);
+  out += ", \"saved\": ";
+  append_json_string(out, file ? file->stamp : std::string());
+  out += ", \"description\": ";
   append_json_string(out, without_padding(reinterpret_cast<const uint8_t*>(r.description.data()), r.description.size()));
   append_member(out, ", \"fee\": ", r.fee);
   out += one_line ? ", \"copies\": [" : ",\n\"copies\": [";
@@ -148,7 +190,7 @@ bool append_members(Sink& sink, model::Session& f, bool one_line) {
     if (!select(f, i)) return false;
     if (i) out += ",";
     out += one_line ? (i ? " " : "") : "\n  ";
-    append_copy(out, f, i, one_line, heads);
+    append_copy(out, f, i, one_line, heads, file);
     sink.drain();
   }
   if (!select(f, 0)) return false;
@@ -158,21 +200,23 @@ bool append_members(Sink& sink, model::Session& f, bool one_line) {
     append_json_int(out, r.posting[k]);
   }
   out += ']';
+  append_document(out, one_line ? ", \"letter\": " : ",\n\"letter\": ", r.letter_created, r.letter_text);
+  append_document(out, one_line ? ", \"statement\": " : ",\n\"statement\": ", r.statement_created, r.statement_text);
   return true;
 }
 
 }  // namespace
 
-bool append_return_members(std::string& out, model::Session& f, bool one_line) {
+bool append_return_members(std::string& out, model::Session& f, bool one_line, const FileBookkeeping* file) {
   Sink sink{out, nullptr};
-  return append_members(sink, f, one_line);
+  return append_members(sink, f, one_line, file);
 }
 
-bool write_return_json(std::FILE* stream, model::Session& f) {
+bool write_return_json(std::FILE* stream, model::Session& f, const FileBookkeeping* file) {
   std::string out = "{";
   out.reserve(2 * kDrainBytes);
   Sink sink{out, stream};
-  if (!append_members(sink, f, false)) return false;
+  if (!append_members(sink, f, false, file)) return false;
   out += "}\n";
   return !sink.failed && std::fwrite(out.data(), 1, out.size(), stream) == out.size();
 }

@@ -87,10 +87,27 @@ bool append_summary_members(std::string& out, model::Session& f) {
   const MainLines lines = lines_of(form);
   append_amount(out, ", \"federal_agi\": ", amount(f, form, lines.federal_agi));
   append_amount(out, ", \"ny_agi\": ", amount(f, form, lines.ny_agi));
+  if (form == fields::IT203::kForm) {
+    // The New York State column beside the federal one, and the share of
+    // the income New York taxes (hundredths of a percent).
+    append_amount(out, ", \"ny_source_agi\": ", amount(f, form, "nys_nyagi"));
+    append_amount(out, ", \"income_percentage\": ", amount(f, form, "income_percentage"));
+  }
   append_amount(out, ", \"taxable_income\": ", amount(f, form, "taxable_income"));
-  append_amount(out, ", \"tax\": ", amount(f, form, "total_tax"));
+  // State, City and Yonkers taxes after credits, as the return's own line.
+  append_amount(out, ", \"total_tax\": ", amount(f, form, "total_tax"));
   append_amount(out, ", \"refund\": ", amount(f, form, "refund"));
   append_amount(out, ", \"balance_due\": ", amount(f, form, "amount_owed"));
+  // An amended return's own result, beside the corrected return's.
+  const int amended = model::find_copy(f, fields::IT201X::kForm, 1);
+  if (amended > 0) {
+    if (!screen::load_screen(f.screen, fields::IT201X::kForm)) return false;
+    screen::select_form(f.screen, fields::IT201X::kForm);
+    if (model::select_copy(f, fields::IT201X::kForm, amended) != 1) return false;
+    append_amount(out, ", \"amended\": {\"overpayment\": ", amount(f, fields::IT201X::kForm, "overpayment"));
+    append_amount(out, ", \"balance_due\": ", amount(f, fields::IT201X::kForm, "amount_owed"));
+    out += '}';
+  }
   return true;
 }
 

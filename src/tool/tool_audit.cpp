@@ -1,4 +1,5 @@
 #include "tool/tool_audit.h"
+#include "tool/return_json.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -70,8 +71,8 @@ int audit_return_file(const std::string& host_path, bool json, const char* argv0
   if (json) {
     std::string out = "[";
     for (size_t i = 0; i < problems.size(); ++i) {
-      out += (i ? ",\n " : "") + std::string("{\"code\": ") + json_string(problems[i].code) +
-             ", \"text\": " + json_string(problems[i].text) + "}";
+      out += (i ? ",\n " : "") + std::string("{\"schema\": ") + std::to_string(kJsonSchema) +
+             ", \"code\": " + json_string(problems[i].code) + ", \"text\": " + json_string(problems[i].text) + "}";
     }
     out += "]\n";
     std::fputs(out.c_str(), stdout);

@@ -6,6 +6,10 @@
 #include "model/consistency_check.h"
 #include "recalc/recalc.h"
 #include "tool/federal_commands.h"
+#include "tool/file_bookkeeping.h"
+#include "tool/tool_build.h"
+#include "tool/tool_explain.h"
+#include "tool/tool_set.h"
 #include "tool/batch.h"
 #include "tool/return_json.h"
 #include "tool/tool.h"
@@ -25,14 +29,27 @@ int problem(const std::string& file, const std::string& what) { return report_pr
 int show_return(const ToolArgs& args, const char* argv0) {
   ToolSession session;
   std::string error;
+  std::vector<uint8_t> bytes;
   if (!start_session(session, argv0, error)) return problem(args.file, error);
-  if (!load_return_file(session, args.file, error)) return problem(args.file, error);
+  if (!read_host_file(args.file, bytes, error) || !load_return_bytes(session, args.file, bytes, error)) {
+    return problem(args.file, error);
+  }
   model::Session& forms = session.program->forms;
+  // The JSON tells the date and copy positions of the file it shows: the
+  // one read, or the one saved.
+  bool from_file = args.command == Command::kDump;
   if (args.command == Command::kCalc) {
     if (!run_checked(session, [&] { recalc::recalc_all(forms); }, error)) return problem(args.file, error);
-    if (!args.save.empty() && !save_return_file(session, args.save, error)) return problem(args.save, error);
   }
-  if (!write_return_json(stdout, forms)) {
+  FileBookkeeping file;
+  if (!args.save.empty()) {
+    if (!save_return_file(session, args.save, error, &file)) return problem(args.save, error);
+    from_file = true;
+  } else if (from_file) {
+    if (!form_shapes(session, error)) return problem(args.file, error);
+    file = bookkeeping_of(bytes, session.shapes);
+  }
+  if (!write_return_json(stdout, forms, from_file ? &file : nullptr)) {
     const int reason = errno;
     const std::string message = message_line(session);
     return problem(args.file, message.empty() ? std::string("cannot write the output: ") + std::strerror(reason) : message);
@@ -54,6 +71,9 @@ int batch(const ToolArgs& args, const char* argv0) {
 
 int run_command(int argc, const char* const* argv, const char* build_date) {
   if (argc > 1 && std::string(argv[1]) == "print") return print_command(argc, argv);
+  if (argc > 1 && std::string(argv[1]) == "build") return build_command(argc, argv);
+  if (argc > 1 && std::string(argv[1]) == "set") return set_command(argc, argv);
+  if (argc > 1 && std::string(argv[1]) == "explain") return explain_command(argc, argv);
   if (argc > 1 && is_federal_command(argv[1])) return run_federal_command(argc, argv);
   const ToolArgs args = parse_tool_args(argc, argv);
   const char* argv0 = argc > 0 ? argv[0] : nullptr;

@@ -10,6 +10,7 @@
 #include "returns/return_file.h"
 #include "screen/video.h"
 #include "shell/program.h"
+#include "tool/file_bookkeeping.h"
 #include "tool/tool_session.h"
 
 namespace ny94::tool {
@@ -64,7 +65,19 @@ bool load_return_file(ToolSession& s, const std::string& host_path, std::string&
   return read_host_file(host_path, bytes, error) && load_return_bytes(s, host_path, bytes, error);
 }
 
-bool save_return_file(ToolSession& s, const std::string& host_path, std::string& error) {
+bool save_return_file(ToolSession& s, const std::string& host_path, std::string& error, FileBookkeeping* saved) {
+  std::vector<uint8_t> bytes;
+  if (!returns::return_file_bytes(s.program->forms, bytes)) {
+    error = message_line(s);
+    if (error.empty()) error = "the return was not written";
+    return false;
+  }
+  if (!save_file_bytes(host_path, bytes, error)) return false;
+  if (saved && form_shapes(s, error)) *saved = bookkeeping_of(bytes, s.shapes);
+  return true;
+}
+
+bool save_file_bytes(const std::string& host_path, const std::vector<uint8_t>& bytes, std::string& error) {
   std::error_code ec;
   const fs::path target = fs::absolute(host_path, ec).lexically_normal();
   if (ec || !target.has_filename()) {
@@ -73,12 +86,6 @@ bool save_return_file(ToolSession& s, const std::string& host_path, std::string&
   }
   if (std::string why = platform::unwritable_target(target.string()); !why.empty()) {
     error = why;
-    return false;
-  }
-  std::vector<uint8_t> bytes;
-  if (!returns::return_file_bytes(s.program->forms, bytes)) {
-    error = message_line(s);
-    if (error.empty()) error = "the return was not written";
     return false;
   }
   return platform::replace_file(target.string(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),

@@ -9,6 +9,7 @@
 namespace ny94::tool {
 
 struct ToolSession;
+struct FileBookkeeping;
 
 // The bytes of a return file.  The file is opened without blocking and
 // refused unless it is a regular file (a FIFO, a device or a directory is
@@ -27,6 +28,10 @@ bool load_return_file(ToolSession& session, const std::string& host_path, std::s
 // it is.  The new file is written without a name in the target's directory
 // and only then linked into place, so neither a failure nor a killed run
 // leaves a half-written file or a stray temporary one behind.
-bool save_return_file(ToolSession& session, const std::string& host_path, std::string& error);
+// With `saved`, the written file's date and copy positions go there.
+bool save_return_file(ToolSession& session, const std::string& host_path, std::string& error,
+                      FileBookkeeping* saved = nullptr);
+// The same for the finished bytes of a return file.
+bool save_file_bytes(const std::string& host_path, const std::vector<uint8_t>& bytes, std::string& error);
 
 }  // namespace ny94::tool

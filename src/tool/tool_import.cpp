@@ -8,6 +8,7 @@
 #include "model/session.h"
 #include "shell/program.h"
 #include "tool/federal_commands.h"
+#include "tool/file_bookkeeping.h"
 #include "tool/return_json.h"
 #include "tool/tool.h"
 #include "tool/tool_files.h"
@@ -76,8 +77,9 @@ int run_import(const ImportArgs& args, const char* argv0) {
   }
   if (imported != 1)
     return problem(args.federal, why.empty() ? message_line(session) : message_line(session) + ": " + why);
-  if (!args.save.empty() && !save_return_file(session, args.save, error)) return problem(args.save, error);
-  if (!write_return_json(stdout, p.forms)) {
+  FileBookkeeping saved;
+  if (!args.save.empty() && !save_return_file(session, args.save, error, &saved)) return problem(args.save, error);
+  if (!write_return_json(stdout, p.forms, args.save.empty() ? nullptr : &saved)) {
     const std::string message = message_line(session);
     return problem(args.ret, message.empty() ? "cannot write the output" : message);
   }

@@ -7,9 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "base/message_numbers.h"
+#include "letters/correspondence.h"
+#include "platform/headless_console.h"
 #include "platform/safe_file.h"
+#include "print/driver.h"
 #include "print/pdf_render.h"
 #include "print/print_job.h"
+#include "recalc/recalc.h"
+#include "screen/messages.h"
 #include "tool/batch.h"
 #include "tool/pdf_program.h"
 #include "tool/tool.h"
@@ -24,7 +30,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: ny94tool print FILE.NY4 (--pdf OUT.pdf | --ldt OUT.LDT) [--mode draft|data|laser|graphic]\n"
-    "                      [--choice complete|letters|blank]\n"
+    "                      [--choice complete|letters|blank] [--keep-letters]\n"
     "       ny94tool print FILE... [--dir DIR] --pdf-dir OUT [--jobs N] [--mode M] [--choice C]\n"
     "                      every return into OUT/NAME.pdf, one JSON line a return\n";
 
@@ -39,6 +45,7 @@ struct PrintArgs {
   char mode = 0;
   char choice = '1';
   int jobs = 0;
+  bool keep_letters = false;  // a letter or statement kept with the return prints as it stands
 };
 
 char mode_of(std::string_view v) {
@@ -88,9 +95,15 @@ int print_batch(const PrintArgs& a, const char* argv0) {
 }  // namespace
 
 PrintResult print_loaded_return(ToolSession& session, const std::string& out_path, print::Destination destination,
-                                char mode, char choice) {
+                                char mode, char choice, bool keep_letters) {
   PrintResult r;
   model::Session& forms = session.program->forms;
+  // As F7 does before it prints: a return written elsewhere may carry no
+  // totals, or totals of other figures.
+  recalc::recalc_all(forms);
+  // A letter kept with the return may state other figures than those just
+  // recalculated: it is built afresh unless the caller keeps it.
+  session.program->letters.kept = keep_letters ? letters::KeptDocuments::keep : letters::KeptDocuments::rebuild;
   settings::PrintSettings& p = forms.options.print;
   if (mode) p.form_print_mode = mode;
   p.print_choice = choice;
@@ -126,6 +139,7 @@ PrintResult print_loaded_return(ToolSession& session, const std::string& out_pat
     return r;
   }
   r.pages = out.pdf_pages();
+  r.laser_images_missing = job.laser_images_missing;
   r.ok = true;
   return r;
 }
@@ -151,6 +165,8 @@ int print_command(int argc, const char* const* argv) {
       if (!(a.mode = mode_of(argv[++i]))) return usage("unknown mode " + std::string(argv[i]));
     } else if (arg == "--choice" && has_value) {
       if (!(a.choice = choice_of(argv[++i]))) return usage("unknown choice " + std::string(argv[i]));
+    } else if (arg == "--keep-letters") {
+      a.keep_letters = true;
     } else if (!arg.empty() && !arg.starts_with("--")) {
       a.files.emplace_back(arg);
     } else {
@@ -161,6 +177,7 @@ int print_command(int argc, const char* const* argv) {
   if (batch) {
     if (!a.out.empty()) return usage("--pdf-dir prints a batch: --pdf and --ldt name one output");
     if (a.files.empty() && a.dir.empty()) return usage("print --pdf-dir needs return files or --dir");
+    if (a.keep_letters) return usage("--keep-letters prints one return: --pdf or --ldt");
   } else {
     if (!a.dir.empty() || a.jobs) return usage("--dir and --jobs print a batch into --pdf-dir");
     if (a.files.size() != 1 || a.out.empty()) return usage("print needs a return file and --pdf or --ldt");
@@ -176,8 +193,13 @@ int print_command(int argc, const char* const* argv) {
   if (!start_session(session, argv0, error)) return problem(file, error);
   if (!load_return_file(session, file, error)) return problem(file, error);
   if (const std::string why = refused_output(session, file, a.out); !why.empty()) return problem(a.out, why);
-  const PrintResult r = print_loaded_return(session, a.out, a.destination, a.mode, a.choice);
+  const PrintResult r = print_loaded_return(session, a.out, a.destination, a.mode, a.choice, a.keep_letters);
   if (!r.ok) return problem(r.output_failed ? a.out : file, r.error);
+  if (r.laser_images_missing) {
+    const std::string_view message = screen::message_text(msg::kLaserMissing).substr(1);
+    std::fprintf(stderr, "ny94tool: %s: %.*s: no laser form image (.HP) was found; the Laser pages hold their data "
+                         "without the form\n", file.c_str(), static_cast<int>(message.size()), message.data());
+  }
   return kExitOk;
 }
 

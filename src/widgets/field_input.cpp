@@ -143,6 +143,35 @@ class Editor {
     }
   }
 
+  // The value typed into the emptied field, key by key, and stored as
+  // leaving the field stores it.  0 stored; kNotTaken for a character the
+  // field does not take (or one past its last place); else the number of
+  // the message shown, as the editor shows it.
+  int type_text(std::string_view text) {
+    if (attached_) {
+      screen::show_message(ui_, msg::kSupportingFormPresent);
+      return msg::kSupportingFormPresent;
+    }
+    if (width_ == 0 || d_.value == nullptr) return kNotTaken;
+    buffer_.assign(static_cast<size_t>(width_), ' ');
+    pos_ = 0;
+    changed_ = true;
+    bool full = false;
+    for (const char c : text) {
+      const int key = static_cast<unsigned char>(c);
+      const KeyClass cls = classify_key(f_, width_, key);
+      if (full || cls == KeyClass::kCommand || cls == KeyClass::kEdit || cls == KeyClass::kExit || !accepts(kind_, cls, key)) {
+        return kNotTaken;
+      }
+      const int at = pos_;
+      type(key);
+      full = at == width_ - 1 && buffer_[static_cast<size_t>(at)] != ' ';
+    }
+    if (refused()) return msg::kInvalidValue;
+    finish(keys::kTab);
+    return 0;
+  }
+
  private:
   // An amount typed past what the record holds (or the field shows) is not
   // stored as some other figure: the field stays open on the typed text,
@@ -340,6 +369,13 @@ KeyClass classify_key(const Widgets& f, int field_width, int key) {
   if (moves_inside || key == keys::kEnter || key == keys::kUp || key == keys::kDown) return KeyClass::kExit;
   if (key == keys::kPgUp || key == keys::kPgDn) return f.editor.form_entry_active ? KeyClass::kExit : KeyClass::kEdit;
   return KeyClass::kEdit;
+}
+
+int type_into_field(Widgets& f, int field, std::string_view typed) {
+  screen::ScreenBuffers& b = f.screen.store.current();
+  if (field < 0 || field >= static_cast<int>(b.fields.size())) return kNotTaken;
+  Editor editor(f, b.fields[static_cast<size_t>(field)], field);
+  return editor.type_text(typed);
 }
 
 int field_input(Widgets& f, int field) {

@@ -13,6 +13,15 @@ struct Widgets;
 // exit key that ended input, or the negated code of a command key.
 int field_input(Widgets& f, int field);
 
+// The field input without the keyboard: `typed` goes into the emptied field
+// key by key as the preparer would type it, and is stored as leaving the
+// field stores it.  0 stored; kNotTaken when a character is not one the
+// field takes or runs past its last place; else the number of the message
+// the editor showed (2: an amount the record cannot hold, 29: a line with a
+// supporting form).  The checks of validate_field come after it.
+constexpr int kNotTaken = -1;
+int type_into_field(Widgets& f, int field, std::string_view typed);
+
 // 1 = accepted, 0 = rejected (its message has been shown).
 int validate_field(Widgets& f, int form, int field);
 

@@ -65,8 +65,36 @@ std::string upper_cased(std::string t) {
   return t;
 }
 
+bool value_empty(const screen::FieldDesc& d) {
+  if (d.value == nullptr) return true;
+  switch (d.type_code()) {
+    case 0: return all_blank(std::string_view(reinterpret_cast<const char*>(d.value), d.width));
+    case 1:
+    case 2: return d.value[0] == ' ' || d.value[0] == 0;
+    case 3: return d.value[0] == 0 && d.value[1] == 0;
+    default: return d.value[0] == 0 && d.value[1] == 0 && d.value[2] == 0 && d.value[3] == 0;
+  }
+}
+
+// The fields after an owner code up to the next one (a wage statement) are
+// all empty.
+bool nothing_owned(Widgets& f, const screen::FieldDesc& owner) {
+  for (const screen::ScreenBuffers* b : {&f.screen.store.forms, &f.screen.store.menus}) {
+    const std::vector<screen::FieldDesc>& fields = b->fields;
+    auto at = std::find_if(fields.begin(), fields.end(), [&](const screen::FieldDesc& x) { return &x == &owner; });
+    if (at == fields.end()) continue;
+    for (++at; at != fields.end() && at->code != "EE"; ++at)
+      if (!value_empty(*at)) return false;
+    return true;
+  }
+  return false;
+}
+
 int check_spouse_code(Widgets& f, screen::FieldDesc& d) {  // "EE"
   char c = static_cast<char>(d.value[0]);
+  // A blank owner of an empty statement stays blank: a "1" there would
+  // print a row of nothing but the owner.
+  if ((c == ' ' || c == '\0') && nothing_owned(f, d)) return 0;
   if (c == ' ' || c == '\0') set_first(f, d, c = '1');
   if (c != '1' && c != '2') return msg::kInvalidValue;
   if (c == '2' && filing_status(f) != '2') return msg::kNotFilingJoint;

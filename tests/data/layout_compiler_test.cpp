@@ -24,7 +24,7 @@ struct Fixture {
   Fixture() {
     Diagnostics d;
     compile_screen_source("form 4\npage 1\nfield 3 2 A 10 payee\nfield 4 2 $ 12 wages\nfield 5 2 Y 1 itemize\n"
-                          "field 6 2 B 1 status\n",
+                          "field 6 2 B 1 status\nfield 7 2 X 10 gifts\n",
                           "f4.scr", four, d);
     compile_screen_source("form 8\npage 1\nfield 3 2 $ 12 alloc\n", "f8.scr", eight, d);
     EXPECT_TRUE(d.ok()) << d.text();
@@ -59,7 +59,8 @@ TEST(LayoutCompiler, DraftLineBytes) {
       "|   {SSN       }  <status=2> joint\n"
       "|\n",
       &e);
-  EXPECT_EQ(out, "<IT112R.P94>" + bytes({'/', '/', '1', 228, '1',
+  // Every page starts from the printer's normal state (241).
+  EXPECT_EQ(out, "<IT112R.P94>" + bytes({'/', '/', '1', 228, '1', 241,
                                          // "Total" as long word 30, " ", "income" as direct word 174
                                          175, 30, ' ', 174, 223, 23, 225, 1, 221,
                                          223, 4, 227, 'S', 'S', 'N', '*', 223, 18, 226, 3, 0, '2',
@@ -83,8 +84,8 @@ TEST(LayoutCompiler, DataPlacesEverythingByColumnAndGraphicGoesToItsOwnFile) {
       &e);
   // Graphic text after text is spaced with blanks, not placed by 223 (a
   // carriage return and blanks on the printer).
-  EXPECT_EQ(out, "<IT112R.P94>" + bytes({'/', '/', '2', 228, '2', 224, 223, 1, 225, 1, 240}) + "<GXIT112R.P94>" +
-                     bytes({'/', '/', '4', 228, '1', 218, 242, 196, 5, 191, 221, 'A', 242, ' ', 5, 'B', 223, 11, 225, 1,
+  EXPECT_EQ(out, "<IT112R.P94>" + bytes({'/', '/', '2', 228, '2', 224, 241, 223, 1, 225, 1, 240}) + "<GXIT112R.P94>" +
+                     bytes({'/', '/', '4', 228, '1', 241, 218, 242, 196, 5, 191, 221, 'A', 242, ' ', 5, 'B', 223, 11, 225, 1,
                             240}))
       << e;
 }
@@ -101,9 +102,58 @@ TEST(LayoutCompiler, RunsSlashesCommandBytesAndOverlays) {
       "+      [payee   ]   {@B}\n"
       "|..........\n",
       &e);
-  EXPECT_EQ(out, "<IT112R.P94>" + bytes({'/', '/', '1', 228, '1', 'a', '/', 255, '/', 'b', ' ', 175, 223, ' ', '[', 'x',
-                                         ']', 221, 'P', 'a', 'y', 'e', 'e', 223, 7, 225, 0, 237, 221, 242, '.', 9, 240}))
+  EXPECT_EQ(out, "<IT112R.P94>" + bytes({'/', '/', '1', 228, '1', 241, 'a', '/', 255, '/', 'b', ' ', 175, 223, ' ', '[', 'x',
+                                         ']', 221, 'P', 'a', 'y', 'e', 'e', 223, 7, 225, 0, 223, 20, 237, 221, 242, '.', 9, 240}))
       << e;
+}
+
+// A Data page with a Draft page of the same identifier sends its laser form
+// image (244, the name, "*") before its normal state; the image is the Draft
+// page in PCL, two columns left as the Laser data print: its texts at their
+// places, a rule for a run of "_", a box (four fills) where each value goes,
+// bold where the Draft page switches it on, the cursor given back at the end.
+TEST(LayoutCompiler, DataPagesSendTheirLaserFormImageDrawnFromTheDraftPage) {
+  Fixture f;
+  std::string e;
+  const std::string out = f.compile(
+      "form 4\n"
+      "section draft\n"
+      "page 1\n"
+      "|  {@E}Wages{@F}   [wages      ]\n"
+      "|______\n"
+      "section data\n"
+      "page 1\n"
+      "|           [wages      ]\n"
+      "page 2\n"
+      "|           [wages      ]\n",
+      &e);
+  ASSERT_NE(out, "") << e;
+  EXPECT_NE(out.find(bytes({'/', '/', '2', 228, '1', 244}) + "IT112R1*" + bytes({241, 223, 12})), std::string::npos);
+  EXPECT_NE(out.find(bytes({228, '2', 241, 223, 12})), std::string::npos) << "page 2 has no Draft page, no image";
+  const size_t at = out.find("<IT112R1.HP>");
+  ASSERT_NE(at, std::string::npos);
+  const std::string image = out.substr(at + 12);
+  EXPECT_EQ(image.find("<"), std::string::npos) << "one image";
+  EXPECT_NE(image.find("\x1b(s3B\x1b*p0x40YWages\x1b(s0B"), std::string::npos) << image;  // column 3, less 2
+  // The box where the Data page prints the value: 13 cells from its column 12
+  // (less 2: 0-based 9), 3 dots outside.
+  EXPECT_NE(image.find("\x1b*p267x3Y\x1b*c396a2b0P"), std::string::npos) << image;
+  EXPECT_NE(image.find("\x1b*p0x94Y\x1b*c180a2b0P"), std::string::npos) << "the rule of line 2: " << image;
+  EXPECT_TRUE(image.ends_with("\x1b&f1S")) << image;
+}
+
+// The Data pages print their values on fewer lines than the Draft pages: in
+// the image each Draft line goes to the Data line of its value, the texts
+// between fill the lines between, losing blank lines only for want of room.
+TEST(LayoutCompiler, LaserImageLinesFollowTheDataLinesOfTheirValues) {
+  Fixture f;
+  LayoutSource s;
+  Diagnostics d;
+  ASSERT_TRUE(compile_layout_source("form 4\nsection draft\npage 1\n|Title\n|\n|Sub\n|Wages [wages      ]\n|\n|Note\n"
+                                    "section data\npage 1\n|\n|\n|      [wages      ]\n",
+                                    "t.lay", f.forms, s, d))
+      << d.text();
+  EXPECT_EQ(draft_rows_on_data(s.sections[0].pages[0], s.sections[1].pages[0]), (std::vector<int>{0, -1, 1, 2, 3, 4}));
 }
 
 TEST(LayoutCompiler, KeywordThatMakesAnotherFormCurrentSwitchesTheFields) {
@@ -126,6 +176,9 @@ TEST(LayoutCompiler, RefusesWithFileAndLine) {
       {"form 4\nsection draft\npage 1\n|<itemize=Y>\n|{SPOUSE}\n", "t.lay:5: unknown keyword \"SPOUSE\"\n"},
       {"form 4\nsection draft\npage 1\n|" + std::string(72, ' ') + "[wages]\n",
        "t.lay:4: \"wages\" at column 73 prints 13 characters: past the page line of 80\n"},
+      // Whole dollars print a place more than their width, as amounts do.
+      {"form 4\nsection draft\npage 1\n|" + std::string(70, ' ') + "[gifts]\n",
+       "t.lay:4: \"gifts\" at column 71 prints 11 characters: past the page line of 80\n"},
       {"form 4\nsection draft\npage 1\n|" + std::string(80, 'x') + "y\n",
        "t.lay:4: \"" + std::string(80, 'x') + "y\" at column 1 prints 81 characters: past the page line of 80\n"},
       {"form 4\nsection draft\npage 1\n|[wages]  line 1\n",

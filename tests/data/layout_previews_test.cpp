@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "ny94/fields.h"
 #include "platform/cp437.h"
 #include "platform/clock.h"
+#include "print/driver.h"
 #include "print/form_printer.h"
 #include "print/output.h"
 #include "print/print_data.h"
@@ -130,6 +132,8 @@ struct SampleReturn {
     print.setup_string = std::string(40, ' ');
     print.print_empty_pages = 'Y';
     print.pause_each_page = 'N';
+    // The previews show the pages' text, without the driver's control strings.
+    print::reset_codes(print.codes);
     if (!shell::begin_new_return(p, main_form)) {
       error = "no new return";
       return;
@@ -152,12 +156,12 @@ struct SampleReturn {
     for (const auto& [form, copy] : copies()) previews[form] = print_copy(copy, form);
   }
 
-  // Prints one copy into a print file; the engine's result.
-  int play(int copy, std::string& bytes) {
+  // Prints one copy into a print file (or a PDF); the engine's result.
+  int play(int copy, std::string& bytes, print::Destination to = print::Destination::print_file) {
     model::Session& f = session.program->forms;
-    const fs::path file = scratch.path() / "PREVIEW.LDT";
+    const fs::path file = scratch.path() / (to == print::Destination::pdf ? "PREVIEW.PDF" : "PREVIEW.LDT");
     print::Output out(f);
-    if (!out.open_host_file(file.string(), print::Destination::print_file)) return 0;
+    if (!out.open_host_file(file.string(), to)) return 0;
     print::Job job(f, out);
     job.names = print::build_name_texts(f);
     print::FormPrinter printer(f, out, job.merge(), "SAMPLE  ");
@@ -260,6 +264,123 @@ TEST(LayoutPreviews, KeywordsKeepWithinTheRoomTheCompilerAllows) {
     model::make_form_current(f, 1);
     const std::string text = print::keyword_text(f, keyword, print::MergeContext{&names, &printed});
     EXPECT_LE(static_cast<int>(text.size()), width) << keyword << ": \"" << text << "\"";
+  }
+}
+
+// Every page of the IT-201, on every driver and in every mode, starts from
+// the printer's normal state and page set-up (string K before the page's
+// first line end), prints its title in bold, on HP in the PC-8 symbol set;
+// the Draft headings are underlined only with the underline codes option.
+TEST(LayoutPreviews, EveryPageStartsFromThePrintersNormalState) {
+  SampleReturn sample(1);
+  ASSERT_EQ(sample.error, "");
+  shell::Program& p = *sample.session.program;
+  settings::PrintSettings& print = p.options.print;
+  for (char type : {'1', '4', '5'}) {
+    print.printer_type = type;
+    ASSERT_EQ(print::load_driver(p.forms), 1);
+    const std::string k(print.codes.sent('K')), bold(print.codes.sent('E')), underline(print.codes.sent('C'));
+    for (char mode : {'1', '2', '3', '4'}) {
+      for (char codes : {'N', 'Y'}) {
+        print.form_print_mode = mode;
+        print.underline_codes = codes;
+        std::string bytes;
+        ASSERT_EQ(sample.play(0, bytes), 1);
+        const std::string what = std::string("type ") + type + " mode " + mode + " underline " + codes;
+        int pages = 0;
+        for (size_t start = 0, end; (end = bytes.find('\f', start)) != std::string::npos; start = end + 1, ++pages) {
+          const std::string page = bytes.substr(start, end - start);
+          const size_t first_line = page.find('\n');
+          EXPECT_LT(page.find(k), first_line) << what << " page " << pages + 1;
+          if (type == '5' && mode != '2') {
+            EXPECT_NE(page.find("\x1b(10U"), std::string::npos) << what;
+          }
+          // Bold is on when the title prints (Laser: in the PCL form image,
+          // which means something on a LaserJet only).
+          if (mode != '2' && (mode != '3' || type == '5')) {
+            const size_t title = page.find("IT-201");
+            const size_t on = page.rfind(bold, title);
+            EXPECT_NE(on, std::string::npos) << what << " page " << pages + 1;
+            if (on != std::string::npos) {
+              EXPECT_EQ(page.substr(on, title - on).find(print.codes.sent('F')), std::string::npos) << what;
+            }
+          }
+        }
+        EXPECT_EQ(pages, 4) << what;
+        if (mode == '1') {
+          EXPECT_EQ(bytes.find(underline + "FILING") != std::string::npos, codes == 'Y') << what;
+        }
+      }
+    }
+  }
+}
+
+// A word of `pdftotext -bbox`: its text and box in points.
+struct Word {
+  std::string text;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+std::vector<Word> words_of(const std::string& pdf, const fs::path& dir) {
+  const fs::path html = dir / "words.html";
+  const std::string command = "pdftotext -bbox '" + pdf + "' '" + html.string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  std::vector<Word> words;
+  const std::string text = host_file(html);
+  for (size_t at = 0; (at = text.find("<word xMin=\"", at)) != std::string::npos;) {
+    Word w;
+    if (std::sscanf(text.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">", &w.x0, &w.y0, &w.x1,
+                    &w.y1) != 4)
+      break;
+    const size_t start = text.find('>', at) + 1;
+    const size_t end = text.find("</word>", start);
+    w.text = text.substr(start, end - start);
+    words.push_back(w);
+    at = end;
+  }
+  return words;
+}
+
+// The IT-201 as a PDF in every mode on a LaserJet: every word a quarter
+// inch inside the letter page and on the 10-pitch grid, and a Laser page
+// complete with the captions and boxes of its form image under the data.
+// With NY94_PREVIEW_PDF_DIR set the PDFs are kept there (the preview
+// script makes the pictures in docs/print of them).
+TEST(LayoutPreviews, It201PdfPagesStayInsideThePrintableArea) {
+  SampleReturn sample(1);
+  ASSERT_EQ(sample.error, "");
+  shell::Program& p = *sample.session.program;
+  p.options.print.printer_type = '5';
+  ASSERT_EQ(print::load_driver(p.forms), 1);
+  const char* keep = std::getenv("NY94_PREVIEW_PDF_DIR");
+  const struct {
+    char mode;
+    const char* name;
+  } modes[] = {{'1', "draft"}, {'2', "data"}, {'3', "laser"}, {'4', "graphic"}};
+  for (const auto& [mode, name] : modes) {
+    p.options.print.form_print_mode = mode;
+    std::string bytes;
+    ASSERT_EQ(sample.play(0, bytes, print::Destination::pdf), 1) << name;
+    const fs::path pdf = sample.scratch.path() / "PREVIEW.PDF";
+    const std::vector<Word> words = words_of(pdf.string(), sample.scratch.path());
+    ASSERT_GT(words.size(), 100u) << name;
+    for (const Word& w : words) {
+      EXPECT_GE(w.x0, 18 - 0.01) << name << ": " << w.text;
+      EXPECT_GE(w.y0, 18 - 0.01) << name << ": " << w.text;
+      EXPECT_LE(w.x1, 612 - 18 + 0.01) << name << ": " << w.text;
+      EXPECT_LE(w.y1, 792 - 18 + 0.01) << name << ": " << w.text;
+      const double column = (w.x0 - 18) / 7.2;
+      EXPECT_NEAR(column, std::round(column), 0.01) << name << ": " << w.text << " off the 10-pitch grid";
+    }
+    bool caption = false, value = false;
+    for (const Word& w : words) {
+      caption = caption || w.text == "salaries,";
+      value = value || w.text == "13,703.50";  // the sample's wages
+    }
+    EXPECT_TRUE(value) << name;
+    EXPECT_EQ(caption, mode != '2') << name << ": Data pages print the values alone, Laser pages on their form";
+    if (keep) fs::copy_file(pdf, fs::path(keep) / ("IT201-" + std::string(name) + ".pdf"),
+                            fs::copy_options::overwrite_existing);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "model/session.h"
 #include "print/form_printer.h"
 #include "print/output.h"
+#include "print/pdf_pages.h"
 #include "print/print_job.h"
 
 namespace {
@@ -55,5 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     printer.section_mode = mode == '3' ? '2' : mode;
     (void)printer.play(layout, 1, mode == '4' && size % 2 == 1);
   }
+  // The same bytes as printer output read back into pages (the PDF's
+  // reader, which follows the PCL of laser form images).
+  (void)ny94::print::read_pages(layout, r.options.print.codes);
   return 0;
 }

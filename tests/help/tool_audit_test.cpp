@@ -73,9 +73,10 @@ TEST(ToolAudit, ReportAsTextAndAsJsonWithTheExitCode) {
 
   const ToolRun json = audit("--json " + missing);
   EXPECT_EQ(json.status, 1);
-  EXPECT_TRUE(json.out.starts_with("[{\"code\": \"014\", \"text\": \"014 The taxpayer's social security number is blank.\\n"))
+  EXPECT_TRUE(json.out.starts_with(
+      "[{\"schema\": 1, \"code\": \"014\", \"text\": \"014 The taxpayer's social security number is blank.\\n"))
       << json.out;
-  EXPECT_EQ(json.out.find("\"code\"", 10), std::string::npos) << "one message";
+  EXPECT_EQ(json.out.find("\"code\"", json.out.find("\"code\"") + 1), std::string::npos) << "one message";
 
   EXPECT_EQ(audit(shell_word(f.dir.str() + "/ABSENT.NY4")).status, 1);
   EXPECT_EQ(audit(clean + " --save x").status, 2);
@@ -97,8 +98,8 @@ TEST(ToolAudit, BatchGivesALineOfProblemsPerReturn) {
   std::stringstream text(r.out);
   for (std::string line; std::getline(text, line);) lines.push_back(json::parse(line));
   ASSERT_EQ(lines.size(), 3u) << r.out;
-  EXPECT_EQ(lines[0], json({{"file", clean}, {"problems", json::array()}}));
-  EXPECT_EQ(lines[1], json({{"file", missing}, {"problems", json::parse(audit("--json " + shell_word(missing)).out)}}));
+  EXPECT_EQ(lines[0], json({{"schema", 1}, {"file", clean}, {"problems", json::array()}}));
+  EXPECT_EQ(lines[1], json({{"schema", 1}, {"file", missing}, {"problems", json::parse(audit("--json " + shell_word(missing)).out)}}));
   EXPECT_EQ(lines[2]["file"], absent);
   EXPECT_TRUE(lines[2].contains("error")) << lines[2];
   EXPECT_EQ(audit("--json --jobs 1 " + files).out, r.out);

@@ -67,10 +67,12 @@ TEST_F(FederalTool, FederalFiguresBecomeANewReturnOnTheChosenForm) {
   EXPECT_NE(field_of(dump.out, "dependents").find("\"value\": 2"), std::string::npos);
   EXPECT_EQ(r.out, dump.out) << "import shows the saved return";
 
-  // Into the return as it now stands: the same values again, not doubled.
+  // Into the return as it now stands: the same values again, not doubled
+  // (shown from memory, without the date of a saved file).
   const ToolResult again = tool({"import", file("WONG.NY4"), file("WONG.R94")});
   ASSERT_EQ(again.status, 0) << again.err;
-  EXPECT_EQ(again.out, dump.out);
+  const auto after_date = [](const std::string& json) { return json.substr(json.find("\"description\"")); };
+  EXPECT_EQ(after_date(again.out), after_date(dump.out));
 }
 
 // A federal itemizer takes the larger New York deduction unless the federal

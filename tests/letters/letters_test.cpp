@@ -122,6 +122,7 @@ TEST_F(Letters, SingleReturnWithABalanceDueAndEstimates) {
   for (int start : {summary, due, estimates, closing}) expect_section_start(text, start);
   EXPECT_EQ(text[static_cast<size_t>(due)], "BALANCE DUE.  Your return shows an amount owed of $   500.00");
   EXPECT_GT(index_of(text, "Tax\" and write on it your social security number, 123-45-6789,"), due);
+  EXPECT_GT(index_starting(text, "and \"1994 IT-201\"."), due);
   EXPECT_GT(index_of(text, "     Amount you owe                               $   500.00"), summary);
   EXPECT_GT(index_of(text, "     Installment 1       April 17, 1995           $   300.00"), estimates);
   EXPECT_GT(index_of(text, "     Installment 4       January 15, 1996         $   300.00"), estimates);
@@ -129,6 +130,42 @@ TEST_F(Letters, SingleReturnWithABalanceDueAndEstimates) {
   // Every section placed, and the signature still on the first page.
   EXPECT_LE(text.size(), 60u);
   EXPECT_EQ(text.back(), "KELLER TAX SERVICE");
+}
+
+// The payment instructions name the return's own form; an amended return's
+// letter asks for what its IT-201-X still owes after the original's payment,
+// not for the corrected return's whole balance.
+TEST_F(Letters, TheTaxDueSectionNamesTheFormTheClientFiles) {
+  namespace X = fields::IT201X;
+  const struct {
+    int main_form;
+    bool amended;
+    const char* form;
+    const char* owed;
+  } cases[] = {{1, false, "IT-201", "$   676.00"},
+               {2, false, "IT-200", "$   676.00"},
+               {3, false, "IT-203", "$   676.00"},
+               {1, true, "IT-201-X", "$   245.00"}};
+  for (const auto& one : cases) {
+    start_return(one.main_form);
+    names("JOHN", "SMITH");
+    put_text(L::yssn, "123-45-6789");
+    put(L::amount_owed, 67600);  // every main form keeps it at the same place
+    if (one.amended) {
+      ASSERT_GT(model::create_copy_from_xref(f, X::kForm), 0);
+      model::activate_form_record(s, X::kForm);
+      recalc::put(s.records.work.data(), X::paid_original, 43100);
+      recalc::put(s.records.work.data(), X::amount_owed, 24500);
+      model::activate_form_record(s, 0);
+    }
+    const std::vector<std::string> text = letter();
+    const int due = index_starting(text, "BALANCE DUE.");
+    ASSERT_GT(due, 0) << one.form;
+    EXPECT_EQ(text[static_cast<size_t>(due)], std::string("BALANCE DUE.  Your return shows an amount owed of ") + one.owed);
+    EXPECT_GT(index_starting(text, std::string("and \"1994 ") + one.form + "\"."), due) << one.form;
+    EXPECT_GT(index_of(text, std::string("     Amount you owe                               ") + one.owed), 0) << one.form;
+    expect_no_keywords(text);
+  }
 }
 
 TEST_F(Letters, StatementWithTheFeeAndTheFormsFiled) {

@@ -125,16 +125,74 @@ TEST_F(PrintDocument, BuiltFirstUnlessTheBuiltCopyIsKept) {
   print_client_statement(f, letters, out);
   EXPECT_EQ(f.ret.statement_created, 'N');
   EXPECT_EQ(trimmed_line(f.ret.statement_text, 8), "SMITH, JOHN");
-  // A kept copy prints as the preparer left it.
+  // A kept copy built from the return's figures as they stand prints as the
+  // preparer left it.
   clear_document(f.ret.statement_text);
   set_line(f.ret.statement_text, 1, "KEPT");
   f.ret.statement_created = 'Y';
+  letters.statement_basis = figures_basis(f);
   print_client_statement(f, letters, out);
   out.close();
   std::ifstream in(c.path() / "TAX.LDT", std::ios::binary);
   const std::string bytes(std::istreambuf_iterator<char>(in), {});
   EXPECT_NE(bytes.find("     SMITH, JOHN\r\n"), std::string::npos);
   EXPECT_TRUE(bytes.ends_with("\r\n\r\n     KEPT\r\n\f"));
+}
+
+// A kept letter built before the return's figures changed could state a
+// wrong amount: printing asks whether to build it afresh (yes: the fresh
+// one prints and is kept; no: the kept one prints); told to rebuild (the
+// tool) it is built afresh without a question.
+TEST_F(PrintDocument, AKeptLetterOfOtherFiguresIsBuiltAfreshWhenThePreparerSaysSo) {
+  start_return(fields::IT201::kForm);
+  names("JOHN", "SMITH");
+  Correspondence letters;
+  const auto kept_before_a_change = [&] {
+    clear_document(f.ret.letter_text);
+    set_line(f.ret.letter_text, 1, "KEPT");
+    f.ret.letter_created = 'Y';
+    letters.letter_basis = figures_basis(f);
+    put(fields::IT201::amount_owed, 145219);
+  };
+  const struct {
+    KeptDocuments kept;
+    int answer;  // 0: no question expected
+    bool fresh;
+  } cases[] = {{KeptDocuments::ask, 'Y', true}, {KeptDocuments::ask, 'N', false}, {KeptDocuments::rebuild, 0, true},
+               {KeptDocuments::keep, 0, false}};
+  for (const auto& one : cases) {
+    put(fields::IT201::amount_owed, 0);
+    kept_before_a_change();
+    letters.kept = one.kept;
+    if (one.answer) terminal().type(one.answer);
+    ensure_client_letter(f, letters);
+    EXPECT_EQ(terminal().left(), 0u) << "the question took its answer";
+    EXPECT_EQ(trimmed_line(f.ret.letter_text, 1) != "KEPT", one.fresh) << static_cast<int>(one.kept) << " " << one.answer;
+    const bool owes = std::string(reinterpret_cast<const char*>(f.ret.letter_text.data()), f.ret.letter_text.size())
+                          .find("$ 1,452.19") != std::string::npos;
+    EXPECT_EQ(owes, one.fresh) << "the fresh letter states what the return owes now";
+    EXPECT_EQ(f.ret.letter_created, 'Y');
+    // Asked once: the figures it now holds are the return's.
+    ensure_client_letter(f, letters);
+    EXPECT_EQ(trimmed_line(f.ret.letter_text, 1) != "KEPT", one.fresh);
+  }
+}
+
+// The closing words and the signature stay on the page of the paragraph
+// before them: rather than leave "Sincerely," last on a page, that
+// paragraph starts the next one.
+TEST_F(PrintDocument, TheClosingKeepsToItsParagraphsPage) {
+  for (int n = 1; n <= 55; ++n) set_line(d, n, "line " + std::to_string(n));
+  set_line(d, 57, "Thank you.");
+  set_line(d, 58, "Truly.");
+  set_line(d, 60, "Sincerely,");
+  set_line(d, 64, "ANNE KELLER");
+  const std::string bytes = printed(d);
+  const size_t page_end = bytes.find('\f');
+  ASSERT_NE(page_end, std::string::npos);
+  EXPECT_TRUE(bytes.substr(0, page_end).ends_with("     line 55\r\n     \r\n")) << bytes.substr(0, page_end);
+  EXPECT_EQ(bytes.substr(page_end + 1), "     Thank you.\r\n     Truly.\r\n     \r\n     Sincerely,\r\n" +
+                                            std::string("     \r\n     \r\n     \r\n     ANNE KELLER\r\n\f"));
 }
 
 }  // namespace

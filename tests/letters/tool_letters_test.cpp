@@ -26,7 +26,8 @@ namespace L = fields::IT201;
 std::string u16(int v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF)}; }
 std::string u32(int32_t v) { return u16(v & 0xFFFF) + u16(static_cast<int>(static_cast<uint32_t>(v) >> 16)); }
 
-// A one-form IT-201 return file: its name texts and the refund.
+// A one-form IT-201 return file: its name texts and the tax withheld, which
+// the tool's recalculation turns into the refund.
 std::string return_file() {
   std::string b = u16(41) + "H" + "03/07/95" + "10:00" + std::string("SMITH, JOHN").append(14, ' ');
   b += u16(41) + "F" + std::string{1, 1, 0, 0, 0, 0} + std::string(4, '\0') + std::string(2, '\0') +
@@ -37,7 +38,7 @@ std::string return_file() {
   };
   text(L::yname, "JOHN");
   text(L::lname, "SMITH");
-  b += u16(11) + "D" + u16(L::refund.index) + '\x05' + '\0' + u32(52500);
+  b += u16(11) + "D" + u16(L::state_withheld.index) + '\x05' + '\0' + u32(52500);
   b += u16(3) + "A" + u32(0);
   b += u16(3) + "S" + std::string(348, '\0');
   return b;

@@ -12,6 +12,7 @@
 #include "print/output.h"
 #include "print/print_fixture.h"
 #include "print/print_job.h"
+#include "screen/video.h"
 
 namespace ny94::print {
 namespace {
@@ -49,6 +50,7 @@ struct Engine : test::SessionFixture, ::testing::Test {
   }
   void amount(int field, int32_t cents) { model::put32(s.store.forms.fields[static_cast<size_t>(field)].value, cents); }
   std::string ep(char letter) const { return std::string(options.print.codes.sent(letter)); }
+  std::string row(int r) const { return platform::row_text(machine.video, r, 1, 80); }
 };
 
 TEST_F(Engine, OnlyTheSectionOfTheModeIsPlayedAndASingleSlashIsLiteral) {
@@ -126,6 +128,51 @@ TEST_F(Engine, DataModeVerticalAdjustmentDropsOrAddsLines) {
   EXPECT_EQ(played(layout), "C\r\n");
   options.print.vertical = -2;
   EXPECT_EQ(played(layout), "\r\n\r\nA\r\nB\r\nC\r\n");
+}
+
+// A blank form in Data mode prints its Draft pages (a sheet a preparer can
+// fill in); in Laser mode its Data pages with their form image.
+TEST_F(Engine, BlankFormsInDataModePrintTheDraftText) {
+  driver('5');
+  const std::string layout = section('1') + "Wages" + cmd(layout::kField, {0}) + kLineEnd + section('2') + cmd(layout::kLaserForm) + "IT2011*" +
+                             cmd(layout::kGoColumn, {20}) + cmd(layout::kField, {0}) + kLineEnd;
+  test::write_layout(c.path(), "IT2011.HP", "<FORM>");
+  amount(0, 500);
+  options.print.form_print_mode = '2';
+  EXPECT_EQ(played(layout, 1, true), "Wages\r\n");
+  EXPECT_EQ(played(layout, 1, false), std::string(19, ' ') + "       5.00\r\n") << "a return's copy prints its data";
+  options.print.form_print_mode = '3';
+  EXPECT_EQ(played(layout, 1, true), "<FORM>\r\n");
+  EXPECT_EQ(played(layout, 1, false), "<FORM>" + std::string(17, ' ') + "       5.00\r\n");
+}
+
+// Without the laser form images the data still print; message 41 shows
+// once in a job however many pages miss their image.
+TEST_F(Engine, MissingLaserImagesShowMessage41OnceAJob) {
+  driver('5');
+  options.print.form_print_mode = '3';
+  const std::string layout = section('2') + page_start('1') + cmd(layout::kLaserForm) + "NONE1*" + "A" + kPageEnd + page_start('2') +
+                             cmd(layout::kLaserForm) + "NONE2*" + "B" + kPageEnd;
+  Output out(f);
+  ASSERT_TRUE(out.open("T"));
+  Job job(f, out);
+  for (int form_copy = 0; form_copy < 2; ++form_copy) {
+    FormPrinter printer(f, out, job.merge(), "T       ");
+    printer.laser_images_missing = &job.laser_images_missing;
+    model::make_form_current(f, 1);
+    EXPECT_EQ(printer.play(layout, 1, false), 1);
+    EXPECT_TRUE(job.laser_images_missing);
+    if (form_copy == 0) {
+      EXPECT_NE(row(24).find("Sheetcraft Software not installed"), std::string::npos) << row(24);
+      screen::clear_window(f.ui, 0, 24, 1, 24, 80);
+    } else {
+      EXPECT_EQ(row(24).find("Sheetcraft"), std::string::npos) << "shown once: " << row(24);
+    }
+  }
+  out.close();
+  const std::string bytes = test::read_file(c.path() / "T.LDT");
+  EXPECT_NE(bytes.find("A\r\n\f"), std::string::npos);
+  EXPECT_NE(bytes.find("B\r\n\f"), std::string::npos);
 }
 
 TEST_F(Engine, MissingLayoutShowsTheFileAndMessage40) {

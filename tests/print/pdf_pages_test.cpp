@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,49 @@ TEST(PrintedPages, BoxCharactersAreTheirUnicodeGlyphs) {
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(pages[0].at(0, 0).glyph, U'╔');
   EXPECT_EQ(pages[0].at(0, 2).glyph, U'╗');
+}
+
+// What a laser form image draws with: the cursor put in dots (text on the
+// line that holds the baseline), the stroke weight, rectangle fills kept as
+// rules, the cursor pushed and popped so the data after the image print from
+// where they were.
+TEST(PrintedPages, LaserImagePclPlacesTextAndRulesAndGivesTheCursorBack) {
+  const auto codes = codes_of("");  // bold from the PCL stroke weight, whatever the driver
+  const auto pages = read_pages(
+      "\x1b&l2a0o6d0e66F\x1b&f0S\x1b*p60x140YCap\x1b(s3BB\x1b(s0B\x1b*p30x97Y\x1b*c90a2b0P\x1b*p0x0Y\x1b*c5a5b1P\x1b&f1S"
+      "DATA\r\n",
+      codes);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(text_of(pages[0], 2, 2, 4), "CapB") << "140 dots is line 3, 60 dots column 3";
+  EXPECT_FALSE(pages[0].at(2, 4).bold);
+  EXPECT_TRUE(pages[0].at(2, 5).bold);
+  ASSERT_EQ(pages[0].rules.size(), 1u) << "a pattern fill (1P) is not a black rule";
+  EXPECT_EQ(pages[0].rules[0].x, 30);
+  EXPECT_EQ(pages[0].rules[0].y, 97);
+  EXPECT_EQ(pages[0].rules[0].width, 90);
+  EXPECT_EQ(pages[0].rules[0].height, 2);
+  EXPECT_EQ(text_of(pages[0], 0, 0, 4), "DATA") << "the cursor popped back to the top";
+}
+
+// On HP the normal state (241: A M D F J K) remembers the cursor with M and
+// K gives it back, so a long Graphic job, whose every value stands between
+// M and L, never fills the printer's stack of 20 places: the values of the
+// 30th page still print on their own lines.
+TEST(PrintedPages, TheNormalStateOfEveryPageLeavesTheHpCursorStackAsItWas) {
+  std::ifstream in(std::string(NY94_PROGRAM_DIR) + "/HP.DRV", std::ios::binary);
+  const auto codes = codes_of(std::string(std::istreambuf_iterator<char>(in), {}));
+  std::string page;
+  for (char letter : {'A', 'M', 'D', 'F', 'J', 'K'}) page += codes.sent(letter);
+  page += "HEAD\r\n" + std::string(codes.sent('M')) + "VALUE" + std::string(codes.sent('L')) + "\r\nNEXT\r\n\f";
+  std::string bytes;
+  for (int n = 0; n < 30; ++n) bytes += page;
+  const auto pages = read_pages(bytes, codes);
+  ASSERT_EQ(pages.size(), 30u);
+  for (const PrintedPage& p : pages) {
+    EXPECT_EQ(text_of(p, 0, 0, 4), "HEAD");
+    EXPECT_EQ(text_of(p, 1, 0, 5), "VALUE");
+    EXPECT_EQ(text_of(p, 2, 0, 4), "NEXT");
+  }
 }
 
 // Every page's cells as text, with the underlined cells marked.

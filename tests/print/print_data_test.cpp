@@ -55,5 +55,21 @@ TEST_F(Keywords, ReturnAndPreparerKeywords) {
   EXPECT_EQ(k("name"), "        ") << "case matters";
 }
 
+// The preparer's address lines leave out the separators of empty parts: an
+// empty address prints nothing, not "Address ,".
+TEST_F(Keywords, PreparerAddressWithoutLonePunctuation) {
+  put(1213, "N");
+  put(1214, "X");
+  EXPECT_EQ(k("PACSZ"), "");
+  EXPECT_EQ(k("PCSZ35"), "");
+  put(1320, "ALBANY");
+  put(1341, "NY");
+  EXPECT_EQ(k("PACSZ"), "ALBANY NY") << "no address, no comma";
+  put(1289, "12 STATE ST");
+  put(1344, "12207");
+  EXPECT_EQ(k("PACSZ"), "12 STATE ST, ALBANY NY 12207");
+  EXPECT_EQ(k("PADRX"), "12 STATE ST ALBANY NY");
+}
+
 }  // namespace
 }  // namespace ny94::print

@@ -30,6 +30,9 @@ TEST(PrintMenuTexts, SummaryAndSwitches) {
   EXPECT_EQ(adjustment_value(" -2"), -2);
   EXPECT_EQ(adjustment_value("  5"), 5);
   EXPECT_EQ(adjustment_value("   "), 0);
+  EXPECT_EQ(printed_to_text("C:\\NY94\\SMITH.PDF"), "Printed to C:\\NY94\\SMITH.PDF");
+  const std::string deep = "C:\\" + std::string(60, 'D') + "\\SMITH.PDF";
+  EXPECT_EQ(printed_to_text(deep), "Printed to ..." + deep.substr(deep.size() - 36)) << "50 characters, the end kept";
 }
 
 // The whole program: a new IT-201, F7, the options switched to a print
@@ -51,6 +54,21 @@ TEST_F(PrintFromFormEntry, F7PrintsTheReturnToTaxLdt) {
   EXPECT_EQ(ldt.substr(0, form.size()), form) << "the page end sends its own line";
   EXPECT_NE(ldt.find("STATEMENT FOR SERVICES", form.size()), std::string::npos);
   EXPECT_EQ(program->options.print.output_to_printer, 'N') << "the options screen's change is kept";
+  // Back on the form, the message line says where the pages went.
+  EXPECT_NE(row_at_key(16, 24).find("Printed to C:\\NY94\\TAX.LDT"), std::string::npos)
+      << row_at_key(16, 24);
+}
+
+// Print selected forms: the list of the return's copies under its heading,
+// with the keys that mark rows and set copies on its bottom border.
+TEST_F(PrintFromFormEntry, SelectedFormsListHasItsHeadingAndKeys) {
+  // Printing to a file (the options' second screen), then "6".
+  run("11{F7}2{PGDN}{DOWN}{DOWN}{DOWN}N{F2}6{ESC}{F10}Y{ESC}Q");
+  const size_t list = 11;  // the key the list reads first
+  EXPECT_NE(row_at_key(list, 3).find(" PRINT SELECTED FORMS "), std::string::npos) << row_at_key(list, 3);
+  EXPECT_NE(row_at_key(list, 4).find("Form"), std::string::npos);
+  EXPECT_NE(row_at_key(list, 23).find("1-9 copies"), std::string::npos) << row_at_key(list, 23);
+  EXPECT_NE(row_at_key(list, 5).find("IT-201"), std::string::npos) << row_at_key(list, 5);
 }
 
 TEST_F(PrintFromFormEntry, OptionsScreensShowTheSettingsAndTurnPagesWithPgDn) {

@@ -109,6 +109,8 @@ TEST(FileUtilities, ReturnsCopiedOntoThemselvesUnderOtherSpellingsAreSkipped) {
       UtilitiesFixture fx;
       fs::create_directory_symlink(fx.c.path() / "DATA", fx.c.path() / "LINKED");
       const std::string bytes = fx.contents(fx.adams);
+      // Were the target taken for another file, these would say yes to replacing it.
+      fx.keys("YYY");
       EXPECT_EQ(returns::transfer_returns(fx.f, "C:\\DATA", target, fx.listed("xxx"), move), 1);
       EXPECT_EQ(fx.contents(fx.adams), bytes);
       EXPECT_TRUE(fs::exists(fx.baker));

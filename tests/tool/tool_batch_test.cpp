@@ -103,19 +103,20 @@ TEST_F(ToolBatchTest, SummaryGivesTheMainResultsAsTheFullReturnHasThem) {
   EXPECT_EQ(lines[0]["federal_agi"], kWages + kInterest);
   EXPECT_EQ(lines[0]["ny_agi"], main_amount(a, "ny_agi"));
   EXPECT_EQ(lines[0]["taxable_income"], main_amount(a, "taxable_income"));
-  EXPECT_EQ(lines[0]["tax"], main_amount(a, "total_tax"));
+  EXPECT_EQ(lines[0]["total_tax"], main_amount(a, "total_tax"));
   EXPECT_EQ(lines[0]["refund"], main_amount(a, "refund"));
   EXPECT_EQ(lines[0]["balance_due"], main_amount(a, "amount_owed"));
   EXPECT_EQ(lines[0]["problems"], json::array());
-  EXPECT_EQ(lines[0].size(), 10u) << lines[0];
+  EXPECT_EQ(lines[0]["schema"], 1);
+  EXPECT_EQ(lines[0].size(), 11u) << lines[0];
 
   const json b = json::parse(tool("calc " + arg("B.NY4")).out);
   EXPECT_EQ(lines[1]["form"], "IT203");
   EXPECT_EQ(lines[1]["names"], json::array({"MARY ROE", "SAM ROE"}));
   EXPECT_EQ(lines[1]["federal_agi"], 4000000);
   EXPECT_EQ(lines[1]["ny_agi"], main_amount(b, "fed_nyagi"));
-  EXPECT_GT(lines[1]["tax"].get<int64_t>(), 0);
-  EXPECT_EQ(lines[1]["tax"], main_amount(b, "total_tax"));
+  EXPECT_GT(lines[1]["total_tax"].get<int64_t>(), 0);
+  EXPECT_EQ(lines[1]["total_tax"], main_amount(b, "total_tax"));
   // A damaged file says where, as check would.
   EXPECT_EQ(lines[2]["error"], "Error loading tax return");
   ASSERT_EQ(lines[2]["problems"].size(), 1u) << lines[2];
@@ -148,7 +149,7 @@ TEST_F(ToolBatchTest, CheckListsEachFilesProblemsOnItsLine) {
   EXPECT_EQ(r.status, 1);
   const std::vector<json> lines = json_lines(r.out);
   ASSERT_EQ(lines.size(), 4u) << r.out;
-  EXPECT_EQ(lines[0], json({{"file", file("A.NY4")}, {"loadable", true}, {"problems", json::array()}}));
+  EXPECT_EQ(lines[0], json({{"schema", 1}, {"file", file("A.NY4")}, {"loadable", true}, {"problems", json::array()}}));
   EXPECT_EQ(lines[2]["loadable"], false);
   ASSERT_EQ(lines[2]["problems"].size(), 1u);
   EXPECT_EQ(lines[2]["problems"][0]["offset"], bad_offset);

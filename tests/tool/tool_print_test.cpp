@@ -33,11 +33,13 @@ struct ToolPrint : test::ProgramFixture, ::testing::Test {
     fs::copy_file(fs::path(NY94_PROGRAM_DIR) / "ny94tool", dir.path() / "ny94tool");
     // The PDF output is written by ny94pdf, which the tool finds beside it.
     fs::create_symlink(fs::path(NY94_PROGRAM_DIR) / "ny94pdf", dir.path() / "ny94pdf");
-    // The IT-201 layout: the name line, the wages at their line, in Draft.
+    // The IT-201 layout: the name line, the wages and the total income at
+    // their lines, in Draft.
     test::write_layout(dir.path(), "IT201.P94",
                        section('1') + page_start('1') + "IT-201 1994" + kLineEnd + test::keyword(layout::kKeyword, "NAME") +
                            kLineEnd + "Wages" + cmd(layout::kGoColumn, {40}) + cmd(layout::kField, {static_cast<uint8_t>(fl::IT201::wages.index)}) +
-                           kLineEnd + kPageEnd);
+                           kLineEnd + "Total" + cmd(layout::kGoColumn, {40}) +
+                           cmd(layout::kField, {static_cast<uint8_t>(fl::IT201::total_income.index)}) + kLineEnd + kPageEnd);
     // Start the program once for its catalogue and screens, then build and
     // save a return with it.
     EXPECT_EQ(run("Q"), 0);
@@ -64,7 +66,10 @@ TEST_F(ToolPrint, LdtHoldsThePrinterBytesOfTheReturn) {
   ASSERT_EQ(tool(arg("SMITH.NY4") + " --ldt " + arg("out.ldt")), 0) << err();
   const std::string ldt = test::read_file(path("out.ldt"));
   // The client letter and invoice follow the return (both switched on).
-  const std::string form = "IT-201 1994\r\nSMITH, JOHN\r\nWages" + std::string(34, ' ') + "    45,123.45\r\n\r\n\f";
+  // The saved return holds the wages but no total (as one written by
+  // another program may): the tool recalculates before it prints.
+  const std::string form = "IT-201 1994\r\nSMITH, JOHN\r\nWages" + std::string(34, ' ') + "    45,123.45\r\nTotal" +
+                           std::string(34, ' ') + "    45,123.45\r\n\r\n\f";
   EXPECT_EQ(ldt.substr(0, form.size()), form);
   EXPECT_NE(ldt.find("     Dear Client:\r\n", form.size()), std::string::npos);
 }
@@ -97,6 +102,18 @@ TEST_F(ToolPrint, DamagedLayoutExitsWithOneAndNamesIt) {
     EXPECT_NE(err().find("IT201.P94"), std::string::npos) << err();
     EXPECT_FALSE(fs::exists(path("out.ldt")));
   }
+}
+
+// Without laser form images a Laser print still holds its data; the tool
+// says on stderr that the forms are missing, and succeeds.
+TEST_F(ToolPrint, LaserPrintWithoutItsFormImagesSaysSoAndPrintsTheData) {
+  test::write_layout(dir.path(), "IT201.P94",
+                     section('2') + page_start('1') + cmd(layout::kLaserForm) + "IT2011*" + cmd(layout::kGoColumn, {40}) +
+                         cmd(layout::kField, {static_cast<uint8_t>(fl::IT201::wages.index)}) + kLineEnd + kPageEnd);
+  std::filesystem::remove(path("IT2011.HP"));
+  ASSERT_EQ(tool(arg("SMITH.NY4") + " --mode laser --choice complete --ldt " + arg("out.ldt")), 0) << err();
+  EXPECT_NE(err().find("Sheetcraft Software not installed: no laser form image"), std::string::npos) << err();
+  EXPECT_NE(test::read_file(path("out.ldt")).find("45,123.45"), std::string::npos);
 }
 
 TEST_F(ToolPrint, MissingLayoutExitsWithOneAndNamesIt) {

@@ -25,7 +25,7 @@ TEST(FieldValidation, CodesDatesAndSpecialEntries) {
     const char* stored;     // the text after the check (nullptr: unchanged)
   };
   const Case cases[] = {
-      {"EE", kTypeChar, 1, " ", 0, '1', 0, "1"},
+      {"EE", kTypeChar, 1, " ", 0, '1', 0, nullptr},  // owns nothing: stays blank (below)
       {"EE", kTypeChar, 1, "3", 0, '2', 2, nullptr},
       {"EE", kTypeChar, 1, "2", 0, '1', 21, nullptr},
       {"EE", kTypeChar, 1, "2", 0, '2', 0, nullptr},
@@ -93,6 +93,24 @@ TEST(FieldValidation, CodesDatesAndSpecialEntries) {
     EXPECT_EQ(fx.message_line(), c.message ? fx.message(c.message) : std::string(50, ' '));
     const std::string after = c.type == kTypeText ? fx.text(field) : std::string(1, static_cast<char>(fx.value(field)[0]));
     EXPECT_EQ(after, c.stored ? std::string(c.stored) : before);
+  }
+}
+
+// A blank owner code becomes "1" (the taxpayer) when its statement holds
+// something; the owner of an empty statement stays blank, so the statement
+// prints nothing.
+TEST(FieldValidation, BlankOwnerBecomesTheTaxpayerOnlyOfAStatementThatHoldsSomething) {
+  for (const bool filled : {false, true}) {
+    EditorFixture fx;
+    const int owner = fx.add(5, 10, kTypeChar, 1, "EE");
+    const int employer = fx.add(5, 14, kTypeText, 10, "");
+    fx.add(6, 10, kTypeChar, 1, "EE");  // the next statement's owner
+    fx.add(6, 14, kTypeText, 10, "");
+    fx.value(owner)[0] = ' ';
+    fx.set_text(employer, filled ? "ACME" : "");
+    fx.set_text(employer + 2, "NEXT");  // the next statement's value is not this one's
+    EXPECT_EQ(widgets::validate_field(fx.f, 0, owner), 1);
+    EXPECT_EQ(fx.value(owner)[0], filled ? '1' : ' ') << filled;
   }
 }
 

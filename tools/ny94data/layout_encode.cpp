@@ -7,6 +7,8 @@
 // with the word dictionary; runs of four or more equal characters become 242,
 // the character and the count less one.  A "/" never precedes another "/"
 // that is not its section marker: 255 (which does nothing) stands between.
+#include <set>
+
 #include "base/layout_codes.h"
 #include "layout_source.h"
 #include "screen/packed.h"
@@ -103,6 +105,12 @@ struct Writer {
     }
     text_end = it.kind == LayoutItem::kText ? it.column + it.width : 0;
     if (it.kind == LayoutItem::kControl) {
+      // At its own column, so that what it switches on starts there (an
+      // underline does not run under the blanks before it).
+      if (!(first && it.column == 1)) {
+        put(kGoColumn);
+        put(static_cast<uint8_t>(it.column));
+      }
       const char letter = it.text[0];
       if (letter == 'C') return put(kUnderlineOn);
       if (letter == 'D') return put(kUnderlineOff);
@@ -131,12 +139,21 @@ struct Writer {
     }
   }
 
-  void section(const LayoutSection& s) {
+  // Data pages send their laser form image first (it sets the page up, and
+  // does nothing outside Laser mode); every page then starts from the
+  // printer's normal state and its page set-up.
+  void section(const LayoutSection& s, const std::string& layout, const std::set<char>& images) {
     marker(s.mode);
     for (const LayoutPage& p : s.pages) {
       put(kPageStart);
       put(static_cast<uint8_t>(p.id));
       if (p.always) put(kPrintAlways);
+      if (s.mode == '2' && images.contains(p.id)) {
+        put(kLaserForm);
+        for (char c : laser_image_name(layout, p.id)) put(static_cast<uint8_t>(c));
+        put('*');
+      }
+      put(kSendSetup);
       for (size_t l = 0; l < p.lines.size(); ++l) {
         bool first = true;
         text_end = 0;
@@ -154,11 +171,30 @@ struct Writer {
 
 std::vector<std::pair<std::string, std::string>> encode_layout(const LayoutSource& s, const LayoutForms& forms) {
   const std::string name = layout_name(s.form, forms.at(s.form).name);
-  Writer main, graphic;
-  for (const LayoutSection& section : s.sections) (section.mode == '4' ? graphic : main).section(section);
   std::vector<std::pair<std::string, std::string>> files;
-  if (!main.bytes.empty()) files.emplace_back(name + ".P94", main.bytes);
-  if (!graphic.bytes.empty()) files.emplace_back("GX" + name + ".P94", graphic.bytes);
+  const LayoutSection* draft = nullptr;
+  for (const LayoutSection& section : s.sections)
+    if (section.mode == '1') draft = &section;
+  std::set<char> images;
+  if (draft != nullptr) {
+    for (const LayoutSection& section : s.sections) {
+      if (section.mode != '2') continue;
+      for (const LayoutPage& page : section.pages) {
+        for (const LayoutPage& d : draft->pages) {
+          if (d.id != page.id) continue;
+          // The engine places Laser data two columns left of their Data
+          // column (none on page 3 of the IT-2105).
+          const int shift = s.form == 12 && page.id == '3' ? 0 : 2;
+          files.emplace_back(laser_image_name(name, page.id) + ".HP", laser_image(d, page, shift));
+          images.insert(page.id);
+        }
+      }
+    }
+  }
+  Writer main, graphic;
+  for (const LayoutSection& section : s.sections) (section.mode == '4' ? graphic : main).section(section, name, images);
+  if (!main.bytes.empty()) files.emplace(files.begin(), name + ".P94", main.bytes);
+  if (!graphic.bytes.empty()) files.emplace(files.begin() + (main.bytes.empty() ? 0 : 1), "GX" + name + ".P94", graphic.bytes);
   return files;
 }
 

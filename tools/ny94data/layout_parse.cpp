@@ -11,15 +11,17 @@
 namespace ny94::data {
 namespace {
 
-// Printed width of a formatted field: amounts take one place more than their
-// width for the thousands separators, yes/no prints "YES", "NO" or blanks.
+// Printed width of a formatted field: amounts (and whole dollars) take one
+// place more than their width for the thousands separators, yes/no prints
+// "YES", "NO" or blanks.
 int printed_width(const SourceField& f, int command) {
   if (command == layout::kFourDecimalsShort || command == layout::kFourDecimals) return 7;
   switch (f.type) {
     case 'B': return 1;
     case 'Y': return 3;
     case '$':
-    case 'Z': return f.width + 1;
+    case 'Z':
+    case 'X': return f.width + 1;
     default: return f.width;
   }
 }

@@ -72,8 +72,20 @@ std::string layout_name(int form, const std::string& catalogue_name);
 bool compile_layout_source(std::string_view text, std::string_view file, const LayoutForms& forms, LayoutSource& out,
                            Diagnostics& d);
 
+// The laser form image of a Data page: the first seven characters of the
+// layout name and the page identifier ("IT2011" for page 1 of the IT-201);
+// the engine opens it as that name and ".HP".
+std::string laser_image_name(const std::string& layout, char page);
+// The image of a Data page in PCL 5 from its Draft page, its columns
+// `shift` places further left, as the engine places the Laser data.
+std::string laser_image(const LayoutPage& draft, const LayoutPage& data, int shift);
+// The Data line each Draft line goes to in the image, -1 for a blank line
+// (or a text) left out for want of room.
+std::vector<int> draft_rows_on_data(const LayoutPage& draft, const LayoutPage& data);
+
 // The files of a compiled layout: NAME.P94 with its Draft and Data sections,
-// GXNAME.P94 with its Graphic section (each only when it has pages).
+// GXNAME.P94 with its Graphic section (each only when it has pages), and the
+// laser form image of every Data page that has a Draft page of its own.
 std::vector<std::pair<std::string, std::string>> encode_layout(const LayoutSource& s, const LayoutForms& forms);
 
 }  // namespace ny94::data
