@@ -4,6 +4,8 @@
 // scripts/preview-layouts.sh (which runs this test with NY94_WRITE_PREVIEWS=1).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
@@ -12,6 +14,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/copies.h"
 #include "ny94data/layout_source.h"
@@ -21,6 +25,7 @@
 #include "platform/cp437.h"
 #include "platform/clock.h"
 #include "print/driver.h"
+#include "print/field_text.h"
 #include "print/form_printer.h"
 #include "print/output.h"
 #include "print/print_data.h"
@@ -28,6 +33,7 @@
 #include "recalc/recalc.h"
 #include "screen/screenfile.h"
 #include "shell/program.h"
+#include "support/delivered_layouts.h"
 #include "support/temp_dir.h"
 #include "tool/tool_session.h"
 
@@ -224,22 +230,223 @@ TEST(LayoutPreviews, DocsShowEveryDraftPageOfEveryFormAsPrinted) {
   }
 }
 
-// Every form of a return prints in every mode it can print in: Draft, Data
-// (and Laser, which plays the Data sections) and, for the main forms,
-// Graphic; no layout is missing (message 40) and no page is empty.
+// The pages of a print file, split at its form feeds.
+std::vector<std::string> pages_of(const std::string& bytes) {
+  std::vector<std::string> pages;
+  size_t start = 0;
+  for (size_t end; (end = bytes.find('\f', start)) != std::string::npos; start = end + 1) {
+    pages.push_back(bytes.substr(start, end - start));
+  }
+  if (start < bytes.size()) pages.push_back(bytes.substr(start));  // bytes after the last page
+  return pages;
+}
+
+// A page as the paper shows it, line by line: a carriage return goes back to
+// the line's start and a blank moves on without covering what printed there.
+std::vector<std::string> paper_lines(std::string_view page) {
+  std::vector<std::string> lines(1);
+  size_t column = 0;
+  for (char c : page) {
+    if (c == '\n' || c == '\r') {
+      if (c == '\n') lines.emplace_back();
+      column = 0;
+      continue;
+    }
+    std::string& line = lines.back();
+    if (c != ' ') {
+      if (line.size() <= column) line.resize(column + 1, ' ');
+      line[column] = c;
+    }
+    ++column;
+  }
+  return lines;
+}
+
+// Whether the sample holds a value in a field (not blank, not zero).
+bool holds_value(const screen::FieldDesc& d) {
+  if (d.value == nullptr) return false;
+  switch (d.type_code()) {
+    case 0: {
+      const uint8_t* text = d.value;
+      const uint8_t* end = std::find(text, text + d.width, uint8_t{0});
+      return std::any_of(text, end, [](uint8_t c) { return c != ' '; });
+    }
+    case 1:
+    case 2: return d.value[0] != 0 && d.value[0] != ' ';
+    case 3: return model::get16(d.value) != 0;
+    default: return model::get32(d.value) != 0;
+  }
+}
+
+// The mode a form prints in when the substitute mode follows the print mode
+// (Draft for Graphic): the main forms print in the mode itself, the
+// worksheets but the IT-2105 always in Draft, every other form in the
+// substitute mode.
+char mode_played(int form, const std::string& kind, char mode) {
+  if (form <= 3) return mode;
+  return kind == "Y" && form != 12 ? '1' : mode == '4' ? '1' : mode;
+}
+
+const data::LayoutSection* section_of(const data::LayoutSource& l, char mode) {
+  for (const data::LayoutSection& s : l.sections) {
+    if (s.mode == mode) return &s;
+  }
+  return nullptr;
+}
+
+bool has_letter(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
+// What printed where a text stands, blank where the text has a blank (which
+// may print as an underscore, or leave what printed there before).
+std::string masked(std::string printed, std::string_view text) {
+  for (size_t i = 0; i < printed.size() && i < text.size(); ++i) {
+    if (text[i] == ' ') printed[i] = ' ';
+  }
+  return printed;
+}
+
+// What one printed page shows against its layout page.
+struct PageCheck {
+  const test::DeliveredLayouts& all;
+  const data::LayoutSource& layout;
+  char mode;                   // the mode the form prints in, '1' to '4'
+  const data::LayoutPage& page;
+  const std::vector<screen::FieldDesc>& fields;  // the printed copy's fields
+  bool whole_dollars;
+  std::string what;
+  int captions = 0;  // captions seen on the page or in its form image
+  int values = 0;    // filled values seen at their places
+
+  // Laser data print two columns left of the Data columns (page 3 of the
+  // IT-2105 excepted), under the form image drawn to match.
+  int shift() const { return mode == '3' && !(layout.form == 12 && page.id == '3') ? 2 : 0; }
+
+  // The Draft page of the same identifier; null when there is none.
+  const data::LayoutPage* draft_page() const {
+    for (const data::LayoutPage& p : section_of(layout, '1')->pages) {
+      if (p.id == page.id) return &p;
+    }
+    return nullptr;
+  }
+
+  // A Laser page that has a Draft page carries that page's form image: taken
+  // off the page here, the captions it draws counted.
+  void take_form_image(std::string& bytes) {
+    const data::LayoutPage* drawn = draft_page();
+    if (drawn == nullptr) return;
+    const std::string name = data::laser_image_name(data::layout_name(layout.form, all.entry(layout.form)->name), page.id);
+    const std::string* image = all.file(name + ".HP");
+    ASSERT_NE(image, nullptr) << what << ": no " << name << ".HP was compiled";
+    const size_t at = bytes.find(*image);
+    ASSERT_NE(at, std::string::npos) << what << ": the page lacks its form image " << name << ".HP";
+    bytes.erase(at, image->size());
+    const std::vector<int> rows = data::draft_rows_on_data(*drawn, page);
+    for (size_t r = 0; r < drawn->lines.size(); ++r) {
+      if (rows[r] < 0) continue;  // left out for want of room
+      for (const data::LayoutItem& item : drawn->lines[r].items) {
+        const bool caption = item.kind == data::LayoutItem::kText && has_letter(item.text);
+        if (!caption || item.text.find("____") != std::string::npos) continue;  // rules are drawn, not written
+        const size_t first = item.text.find_first_not_of(' '), last = item.text.find_last_not_of(' ');
+        EXPECT_NE(image->find(item.text.substr(first, last - first + 1)), std::string::npos)
+            << what << ": \"" << item.text << "\" is not in " << name << ".HP";
+        ++captions;
+      }
+    }
+  }
+
+  // Every caption at its column, every filled field's printed extent holding
+  // its value and every check mark of a value it has at its column, on the
+  // printed line of the layout line.
+  void check_lines(const std::vector<std::string>& printed) {
+    ASSERT_GE(printed.size(), page.lines.size()) << what << ": too few lines";
+    for (size_t r = 0; r < page.lines.size(); ++r) {
+      const std::string line = printed[r] + std::string(data::kPageWidth, ' ');
+      const std::string where = what + " line " + std::to_string(r + 1) + ":\n" + printed[r];
+      for (const data::LayoutItem& item : page.lines[r].items) {
+        const size_t column = static_cast<size_t>(std::max(0, item.column - 1 - shift()));
+        if (item.kind == data::LayoutItem::kText) {
+          EXPECT_EQ(masked(line.substr(column, item.text.size()), item.text), item.text) << where;
+          captions += has_letter(item.text) ? 1 : 0;
+          continue;
+        }
+        if (item.form != layout.form || (item.kind != data::LayoutItem::kField && item.kind != data::LayoutItem::kCheck)) {
+          continue;
+        }
+        const screen::FieldDesc& d = fields.at(static_cast<size_t>(item.field));
+        if (item.kind == data::LayoutItem::kCheck) {
+          if (d.value == nullptr || d.value[0] != static_cast<uint8_t>(item.mark)) continue;
+          EXPECT_EQ(line[column], 'X') << where << "\n<" << item.text << "=" << item.mark << "> at column " << column + 1;
+        } else {
+          if (!holds_value(d)) continue;
+          EXPECT_NE(line.substr(column, static_cast<size_t>(item.width)).find_first_not_of(' '), std::string::npos)
+              << where << "\n[" << item.text << "] is blank at columns " << column + 1 << " to " << column + item.width;
+          // Its text from the column on, as far as the layout gives it room
+          // (the sample's counts run past the digits a preparer can enter).
+          std::string value = item.command == 253   ? print::four_decimals(print::field_value32(d))
+                              : item.command == 252 ? print::four_decimals_short(print::field_value32(d))
+                                                    : print::field_text(d, whole_dollars);
+          value.resize(std::min(value.size(), static_cast<size_t>(item.width)));
+          EXPECT_EQ(masked(line.substr(column, value.size()), value), value)
+              << where << "\n[" << item.text << "] at column " << column + 1;
+        }
+        ++values;
+      }
+    }
+  }
+};
+
+// Every form of a return prints in every mode it can print in: Draft, Data,
+// Laser (the Data pages on their form images) and, for the main forms,
+// Graphic.  Each printed page is the page of the section the form plays, with
+// its captions (but in Data mode, which prints the values alone) and its
+// filled values where its layout puts them.
 TEST(LayoutPreviews, EveryFormPrintsInEveryMode) {
+  const test::DeliveredLayouts all;
+  ASSERT_TRUE(all.d.ok()) << all.d.text();
   for (int main_form : {1, 2, 3}) {
     SampleReturn sample(main_form);
     ASSERT_EQ(sample.error, "");
+    model::Session& f = sample.session.program->forms;
     settings::PrintSettings& print = sample.session.program->options.print;
+    print.horizontal = 0;  // the pages where their layouts put them
+    print.vertical = 0;
     for (char mode : {'1', '2', '3', '4'}) {
       print.form_print_mode = mode;
       print.substitute_mode = mode == '4' ? '1' : mode;  // supporting forms have no Graphic layouts
       for (const auto& [form, copy] : sample.copies()) {
+        const std::string what = "form " + std::to_string(form) + " mode " + mode;
+        const data::LayoutSource* layout = all.layout(form);
+        ASSERT_NE(layout, nullptr) << what;
+        const char played = mode_played(form, all.entry(form)->kind, mode);
+        const data::LayoutSection* section = section_of(*layout, played == '3' ? '2' : played);  // Laser plays Data
+        ASSERT_NE(section, nullptr) << what;
         std::string bytes;
-        EXPECT_EQ(sample.play(copy, bytes), 1) << "form " << form << " mode " << mode << ": "
-                                               << tool::message_line(sample.session);
-        EXPECT_NE(bytes.find('\f'), std::string::npos) << "form " << form << " mode " << mode << " printed no page";
+        ASSERT_EQ(sample.play(copy, bytes), 1) << what << ": " << tool::message_line(sample.session);
+        const std::vector<std::string> pages = pages_of(bytes);
+        ASSERT_EQ(pages.size(), section->pages.size()) << what;
+        model::make_form_current(f, form);
+        if (form > 3) {
+          model::select_copy(f, form, copy);
+        }
+        int values = 0;
+        for (size_t i = 0; i < pages.size(); ++i) {
+          PageCheck check{all,           *layout, played, section->pages[i], f.screen.store.forms.fields,
+                          f.options.whole_dollar == 'Y', what + " page " + section->pages[i].id};
+          std::string page = pages[i];
+          const bool on_form_image = played == '3' && check.draft_page() != nullptr;
+          if (on_form_image) check.take_form_image(page);
+          check.check_lines(paper_lines(page));
+          if (played == '1' || played == '4' || on_form_image) {
+            EXPECT_GT(check.captions, 0) << check.what << ": no caption";
+          }
+          values += check.values;
+        }
+        // A page may hold only lines the sample leaves at zero (the IT-2105
+        // installments, as the sample's 1995 withholding covers the required
+        // payment); a form does not.
+        EXPECT_GT(values, 0) << what << ": no filled value";
       }
     }
   }

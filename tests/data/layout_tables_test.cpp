@@ -5,49 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
-#include "ny94data/catalogue.h"
-#include "ny94data/compiler.h"
-#include "ny94data/layouts_build.h"
-#include "ny94data/screen_source.h"
+#include "support/delivered_layouts.h"
 
 namespace ny94::data {
 namespace {
 
-struct Delivered {
-  std::vector<SourceFile> sources;
-  std::vector<CatalogueEntry> catalogue;
-  std::vector<std::unique_ptr<ScreenSource>> screens;
-  std::map<int, const ScreenSource*> by_form;
-  std::vector<LayoutSource> layouts;
-  std::vector<std::pair<std::string, std::string>> files;
-  Diagnostics d;
-
-  Delivered() {
-    read_sources(std::string(NY94_SOURCE_DIR) + "/data", sources, d);
-    std::vector<const SourceFile*> layout_sources;
-    for (const SourceFile& f : sources) {
-      if (f.path.starts_with("catalogue/")) parse_catalogue(f.text, f.shown, catalogue, d);
-      if (f.path.starts_with("layouts/")) layout_sources.push_back(&f);
-      if (!f.path.starts_with("screens/")) continue;
-      auto s = std::make_unique<ScreenSource>();
-      compile_screen_source(f.text, f.shown, *s, d);
-      by_form[s->number] = s.get();
-      screens.push_back(std::move(s));
-    }
-    compile_layouts(layout_sources, catalogue, by_form, files, d, &layouts);
-  }
-  const LayoutSource* layout(int form) const {
-    for (const LayoutSource& l : layouts) {
-      if (l.form == form) return &l;
-    }
-    return nullptr;
-  }
-};
+using Delivered = test::DeliveredLayouts;
 
 std::set<char> modes_of(const LayoutSource& l) {
   std::set<char> modes;
