@@ -16,7 +16,7 @@ FUZZ_PROGRAM_TARGETS = fuzz_program fuzz_temp_file
 # A loop that reads no key is a hang: any input that takes this long fails.
 FUZZ_TIMEOUT ?= 20
 
-.PHONY: all deps run test test-unit test-san test-fuzz fuzz fuzz-long bench clean
+.PHONY: all deps run install test test-unit test-san test-fuzz fuzz fuzz-long bench clean
 
 all: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -28,6 +28,14 @@ deps:
 
 run: all
 	cd $(BUILD)/ny94 && ./ny94
+
+# Lays out a program directory of its own (PREFIX is that directory) with the
+# programs and the data files.  Like the build, it replaces a delivered file
+# only while it holds what was delivered: what the preparer changed stays.
+PREFIX ?=
+install: all
+	@if [ -z "$(PREFIX)" ]; then echo "usage: make install PREFIX=DIR (DIR becomes the program directory)"; exit 2; fi
+	$(BUILD)/ny94data install $(CURDIR)/data $(PREFIX) $(BUILD)/ny94/ny94 $(BUILD)/ny94/ny94tool $(BUILD)/ny94/ny94pdf
 
 test: test-unit test-san test-fuzz
 

@@ -382,10 +382,11 @@ bool act(Session& f, Visit& v, int key) {
     case kF1: f.commands.help(f, v.form, v.page); v.redraw = true; return false;
     case kF2: save(f, v); reload(f, v); v.redraw = true; return false;
     case kF3:
+      // An import marks the return changed itself; one cancelled with Esc
+      // changed nothing, so the saved flag stays as it was.
       f.commands.federal_import(f);
       reload(f, v);
       v.redraw = true;
-      f.ret.saved = false;
       return false;
     case kF4: v.redraw = true; v.full_clear = false; return false;
     case kF5:
@@ -562,6 +563,12 @@ void form_entry(Session& f, int copy_index, int start_field) {
     }
     if (key != -kF1 && !validate_field(f, v.form, v.field)) continue;
     if (v.form == screen::kStatementForm) show_statement_total(f);
+    // With the switch on, a changed entry is followed by the figures that
+    // depend on it, as after F4 (the key's own redraw, if any, still wins).
+    if (f.editor.stored && f.options.recalc_after_entry == 'Y') {
+      v.redraw = true;
+      v.full_clear = false;
+    }
     if (act(f, v, std::abs(key))) break;
   }
 }

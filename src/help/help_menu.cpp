@@ -13,10 +13,17 @@ void show_topic(model::Session& f, int topic, const char* file, int page) {
   if (load_text(f, topic, file, text)) view_text(f, text, page);
 }
 
+void show_form_topic(model::Session& f, int form, int page, int row) {
+  HelpText text;
+  if (load_text(f, form, kFormHelpFile, text)) view_text_from_line(f, text, text.row_line(page, row));
+}
+
 void help_menu(model::Session& f, int form, int page) {
+  // F1 came from field input: the cursor still stands on the preparer's line.
+  const int row = f.ui.machine.video.cursor_row;
   screen::help_menu(f.screen, [&](int key) {
     switch (key) {
-      case '1': show_topic(f, form, kFormHelpFile, page); return true;
+      case '1': show_form_topic(f, form, page, row); return true;
       case '2': audit_report(f); return true;
       case '3': show_topic(f, 0, kMenuHelpFile, 1); return true;
       case '4': show_topic(f, 0, kMenuHelpFile, 2); return true;

@@ -26,10 +26,20 @@ int HelpText::page_line(int page) const {
   return static_cast<int>(std::lower_bound(lines.begin(), lines.end(), at) - lines.begin());
 }
 
+int HelpText::row_line(int page, int row) const {
+  size_t at = pages[static_cast<size_t>(std::clamp(page, 0, kPageCount - 1))];
+  for (const RowMark& m : row_marks) {
+    if (m.page == page && m.row <= row) at = m.at;
+  }
+  return static_cast<int>(std::lower_bound(lines.begin(), lines.end(), at) - lines.begin());
+}
+
 TopicRead read_topic(std::FILE* file, int topic, HelpText& text) {
   text.end = 0;
   text.lines.clear();
   text.pages.fill(0);
+  text.row_marks.clear();
+  int page_now = 0;
   if (topic < 0 || topic > kTopicIndexSize) return TopicRead::kMissing;
   if (topic > 0) {
     long offset = 0;
@@ -41,7 +51,12 @@ TopicRead read_topic(std::FILE* file, int topic, HelpText& text) {
     if (c == kPageMark) {
       const int page = std::fgetc(file);
       if (page == EOF) break;
-      if (page < kPageCount) text.pages[static_cast<size_t>(page)] = text.end;
+      if (page < kPageCount) {
+        text.pages[static_cast<size_t>(page)] = text.end;
+        page_now = page;
+      } else if (page & kRowMarkBit) {
+        text.row_marks.push_back({page_now, page & 0x1F, text.end});
+      }
       continue;
     }
     // A line, kept only when it fits whole with its NUL.
@@ -63,6 +78,7 @@ TopicRead read_topic(std::FILE* file, int topic, HelpText& text) {
   }
   // A page mark after the last line that fitted points at the end.
   for (size_t& p : text.pages) p = std::min(p, text.end);
+  for (RowMark& m : text.row_marks) m.at = std::min(m.at, text.end);
   return TopicRead::kLoaded;
 }
 

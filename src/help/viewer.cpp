@@ -127,12 +127,16 @@ int show_page(model::Session& f, const HelpText& text, int top) {
 }
 
 int view_text(model::Session& f, const HelpText& text, int page) {
+  return view_text_from_line(f, text, text.page_line(page));
+}
+
+int view_text_from_line(model::Session& f, const HelpText& text, int first_line) {
   using namespace keys;
   screen::Ui& ui = f.ui;
   screen::Rectangle under;
   screen::save_rect(ui, kTop, kLeft, kBottom, kRight, under);
   const int last = text.line_count();
-  int top = std::min(text.page_line(page), std::max(0, last - 1));
+  int top = std::clamp(first_line, 0, std::max(0, last - 1));
   int key = 0;
   for (;;) {
     const int after = show_page(f, text, top);

@@ -25,5 +25,7 @@ int show_page(model::Session& f, const HelpText& text, int top);
 // F10, which it returns.  F2 prints the text.  The screen under the window
 // is put back.
 int view_text(model::Session& f, const HelpText& text, int page);
+// The same from a line of the text.
+int view_text_from_line(model::Session& f, const HelpText& text, int first_line);
 
 }  // namespace ny94::help

@@ -21,14 +21,20 @@
 //   End                 CSI F   SS3 F   CSI 4~   CSI 8~
 //   Ins Del             CSI 2~  CSI 3~
 //   PgUp PgDn           CSI 5~  CSI 6~
-//   Ctrl-Left/Right     CSI 1;5D  CSI 1;5C  (rxvt: SS3 d  SS3 c)
+//   Ctrl-Left/Right     CSI 1;5D  CSI 1;5C  (rxvt: SS3 d  SS3 c; PuTTY: SS3 D
+//                       SS3 C, which the program can take for Ctrl because
+//                       it keeps the cursor keys in normal mode, CSI A..D)
 //   Ctrl-Home/End       CSI 1;5H  CSI 1;5F  CSI 1;5~ 7;5~  4;5~ 8;5~  (rxvt: CSI 7^ 8^)
 //   Ctrl-PgUp/PgDn      CSI 5;5~  CSI 6;5~  (rxvt: CSI 5^ 6^)
 //   Shift-Tab           CSI Z
 //   Alt-letter          ESC + letter, either case
 //   Alt-digit           ESC + digit
 //   Alt-minus, Alt-=    ESC -   ESC =
-//   Esc                 ESC alone (after a short wait for more bytes)
+//   Alt-', Alt-`        ESC '   ESC `
+//   Esc                 ESC alone, once the Alt pause has passed with
+//                       nothing after it (Esc then a key within the pause is
+//                       the Alt key, as a terminal sends it); a sequence
+//                       begun with ESC [ or ESC O is waited for to its end
 //   Backspace           127 or 8
 //   Enter               CR or LF (keypad Enter: SS3 M)
 //   Tab                 9
@@ -47,6 +53,7 @@
 //   s and a digit       Shift-F1 .. Shift-F10   (s1 .. s9, s0)
 //   c and a digit       Ctrl-F1 .. Ctrl-F10
 //   a and a digit       Alt-F1 .. Alt-F10
+//   m and a key         Alt + that key (a letter, digit, - = ' `)
 //
 // Any other key after Ctrl-F cancels the prefix and counts as itself.
 #include "platform/keydecode.h"
@@ -194,6 +201,9 @@ std::optional<DecodedKey> decode_ss3(std::string_view b, bool complete) {
   switch (c) {
     case 'c': return key(keys::kCtrlRight, length);
     case 'd': return key(keys::kCtrlLeft, length);
+    // PuTTY's Ctrl-arrows (Ctrl-Up and Ctrl-Down have no code of their own).
+    case 'C': if (mods == 0) return key(keys::kCtrlRight, length); break;
+    case 'D': if (mods == 0) return key(keys::kCtrlLeft, length); break;
     case 'M': return key(keys::kEnter, length);
     case 'j': return key('*', length);
     case 'k': return key('+', length);
@@ -205,15 +215,6 @@ std::optional<DecodedKey> decode_ss3(std::string_view b, bool complete) {
   if (c >= 'p' && c <= 'y') return key('0' + (c - 'p'), length);
   if (const int code = letter_key(c, mods)) return key(code, length);
   return std::nullopt;
-}
-
-// ESC + one character: the Alt keys.
-int alt_key(char c) {
-  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return keys::alt_letter(c);
-  if (c >= '0' && c <= '9') return keys::alt_digit(c);
-  if (c == '-') return keys::kAltMinus;
-  if (c == '=') return keys::kAltEquals;
-  return 0;
 }
 
 DecodedKey decode_escape(std::string_view b, bool complete) {
@@ -255,6 +256,9 @@ DecodedKey decode_prefix(std::string_view b) {
     case 's': case 'S': with = keys::shift_function_key; break;
     case 'c': case 'C': with = keys::ctrl_function_key; break;
     case 'a': case 'A': with = keys::alt_function_key; break;
+    case 'm': case 'M':
+      if (b.size() < 3) return incomplete();
+      return key(alt_key(b[2]), 3);
     default: return key(0, 1);  // not a prefix key: drop Ctrl-F, read the key itself
   }
   if (b.size() < 3) return incomplete();
@@ -265,6 +269,28 @@ DecodedKey decode_prefix(std::string_view b) {
 }
 
 }  // namespace
+
+// ESC + one character: the Alt keys.
+int alt_key(char c) {
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return keys::alt_letter(c);
+  if (c >= '0' && c <= '9') return keys::alt_digit(c);
+  switch (c) {
+    case '-': return keys::kAltMinus;
+    case '=': return keys::kAltEquals;
+    case '\'': return keys::kAltApostrophe;
+    case '`': return keys::kAltGrave;
+    default: return 0;
+  }
+}
+
+KeyWait incomplete_wait(std::string_view b) {
+  if (b.empty() || b[0] != kEscByte) return KeyWait::kToTheEnd;
+  size_t i = 1;
+  if (b.size() > i && b[i] == kEscByte) ++i;  // ESC + a sequence: Alt + that key
+  if (b.size() == i) return KeyWait::kAltPause;
+  if (b[i] == 'O' && b.size() == i + 1) return KeyWait::kAltPause;  // SS3, or Alt-O
+  return KeyWait::kToTheEnd;
+}
 
 DecodedKey decode_key(std::string_view bytes, bool complete) {
   if (bytes.empty()) return incomplete();

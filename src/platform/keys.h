@@ -44,6 +44,8 @@ constexpr int kCtrlPgDn = 240;
 constexpr int kCtrlHome = 241;
 constexpr int kCtrlPgUp = 254;
 
+constexpr int kAltApostrophe = 162;  // scan code 40
+constexpr int kAltGrave = 163;       // scan code 41
 constexpr int kAltMinus = 252;
 constexpr int kAltEquals = 253;
 

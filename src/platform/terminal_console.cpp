@@ -30,9 +30,21 @@ namespace ny94::platform {
 
 namespace {
 
-// How long the rest of an escape sequence may take to arrive after its
-// first bytes; a lone ESC after this long is the Esc key.
-constexpr int kSequenceWaitMs = 30;
+// How long a lone ESC waits for a key after it: a key within this pause
+// makes the pair an Alt key (Esc then the key, typed by hand), nothing makes
+// it the Esc key.  NY94_ALT_WAIT sets it in milliseconds; 0 leaves Alt keys
+// to the terminal, which sends both bytes at once.
+constexpr int kDefaultAltWaitMs = 500;
+constexpr int kMaxAltWaitMs = 5000;
+
+int alt_wait_ms() {
+  const char* text = std::getenv("NY94_ALT_WAIT");
+  if (text == nullptr || *text == '\0') return kDefaultAltWaitMs;
+  char* end = nullptr;
+  const long ms = std::strtol(text, &end, 10);
+  if (*end != '\0' || ms < 0) return kDefaultAltWaitMs;
+  return static_cast<int>(std::min<long>(ms, kMaxAltWaitMs));
+}
 
 // DOS colour numbers 0..7 (black, blue, green, cyan, red, magenta, brown,
 // light grey) as curses colour numbers; +8 is the bright half in both.
@@ -83,8 +95,12 @@ short pair_of(const Style& s) {
   return static_cast<short>(s.fg * 8 + s.bg);
 }
 
+// The program's 25 rows fit in 24 terminal rows with the title row left
+// out: the working area, the message line and the key bar stay in view.
+constexpr int kFewestRows = kRows - 1;
+
 std::string too_small_text(int cols, int rows) {
-  return "ny94 needs a terminal of at least 80 columns and 25 rows; this one has " + std::to_string(cols) + " x " +
+  return "ny94 needs a terminal of at least 80 columns and 24 rows; this one has " + std::to_string(cols) + " x " +
          std::to_string(rows) + ".";
 }
 
@@ -94,6 +110,18 @@ bool terminal_size(int& rows, int& cols) {
   rows = ws.ws_row;
   cols = ws.ws_col;
   return true;
+}
+
+// Asks the terminal for 25 rows (the window-size request most emulators
+// honour) and gives it a moment to answer.  tmux panes and the Linux
+// console ignore it.
+void grow_to_full_screen(int& rows, int& cols) {
+  const std::string request = "\x1b[8;" + std::to_string(kRows) + ";" + std::to_string(std::max(cols, kCols)) + "t";
+  if (write(STDOUT_FILENO, request.data(), request.size()) < 0) return;
+  for (int i = 0; i < 10 && rows < kRows; ++i) {
+    usleep(20000);
+    terminal_size(rows, cols);
+  }
 }
 
 bool utf8_locale() {
@@ -120,6 +148,12 @@ std::string capability(const char* name, int p1 = -1, int p2 = 0) {
     out += *p;
   }
   return out;
+}
+
+// Milliseconds since `t`.
+long since(std::chrono::steady_clock::time_point t) {
+  return static_cast<long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t).count());
 }
 
 void write_all(std::string_view text) {
@@ -180,6 +214,7 @@ class TerminalConsole final : public Console {
   void draw(const VideoMemory& video);
   void show_too_small();
   bool read_input(int timeout_ms);
+  void consume(size_t length);
   std::string replay_screen() const;
   std::string park_cursor() const;
 
@@ -190,6 +225,8 @@ class TerminalConsole final : public Console {
   int rows_ = 0;
   int cols_ = 0;
   bool too_small_ = false;
+  // 1 when the terminal has 24 rows: the program's row 1 is left out.
+  int top_row_ = 0;
   int cursor_visibility_ = -1;
   VideoMemory last_{};
   bool have_last_ = false;
@@ -197,6 +234,9 @@ class TerminalConsole final : public Console {
   std::array<Cell, kRows * kCols> drawn_{};
   bool drawn_valid_ = false;
   std::string input_;
+  // When the first byte of input_ arrived: a lone ESC waits from then.
+  std::chrono::steady_clock::time_point input_since_{};
+  int alt_wait_ms_ = kDefaultAltWaitMs;
   DecodedKey pending_{};
 };
 
@@ -213,19 +253,24 @@ bool TerminalConsole::open(std::string& error) {
   }
   int rows = 0;
   int cols = 0;
-  if (terminal_size(rows, cols) && (rows < kRows || cols < kCols)) {
+  if (terminal_size(rows, cols) && rows < kRows) grow_to_full_screen(rows, cols);
+  if (terminal_size(rows, cols) && (rows < kFewestRows || cols < kCols)) {
     error = too_small_text(cols, rows);
     return false;
   }
+  const char* term = std::getenv("TERM");
+  const std::string unknown_type = std::string("cannot use the terminal type \"") + (term ? term : "") + "\".";
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
-    const char* term = std::getenv("TERM");
-    error = std::string("cannot use the terminal type \"") + (term ? term : "") + "\".";
+    error = unknown_type;
     return false;
   }
   set_term(screen_);
-  if (LINES < kRows || COLS < kCols) {
-    error = too_small_text(COLS, LINES);
+  // A terminal that cannot put the cursor anywhere (TERM=dumb, a printing
+  // terminal) would show a blank or garbled screen: refused like a type
+  // curses does not know.
+  if (capability("cup").empty() || LINES < kFewestRows || COLS < kCols) {
+    error = capability("cup").empty() ? unknown_type : too_small_text(COLS, LINES);
     endwin();
     delscreen(screen_);
     screen_ = nullptr;
@@ -233,6 +278,7 @@ bool TerminalConsole::open(std::string& error) {
   }
   rows_ = LINES;
   cols_ = COLS;
+  top_row_ = rows_ < kRows ? 1 : 0;
   raw();
   noecho();
   nonl();
@@ -245,7 +291,11 @@ bool TerminalConsole::open(std::string& error) {
   scrollok(stdscr, FALSE);
   leaveok(stdscr, FALSE);
   typeahead(-1);  // always finish drawing, even with keys typed ahead
-  set_escdelay(kSequenceWaitMs);
+  alt_wait_ms_ = alt_wait_ms();
+  set_escdelay(alt_wait_ms_);
+  // Cursor keys in normal mode, whatever the program before left: then
+  // SS3 C and SS3 D can only be Ctrl-Right and Ctrl-Left (PuTTY).
+  write_all(capability("rmkx"));
   choose_rendering();
   prepare_glyphs();
   install_restorers();
@@ -255,7 +305,10 @@ bool TerminalConsole::open(std::string& error) {
 
 void TerminalConsole::choose_rendering() {
   const char* forced = std::getenv("NY94_DISPLAY");
-  const std::string_view force = forced ? forced : "";
+  const char* no_colour = std::getenv("NO_COLOR");
+  // NO_COLOR (any value) asks for monochrome unless NY94_DISPLAY says otherwise.
+  std::string_view force = forced ? forced : "";
+  if (force.empty() && no_colour != nullptr && *no_colour != '\0') force = "M";
   rendering_ = Rendering::kMono;
   if (force != "M" && has_colors() && start_color() == OK) {
     if (COLORS >= 16 && COLOR_PAIRS >= 128) {
@@ -318,7 +371,7 @@ void TerminalConsole::resume() {
 }
 
 std::string TerminalConsole::park_cursor() const {
-  const int next_line = last_.cursor_row;  // 0-based
+  const int next_line = last_.cursor_row - top_row_;  // 0-based
   if (next_line < rows_) return capability("cup", next_line, 0);
   return capability("cup", rows_ - 1, 0) + "\n";
 }
@@ -372,7 +425,8 @@ void TerminalConsole::follow_size() {
   if (rows != LINES || cols != COLS) resizeterm(rows, cols);
   clearok(curscr, TRUE);
   drawn_valid_ = false;
-  too_small_ = rows < kRows || cols < kCols;
+  too_small_ = rows < kFewestRows || cols < kCols;
+  top_row_ = rows < kRows ? 1 : 0;
   if (too_small_) {
     show_too_small();
   } else if (have_last_) {
@@ -410,14 +464,14 @@ void TerminalConsole::present(const VideoMemory& video) {
 }
 
 void TerminalConsole::draw(const VideoMemory& video) {
-  for (int i = 0; i < kRows * kCols; ++i) {
+  for (int i = top_row_ * kCols; i < kRows * kCols; ++i) {
     const Cell cell = video.cells[static_cast<size_t>(i)];
     if (drawn_valid_ && drawn_[static_cast<size_t>(i)] == cell) continue;
     const Style s = style_of(cell.attr, rendering_);
     const wchar_t text[2] = {s.blank ? L' ' : glyphs_[cell.ch], L'\0'};
     cchar_t cc;
     setcchar(&cc, text, s.attrs, rendering_ == Rendering::kMono ? 0 : pair_of(s), nullptr);
-    mvwadd_wchnstr(stdscr, i / kCols, i % kCols, &cc, 1);
+    mvwadd_wchnstr(stdscr, i / kCols - top_row_, i % kCols, &cc, 1);
   }
   drawn_ = video.cells;
   drawn_valid_ = true;
@@ -428,7 +482,7 @@ void TerminalConsole::draw(const VideoMemory& video) {
     cursor_visibility_ = visibility;
   }
   const int index = VideoMemory::index(video.cursor_row, video.cursor_col);
-  wmove(stdscr, index / kCols, index % kCols);
+  wmove(stdscr, std::max(index / kCols - top_row_, 0), index % kCols);
   wrefresh(stdscr);
 }
 
@@ -440,6 +494,7 @@ bool TerminalConsole::read_input(int timeout_ms) {
     char buffer[256];
     const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
     if (n > 0) {
+      if (input_.empty()) input_since_ = std::chrono::steady_clock::now();
       input_.append(buffer, static_cast<size_t>(n));
       return true;
     }
@@ -466,23 +521,29 @@ bool TerminalConsole::key_waiting(int timeout_ms) {
     if (too_small_) input_.clear();  // nothing can be seen to type at
     if (!input_.empty()) {
       DecodedKey k = decode_key(input_, false);
-      if (k.length == 0) {
-        if (read_input(kSequenceWaitMs)) continue;
-        k = decode_key(input_, true);
+      int pause_left = -1;  // -1: no pause runs, wait for input as asked
+      if (k.length == 0 && incomplete_wait(input_) == KeyWait::kAltPause) {
+        pause_left = alt_wait_ms_ - static_cast<int>(since(input_since_));
+        if (pause_left <= 0) k = decode_key(input_, true);
       }
       if (k.length > 0) {
         if (k.code != 0) {
           pending_ = k;
           return true;
         }
-        input_.erase(0, k.length);
+        consume(k.length);
         continue;
       }
-      // Still a prefix (Ctrl-F waiting for its key): wait for more below.
+      // Still a prefix: an ESC within its pause, a sequence or the Ctrl-F
+      // prefix waiting for the rest.
+      if (pause_left > 0) {
+        const int left = timeout_ms - static_cast<int>(since(start));
+        if (left <= 0) return false;
+        read_input(std::min(left, pause_left));
+        continue;
+      }
     }
-    const auto waited =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-    const int left = timeout_ms - static_cast<int>(waited);
+    const int left = timeout_ms - static_cast<int>(since(start));
     if (left <= 0) return false;
     read_input(left);
   }
@@ -492,9 +553,15 @@ int TerminalConsole::read_key() {
   while (!key_waiting(1000)) {
   }
   const DecodedKey k = pending_;
-  input_.erase(0, k.length);
+  consume(k.length);
   pending_ = {};
   return k.code;
+}
+
+void TerminalConsole::consume(size_t length) {
+  input_.erase(0, length);
+  // The bytes left came with the last read: a pause after them counts from now.
+  input_since_ = std::chrono::steady_clock::now();
 }
 
 }  // namespace

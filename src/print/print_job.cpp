@@ -12,11 +12,12 @@ namespace {
 
 constexpr int kCancelled = 27;
 
-// The working area and the message line make room for the job's notices.
+// The working area and the message line make room for the job's notices;
+// a message not seen yet (a return of the batch that would not load) stays.
 void clear_for_job(screen::Ui& ui) {
   ui.attr = ui.colours.screen;
   screen::clear_window(ui, 0, 3, 1, 22, 80);
-  screen::clear_window(ui, 0, 24, 1, 24, 80);
+  if (!ui.message_shown) screen::clear_window(ui, 0, 24, 1, 24, 80);
 }
 
 CopyRow* row_of(Job& job, int copy_index) {

@@ -269,6 +269,7 @@ void print_options(model::Session& f) {
   BoundPage two(f, kMoreOptionsPage);
   bind_options(one, two, p);
   int page = kOptionsPage;
+  f.editor.offer_new_directories = true;  // the print path may be made on the spot
   for (;;) {
     screen::reset_keys(f.ui);
     screen::set_label(f.ui, 2, screen::kLabelSave);
@@ -284,6 +285,7 @@ void print_options(model::Session& f) {
     else if (key == kPgUp) page = kOptionsPage;
     else if (key == kEsc || key == kF2 || key == kF10) break;
   }
+  f.editor.offer_new_directories = false;
   take_options(one, two, p);
 }
 

@@ -1,5 +1,7 @@
 // Row 24 after a recalculation: the total tax, and the overpayment or the
 // balance due, so that the preparer sees the effect of every figure typed.
+#include <string>
+
 #include "model/session.h"
 #include "ny94/fields.h"
 #include "recalc/recalc.h"
@@ -29,7 +31,12 @@ void show_result_line(model::Session& forms) {
   screen::clear_window(ui, 0, kRow, 1, kRow, 53);
   ui.attr = ui.colours.message;
   screen::put_text(ui, kRow, 4, "TAX = ");
-  screen::put_text(ui, kRow, 15, screen::format_amount(get(m, L::total_tax), kAmountWidth, 2));
+  // A tax of nothing reads 0.00, so that a new return does not look
+  // uncomputed.
+  const int64_t tax = get(m, L::total_tax);
+  screen::put_text(ui, kRow, 15,
+                   tax != 0 ? screen::format_amount(tax, kAmountWidth, 2)
+                            : std::string(static_cast<size_t>(kAmountWidth - 4), ' ') + "0.00");
   const int64_t overpaid = get(m, L::overpayment);
   if (overpaid > 0) {
     screen::put_text(ui, kRow, 25, "  OVERPAID = ");

@@ -35,8 +35,9 @@ struct SaveFields {
 
   bool bound() const { return first >= 0; }
   screen::FieldDesc& at(int i) { return fields[static_cast<size_t>(first + i)]; }
-  screen::FieldDesc& dir() { return at(0); }
-  screen::FieldDesc& name() { return at(1); }
+  // The name first: the cursor starts there, the path is one Tab away.
+  screen::FieldDesc& name() { return at(0); }
+  screen::FieldDesc& dir() { return at(1); }
   screen::FieldDesc& description() { return at(2); }
 
   std::vector<screen::FieldDesc>& fields;
@@ -44,9 +45,9 @@ struct SaveFields {
   std::array<std::array<uint8_t, 130>, 3> texts{};
 };
 
+// The dialog's box only: the form under it keeps its rows.
 void draw(model::Session& f) {
   screen::select_form(f.screen, 0);
-  screen::draw_page(f.screen, 0, 1, true);
   screen::draw_page(f.screen, 0, kSavePage, true);
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/termination.h"
+#include "screen/menu.h"
 #include "screen/video.h"
 
 namespace ny94::screen {
@@ -29,6 +30,11 @@ void wait_for_key(Ui& ui) {
     ui.attr = ui.colours.message_line;
     clear_window(ui, 0, 24, 1, 24, 56);
     ui.message_shown = false;
+  }
+  if (ui.held_message != 0) {
+    const int held = ui.held_message;
+    ui.held_message = 0;
+    show_message(ui, held);
   }
 }
 

@@ -62,6 +62,14 @@ void draw_key_bar(Ui& ui) {
   }
 }
 
+bool offer_screen_help(Ui& ui) {
+  if (!ui.screen_help || ui.keys.labels[0] != 0) return false;
+  set_label(ui, 1, kLabelHelp);
+  KeepCursorAndAttr keep(ui);
+  draw_key_bar(ui);
+  return true;
+}
+
 void show_message(Ui& ui, int number) {
   const std::string_view stored = message_text(number);
   KeepCursorAndAttr keep(ui);
@@ -72,6 +80,14 @@ void show_message(Ui& ui, int number) {
   if (stored[0] != '0') ui.machine.console->bell();
   ui.message_shown = true;
   ui.last_message = number;
+}
+
+void show_message_after(Ui& ui, int number) {
+  if (ui.message_shown) {
+    ui.held_message = number;
+  } else {
+    show_message(ui, number);
+  }
 }
 
 void show_status(Ui& ui, std::string_view text) {

@@ -32,8 +32,12 @@ void draw_key_bar(Ui& ui);
 void draw_page(Screen& s, int form, int page, bool with_text);
 void draw_page_fields(Screen& s, int form, int page);
 // A field's value as a page shows it; a text field that begins with a blank
-// as its "_" template when `templates`.
-std::string shown_field_text(const FieldDesc& f, bool templates);
+// as its "_" template when `templates`, and with `empty_extent` (the pages
+// of forms) an empty input field of any kind as "_" across its width.
+std::string shown_field_text(const FieldDesc& f, bool templates, bool empty_extent = false);
+// The places of a text field's input template: its width, or fewer where the
+// code string's template is shorter (an employer identification number).
+int template_places(const FieldDesc& f);
 // Runs the selector on a menu page from the remembered item (the first item
 // when none is remembered on this page).  Enter gives the item's first
 // character, Esc and F10 themselves, a letter of an item that letter in
@@ -46,7 +50,14 @@ int ask_yes_no(Screen& s, std::string_view question);
 // whether it was one of its own, any other key gives message 2.
 void help_menu(Screen& s, const std::function<bool(int key)>& topic);
 
+// Labels F1 " Help " when the screen's help is there and the caller left F1
+// free; true when it did (F1 is then the screen's help key).
+bool offer_screen_help(Ui& ui);
+
 void show_message(Ui& ui, int number);
+// Shows the message now, or, while another is on row 24, once a key has
+// cleared that one: neither is drawn over before the preparer saw it.
+void show_message_after(Ui& ui, int number);
 void show_status(Ui& ui, std::string_view text);
 void clear_status(Ui& ui);
 

@@ -124,9 +124,14 @@ int select_from_menu(Screen& s, int page) {
   const PageRange r = page_range(s, 0, page);
   // A remembered item of another menu would point into someone else's page.
   int current = item_on_page(s, r, ui.remembered_item) ? ui.remembered_item : first_item(s, page);
+  const bool own_help = offer_screen_help(ui);
   for (;;) {
     draw_item(s, r, current, true);
     int key = get_key(ui);
+    if (own_help && key == kF1) {
+      ui.screen_help(page);
+      continue;
+    }
     if (is_command_key(ui, key)) key = translate_command_key(key);
     if (key != kEnter) draw_item(s, r, current, false);
     switch (key) {

@@ -121,8 +121,11 @@ void draw_text_lines(Screen& s, int form, int page) {
   const ScreenBuffers& b = side(s, form);
   const PageRange r = page_range(s, form, page);
   const int end = std::min(r.end_line, static_cast<int>(b.lines.size()));
+  // The version label stands on row 1 of every page of a form, as it does
+  // under every menu (their page 1).
+  const bool title = page == 1 || form != 0;
   for (int i = r.first_line; i < end; ++i) {
-    if (page == 1) draw_title_area(ui);
+    if (title) draw_title_area(ui);
     const TextLine& line = b.lines[static_cast<size_t>(i)];
     draw_line(ui, line_bytes(b, line), line, i == r.first_line, page != kPageWithoutHotLetters);
   }
@@ -136,16 +139,28 @@ int32_t read_i32(const uint8_t* p) {
 int16_t read_i16(const uint8_t* p) { return static_cast<int16_t>(p[0] | p[1] << 8); }
 
 // Input templates: where the punctuation of a code string goes in an empty
-// text field (0-based positions; -1 = none).
+// text field (0-based positions; -1 = none), and how many places the
+// template has where that is fewer than some fields are wide (0 = the
+// field's width).  An employer identification number is NN-NNNNNNN in a
+// member that may hold one character more.
 struct Template {
   std::string_view code;
   char mark;
   int at[2];
+  int places = 0;
 };
 constexpr Template kTemplates[] = {
     {"SSN", '-', {3, 6}}, {"MDY", '/', {2, 5}}, {"DT1", '/', {2, 5}}, {"DT2", '/', {2, 5}},
-    {"MY", '/', {2, -1}}, {"PH", '-', {3, 7}},  {"EID", '-', {2, -1}},
+    {"MY", '/', {2, -1}}, {"PH", '-', {3, 7}},  {"EID", '-', {2, -1}, 10},
 };
+
+const Template* template_of(const FieldDesc& f) {
+  if (!f.has_code) return nullptr;
+  for (const Template& t : kTemplates) {
+    if (t.code == f.code) return &t;
+  }
+  return nullptr;
+}
 
 size_t bounded_length(const char* text, size_t limit) {
   size_t n = 0;
@@ -157,16 +172,37 @@ std::string text_value(const FieldDesc& f, bool as_template) {
   std::string text(reinterpret_cast<const char*>(f.value), bounded_length(reinterpret_cast<const char*>(f.value), f.width));
   if (!as_template || text.empty() || text[0] != ' ') return text;
   const size_t keep = text.find_last_not_of(' ');
-  std::fill(text.begin() + static_cast<std::ptrdiff_t>(keep == std::string::npos ? 0 : keep + 1), text.end(), '_');
-  if (!f.has_code) return text;
-  for (const Template& t : kTemplates) {
-    if (t.code != f.code) continue;
-    for (int at : t.at) {
-      if (at >= 0 && static_cast<size_t>(at) < text.size()) text[static_cast<size_t>(at)] = t.mark;
-    }
+  const size_t places = static_cast<size_t>(template_places(f));
+  const size_t from = keep == std::string::npos ? 0 : keep + 1;
+  if (from < places && places <= text.size()) std::fill(text.begin() + static_cast<std::ptrdiff_t>(from), text.begin() + static_cast<std::ptrdiff_t>(places), '_');
+  const Template* t = template_of(f);
+  if (t == nullptr) return text;
+  for (int at : t->at) {
+    if (at >= 0 && static_cast<size_t>(at) < text.size()) text[static_cast<size_t>(at)] = t->mark;
   }
   return text;
 }
+
+// A date typed or imported with other separators ("03-14-34") shows as its
+// template does ("03/14/34").
+std::string as_template_shows(const FieldDesc& f, std::string text) {
+  const Template* t = template_of(f);
+  if (t == nullptr || t->mark != '/') return text;
+  for (int at : t->at) {
+    const size_t i = static_cast<size_t>(at);
+    if (at >= 0 && i < text.size() && (text[i] == '-' || text[i] == '.')) text[i] = '/';
+  }
+  return text;
+}
+
+}  // namespace
+
+int template_places(const FieldDesc& f) {
+  const Template* t = template_of(f);
+  return t != nullptr && t->places > 0 ? std::min<int>(t->places, f.width) : f.width;
+}
+
+namespace {
 
 // Two menu pages hold text fields that are never shown as templates.
 bool templates_shown(const Ui& ui, int form, int page) {
@@ -181,25 +217,51 @@ bool templates_shown(const Ui& ui, int form, int page) {
 
 }  // namespace
 
-std::string shown_field_text(const FieldDesc& f, bool templates) {
+std::string shown_field_text(const FieldDesc& f, bool templates, bool empty_extent) {
   const int w = f.width;
+  // An input field of a form with nothing in it shows its extent as a "_"
+  // template, like an empty text field, so that nothing is typed into an
+  // unseen box.
+  const bool input = templates && empty_extent && !f.is_protected();
+  const std::string extent(static_cast<size_t>(std::max(w, 0)), '_');
   switch (type_letter(f.type)) {
-    case 'A': return text_value(f, templates);
+    case 'A': return templates ? as_template_shows(f, text_value(f, templates)) : text_value(f, templates);
     case 'B':
-    case 'Y': return std::string(1, f.value[0] == 0 ? ' ' : static_cast<char>(f.value[0]));
+    case 'Y':
+      if (input && (f.value[0] == 0 || f.value[0] == ' ')) return "_";
+      return std::string(1, f.value[0] == 0 ? ' ' : static_cast<char>(f.value[0]));
     case 'I': return format_integer(read_i16(f.value), w);
     case '$':
-    case '%': return format_amount(read_i32(f.value), w, 2);
+    case '%':
+      if (input && read_i32(f.value) == 0) return extent;
+      return format_amount(read_i32(f.value), w, 2);
     case 'Z':
     case '@': {
       const int32_t v = read_i32(f.value);
       if (v != 0) return format_amount(v, w, 2);
       return std::string(static_cast<size_t>(std::max(w - 4, 0)), ' ') + "0.00";
     }
-    case 'X': return format_whole_dollars(read_i32(f.value), w);
-    default: return format_amount(read_i32(f.value), w, 0);
+    case 'X':
+      if (input && read_i32(f.value) == 0) return extent;
+      return format_whole_dollars(read_i32(f.value), w);
+    default:
+      if (input && read_i32(f.value) == 0) return extent;
+      return format_amount(read_i32(f.value), w, 0);
   }
 }
+
+namespace {
+
+// The place of a line's mark, three columns left of its field, unless a
+// caption's text stands there: a blank, a leader dot, the "C" of a computed
+// line or an earlier mark.
+bool mark_room(const Ui& ui, int row, int col) {
+  if (col < 1) return false;
+  const uint8_t under = ui.machine.video.at(row, col).ch;
+  return under == ' ' || under == '.' || under == 'C' || under == '*' || under == 'O' || under == 0;
+}
+
+}  // namespace
 
 void draw_page_fields(Screen& s, int form, int page) {
   Ui& ui = s.ui;
@@ -211,12 +273,15 @@ void draw_page_fields(Screen& s, int form, int page) {
     const FieldDesc& f = b.fields[static_cast<size_t>(i)];
     if (f.value == nullptr) continue;
     const uint8_t flag = s.store.line_flags != nullptr && i < kMaxFields ? s.store.line_flags[i] : 0;
-    if (flag != 0) {
+    if (flag != 0 && mark_room(ui, f.row, f.column - 3)) {
       ui.attr = ui.colours.title;
       put_char(ui, f.row, f.column - 3, (flag & 0x80) ? 'O' : '*');
     }
     ui.attr = f.highlighted() ? ui.colours.hot : ui.colours.field;
-    put_text(ui, f.row, f.column, shown_field_text(f, templates));
+    // A computed line the preparer may override (its "C" three columns to
+    // the left) is no empty box to fill in.
+    const bool computed = f.column > 3 && ui.machine.video.at(f.row, f.column - 3).ch == 'C';
+    put_text(ui, f.row, f.column, shown_field_text(f, templates, form != 0 && !computed));
   }
 }
 

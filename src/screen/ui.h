@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/machine.h"
@@ -32,6 +33,7 @@ struct Ui {
   // The number of the message shown last (-1: the line holds a notice of
   // another kind), so that a caller can name it without reading the screen.
   int last_message = -1;
+  int held_message = 0;                // shown once a key has cleared the one on row 24
   char last_clock[6] = {};             // "hh:mm"; first byte 0 forces a redraw
   int last_keyboard_flags = -1;
   int remembered_item = 0;
@@ -39,6 +41,9 @@ struct Ui {
   std::string title_code = "00000";    // option: shown on every page-1 screen
   std::string menu_file = "NYSCRN1.S94";
   bool use_drive_b = false;            // program files are read from B:
+  // F1 on a menu or dialog page of menu_file: shows that screen's help.
+  // Unset, F1 there does nothing.
+  std::function<void(int page)> screen_help;
 };
 
 }  // namespace ny94::screen

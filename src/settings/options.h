@@ -46,6 +46,7 @@ struct Options {
   char sort_order = '2';
   char show_descriptions = 'Y';
   char auto_advance = 'Y';
+  char recalc_after_entry = 'N';  // Y: ending input in a changed field recalculates
   char statement_sort_key = 'D';
   char statement_sort_direction = 'A';
   ColourNumbers colours;

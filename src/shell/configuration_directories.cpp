@@ -1,6 +1,7 @@
 // The directories and switches screen, and moving the temp work file when
 // its directory changes.
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -88,14 +89,18 @@ void directories_screen(Program& p) {
   begin_dialog_screen(p);
   PageFields fields(p.screen, kDirectoriesPage);
   std::string* const dirs[] = {&o.data_dir, &o.federal_dir, &o.temp_dir};
-  char* const switches[] = {&o.whole_dollar, &o.auto_advance, &o.show_descriptions, &o.sort_order};
+  char* const switches[] = {&o.whole_dollar, &o.auto_advance, &o.show_descriptions, &o.sort_order,
+                            &o.recalc_after_entry};
+  constexpr int kSwitches = static_cast<int>(std::size(switches));
   for (int i = 0; i < 3; ++i) fields.set(i, *dirs[i]);
-  for (int i = 0; i < 4; ++i) fields.set(i + 3, std::string(1, *switches[i]));
+  for (int i = 0; i < kSwitches; ++i) fields.set(i + 3, std::string(1, *switches[i]));
+  p.forms.editor.offer_new_directories = true;
   run_dialog_screen(p, kDirectoriesPage);
+  p.forms.editor.offer_new_directories = false;
 
   const std::string old_temp_dir = o.temp_dir;
   for (int i = 0; i < 3; ++i) *dirs[i] = upper_text(fields.trimmed(i)).substr(0, kDirectoryWidth);
-  for (int i = 0; i < 4; ++i) *switches[i] = fields.character(i + 3);
+  for (int i = 0; i < kSwitches; ++i) *switches[i] = fields.character(i + 3);
   p.forms.directory.reread = true;
   if (!move_temp_work_file(p, o.temp_dir)) o.temp_dir = old_temp_dir;
   reopen_temp_file(p);

@@ -44,10 +44,13 @@ void set_default_options(Program& p) {
   o.temp_file_mode = p.machine.drives.total_space(drive[0]) > 1999999 ? 2 : 1;
   p.ui.title_code = o.title_code;
 
-  print::load_driver(p.forms);
+  const bool driver_loaded = print::load_driver(p.forms) == 1;
   p.ui.attr = p.ui.colours.screen;
   screen::clear_window(p.ui, 0, 1, 1, 25, 80);
   screen::show_message(p.ui, msg::kOptionsDefaulted);
+  // A missing driver's message would have been cleared with the screen: it
+  // comes after the defaults' message, once that one has been seen.
+  if (!driver_loaded) screen::show_message_after(p.ui, msg::kNoDriver);
 }
 
 }  // namespace ny94::shell

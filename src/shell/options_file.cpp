@@ -188,6 +188,7 @@ std::string options_text(const Options& o) {
   record('5', fee_text(o.fees));
   // Kept last, so a file written by an older version simply lacks it.
   record('p', std::string{p.output_to_pdf, p.laser_drive});
+  record('e', std::string{o.recalc_after_entry});
   return out;
 }
 
@@ -241,6 +242,7 @@ bool apply_option_record(Options& o, const std::string& line, OptionsEnv& env) {
     case 't': set_text(o.package_dir, v, kDirectoryWidth); break;
     case '5': read_fees(o.fees, v); break;
     case 'p': set_chars(v, {&p.output_to_pdf, &p.laser_drive}); break;
+    case 'e': set_chars(v, {&o.recalc_after_entry}); break;
     default: return false;
   }
   return true;

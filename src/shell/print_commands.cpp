@@ -75,8 +75,9 @@ print::PrintHooks hooks_of(Program& p) {
 }
 
 // One job on the return in memory (or blank forms), its output closed
-// afterwards.  27 when it was cancelled.
-int run_job(Program& p, print::Output& out) {
+// afterwards; where its pages went is shown unless a message of the batch
+// must stay (`keep_message`).  27 when it was cancelled.
+int run_job(Program& p, print::Output& out, bool keep_message = false) {
   model::Session& f = p.forms;
   print::Job job(f, out);
   job.return_name = print::return_name_of(f);
@@ -87,7 +88,7 @@ int run_job(Program& p, print::Output& out) {
   const bool to_file = out.name() != "PRN";  // a print file or a PDF was opened
   const bool written = out.close();
   // Where the pages went, so the preparer can find the file.
-  if (to_file && written && result != kCancelled) print::show_printed_to(f, out.name());
+  if (to_file && written && result != kCancelled && !keep_message) print::show_printed_to(f, out.name());
   return result;
 }
 
@@ -143,13 +144,18 @@ int print_returns(Program& p, char mode) {
     return 1;
   }
   const std::vector<model::ReturnDirectory::Entry> entries = f.directory.entries;
+  bool load_failed = false;
   for (size_t i = 0; i < marks.size() && i < entries.size(); ++i) {
     if (marks[i] != returns::kCheckMark) continue;
     clear_return(p);
-    if (returns::read_return(f, dir, entries[i].name) != 1) continue;
+    // A return that would not load keeps its message to the end of the batch.
+    if (returns::read_return(f, dir, entries[i].name) != 1) {
+      load_failed = true;
+      continue;
+    }
     f.ret.name = entries[i].name;
     f.ret.name.resize(8, ' ');
-    if (run_job(p, out) == kCancelled) break;
+    if (run_job(p, out, load_failed) == kCancelled) break;
   }
   return 1;
 }

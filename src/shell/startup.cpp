@@ -148,6 +148,7 @@ int start_up(Program& p, int argc, const char* const* argv) {
   p.forms.show_status = [&ui = p.ui](std::string_view status) { screen::show_busy(ui, status); };
   forms::install_statement_commands(p.forms);
   install_entry_commands(p);
+  install_screen_help(p);
   load_options(p);
   screen::save_cursor_shape(p.ui);
   screen::set_cursor_hidden(p.ui, true);

@@ -2,6 +2,7 @@
 // work have not landed yet draw nothing misleading and hand control straight
 // back.
 #pragma once
+#include <string_view>
 
 namespace ny94::shell {
 
@@ -23,5 +24,9 @@ void form_entry(Program& p, int copy_index);
 // Points form entry's commands (save, file utilities ...) at the subsystems
 // that have landed.
 void install_entry_commands(Program& p);
+// F1 on every menu and set-up screen shows that screen's help topic.
+void install_screen_help(Program& p);
+// The help file and page of a menu page; false when it has none of its own.
+bool screen_help_topic(std::string_view menu_file, int page, const char*& help_file, int& help_page);
 
 }  // namespace ny94::shell

@@ -16,6 +16,7 @@
 #include "widgets/widgets.h"
 #include "platform/keys.h"
 #include "screen/menu.h"
+#include "screen/video.h"
 
 namespace ny94::widgets {
 
@@ -35,15 +36,40 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
   return true;
 }
 
+// A directory of the settings that is not there, on a drive that is (a
+// directory only looked into, to pick returns, is not offered): the preparer
+// may have it made (with the directories above it that are missing too).  True when
+// it exists afterwards.  The question's box and key bar are put back.
+bool offer_to_create(Widgets& f, const std::string& dir) {
+  platform::Drives& drives = f.machine.drives;
+  if (!f.editor.offer_new_directories || !drives.mapped(dir[0] - 'A') || dir.size() < 3 || dir[1] != ':') return false;
+  screen::Ui& ui = f.ui;
+  screen::Rectangle under;
+  screen::save_rect(ui, 9, 1, 13, 80, under);
+  const screen::KeyTables keys = ui.keys;
+  const bool yes = screen::ask_yes_no(f.screen, "Directory does not exist. Create it?") == 1;
+  screen::restore_rect(ui, 9, 1, 13, 80, under);
+  ui.keys = keys;
+  screen::draw_key_bar(ui);
+  if (!yes) return false;
+  for (size_t at = dir.find('\\', 3); ; at = dir.find('\\', at + 1)) {
+    const std::string part = dir.substr(0, at);
+    if (!drives.is_directory(part) && !drives.make_directory(part)) return false;
+    if (at == std::string::npos) break;
+  }
+  return drives.is_directory(dir);
+}
+
 // A drive letter alone ("A", "A:", "A:\") becomes "A:\"; anything longer
-// must name a directory that exists.  0 accepted, else the message.
+// must name a directory that exists, or one the preparer has made on the
+// spot.  0 accepted, else the message.
 int check_directory(Widgets& f, FieldDesc& d, std::string& checked) {
   checked = base::trimmed_right(stored_text(d));
   if (checked.empty()) return 0;
   checked[0] = upper(checked[0]);
   if (checked[0] < 'A' || checked[0] > 'Z') return msg::kInvalidPath;
   if (checked.size() > 3) {
-    if (!f.machine.drives.is_directory(checked)) return msg::kInvalidPath;
+    if (!f.machine.drives.is_directory(checked) && !offer_to_create(f, checked)) return msg::kInvalidPath;
   } else {
     checked = std::string(1, checked[0]) + ":\\";
   }
@@ -140,10 +166,15 @@ int dialog_entry(Widgets& f, int page) {
   const Stops stops{fields, r.first_field, std::min(r.end_field, static_cast<int>(fields.size()))};
   int field = stops.first();
   if (field < 0) return keys::kEsc;
+  const bool own_help = screen::offer_screen_help(f.ui);
   for (;;) {
     const int key = field_input(f, field);
     const int code = std::abs(key);
     const bool command = key < 0;
+    if (own_help && command && code == keys::kF1) {
+      f.ui.screen_help(page);
+      continue;
+    }
     const bool unchecked = command && (code == keys::kF1 || code == kAlt1 || code == keys::kAltF1);
     if (!unchecked && !check_dialog_field(f, field)) continue;
     if (command) return code;

@@ -110,13 +110,21 @@ int16_t integer_of(std::string_view text) {
 class Editor {
  public:
   Editor(Widgets& f, FieldDesc& d, int field)
-      : f_(f), ui_(f.ui), d_(d), width_(d.width), kind_(kind_of(d)),
+      : f_(f), ui_(f.ui), d_(d), width_(screen::template_places(d)), kind_(kind_of(d)),
         colour_(d.highlighted() ? f.ui.colours.hot : f.ui.colours.field),
         attached_(f.screen.store.line_flags != nullptr && field < screen::kMaxFields &&
                   f.screen.store.line_flags[field] >= 1 && f.screen.store.line_flags[field] <= 127) {
     for (int i = 0; i < width_; ++i) buffer_.push_back(static_cast<char>(f.machine.video.at(d.row, d.column + i).ch));
-    // Whether the page shows this field as a "_" template (most pages do).
-    templated_ = kind_ == screen::kTypeText && d.value != nullptr && buffer_ == screen::shown_field_text(d, true);
+    // Whether the page shows this field as a "_" template (most pages do),
+    // or an empty field of a form as its extent.
+    const bool form_page = !f.screen.store.menus_current;
+    templated_ = d.value != nullptr &&
+                 ((kind_ == screen::kTypeText &&
+                   buffer_ == screen::shown_field_text(d, true).substr(0, static_cast<size_t>(width_))) ||
+                  (kind_ != screen::kTypeText && form_page && buffer_ == screen::shown_field_text(d, true, true)));
+    // The extent of an empty number is no part of it.
+    if (kind_ != screen::kTypeText) std::replace(buffer_.begin(), buffer_.end(), '_', ' ');
+    form_page_ = form_page;
   }
 
   int run() {
@@ -186,7 +194,10 @@ class Editor {
   void draw_while_editing() {
     ui_.attr = colour_;
     if (d_.column > 1) screen::put_char(ui_, d_.row, d_.column - 1, ' ');
-    screen::put_text(ui_, d_.row, d_.column, buffer_);
+    std::string shown = buffer_;
+    // An empty number keeps showing its extent while it is typed into.
+    if (templated_ && kind_ != screen::kTypeText) std::replace(shown.begin(), shown.end(), ' ', '_');
+    screen::put_text(ui_, d_.row, d_.column, shown);
     if (d_.column + width_ <= platform::kCols) screen::put_char(ui_, d_.row, d_.column + width_, ' ');
     screen::set_cursor(ui_, d_.row, d_.column + std::min(pos_, std::max(width_ - 1, 0)));
     screen::set_cursor_hidden(ui_, false);
@@ -306,12 +317,15 @@ class Editor {
 
   void store() {
     f_.mark_changed();
+    f_.editor.stored = true;
     if (d_.value == nullptr) return;
     switch (kind_) {
       case screen::kTypeText: {
         blank_trailing(buffer_, d_.has_code ? "_ -/" : "_ ");
+        // Places past a shorter template stay blank.
         std::copy(buffer_.begin(), buffer_.end(), d_.value);
-        d_.value[width_] = 0;
+        std::fill(d_.value + width_, d_.value + d_.width, ' ');
+        d_.value[d_.width] = 0;
         return;
       }
       case screen::kTypeChar:
@@ -338,7 +352,7 @@ class Editor {
     if (changed_) store();
     ui_.attr = colour_;
     // A text cleared or shortened gets its template back, as the page draws it.
-    screen::put_text(ui_, d_.row, d_.column, templated_ ? screen::shown_field_text(d_, true) : buffer_);
+    screen::put_text(ui_, d_.row, d_.column, templated_ ? screen::shown_field_text(d_, true, form_page_) : buffer_);
     screen::set_cursor_hidden(ui_, true);
     return key;
   }
@@ -354,6 +368,7 @@ class Editor {
   int pos_ = 0;
   bool changed_ = false;
   bool templated_ = false;
+  bool form_page_ = false;
 };
 
 }  // namespace
@@ -381,6 +396,7 @@ int type_into_field(Widgets& f, int field, std::string_view typed) {
 int field_input(Widgets& f, int field) {
   screen::ScreenBuffers& b = f.screen.store.current();
   if (field < 0 || field >= static_cast<int>(b.fields.size())) return keys::kTab;
+  f.editor.stored = false;
   Editor editor(f, b.fields[static_cast<size_t>(field)], field);
   return editor.run();
 }

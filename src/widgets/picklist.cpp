@@ -264,8 +264,17 @@ class Picker {
       return false;
     }
     row(cursor_).mark = mark;
+    draw_mark(cursor_);
     cursor_ = next_selectable(cursor_);
     return true;
+  }
+
+  // A row's mark where the row is shown, as soon as it changes.
+  void draw_mark(int index) {
+    if (index < top_ || index > top_ + visible_ - 1) return;
+    const PickRow& r = row(index);
+    ui_.attr = r.highlight ? highlight_ : normal_;
+    screen::put_char(ui_, p_.first_item_row + (index - top_), p_.mark_column, static_cast<uint8_t>(r.mark));
   }
 
   void search_key(int key) {

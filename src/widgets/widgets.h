@@ -19,6 +19,8 @@ struct EditorState {
   bool insert_mode = false;       // "INS" at row 24, column 65 while on
   bool form_entry_active = false; // PgUp and PgDn end input (form pages)
   int dialog_exit_code = 0;       // dialog entry returns it when Tab/Enter wraps; 0 = none
+  bool stored = false;            // the last field input stored a changed value
+  bool offer_new_directories = false;  // a directory that is not there may be made (settings)
   // A dialog's own check of the fields its rules leave alone (the
   // companion-program set-up screen sets it); 1 accepted, 0 rejected with
   // a message shown.  Unset: such fields are accepted.

@@ -228,13 +228,31 @@ class SaveAndLoad : public FormEntryKeys, public ::testing::Test {};
 
 TEST_F(SaveAndLoad, ASavedReturnComesBackWithItsFields) {
   using namespace fields::IT201;
-  // Type a name, F2: the save dialog (directory, name, description; Enter
-  // moves on, Tab moves inside the wide directory field), F2
-  // saves; F10 leaves without the question; then load it from the menu.
-  ASSERT_EQ(run("11JOHN{TAB}{F2}{ENTER}SMITH{ENTER}JOHN SMITH{F2}{F10}" "12{ENTER}{F10}Q"), 0);
+  // Type a name, F2: the save dialog (name, directory, description; Enter
+  // moves on), F2 saves; F10 leaves without the question; then load it
+  // from the menu.
+  ASSERT_EQ(run("11JOHN{TAB}{F2}SMITH{ENTER}{ENTER}JOHN SMITH{F2}{F10}" "12{ENTER}{F10}Q"), 0);
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "SMITH.NY4"));
   EXPECT_EQ(main_text(yname.offset, 4), "JOHN") << "the loaded return";
   EXPECT_EQ(program->forms.ret.name, "SMITH   ");
+}
+
+}  // namespace
+}  // namespace ny94::test
+
+namespace ny94::test {
+namespace {
+
+// On a new return the empty boxes to fill in show their extent, and the
+// computed lines (their "C" three columns left) stay blank.
+TEST(FormPage, EmptyBoxesShowAndComputedLinesDoNot) {
+  ProgramFixture r;
+  ASSERT_EQ(r.run("11{ALT-7}{F10}Q", {"-i"}), 0);
+  const size_t page7 = 3;  // 1, 1, Alt+7, then F10 is read on page 7
+  ASSERT_NE(r.row_at_key(page7, 2).find("NEW YORK CITY AND YONKERS TAXES"), std::string::npos);
+  EXPECT_EQ(r.row_at_key(page7, 4, 63, 77), "C" + std::string(14, ' ')) << "line 44, computed";
+  EXPECT_EQ(r.row_at_key(page7, 8, 66, 77), std::string(12, '_')) << "line 47, typed";
+  EXPECT_EQ(r.row_at_key(page7, 11, 66, 66), "_") << "the Yonkers question";
 }
 
 }  // namespace

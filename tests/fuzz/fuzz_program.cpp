@@ -48,7 +48,7 @@ std::string walk(char main_form_key) {
   std::string keys = std::string("1") + main_form_key + "JOHN{TAB}12345{TAB}";
   for (int page = 0; page < 12; ++page) keys += "{PGDN}";
   keys += "{F8}ITEMLIM{ENTER}{F10}{ESC}";
-  keys += "{F2}{ENTER}FUZZ{ENTER}FUZZ RETURN{F2}{F10}";
+  keys += "{F2}FUZZ{ENTER}{ENTER}FUZZ RETURN{F2}{F10}";
   keys += "12{ENTER}{F10}Q";
   for (int way_out = 0; way_out < 30; ++way_out) keys += "{CTRL-END}{TAB}{CTRL-END}1{TAB}{F10}{F9}{ESC}{F9}{F10}{F9}";
   return keys;

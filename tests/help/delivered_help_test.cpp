@@ -52,7 +52,11 @@ TEST(DeliveredHelp, TheProgramsTopicsOnTheirPages) {
                           {help::kMenuHelpFile, 3, "ENTERING AMOUNTS AND DATES"},
                           {help::kMenuHelpFile, 5, "SAVING AND LOADING RETURNS"},
                           {help::kMenuHelpFile, 6, "WHAT IS NEW FOR 1994"},
-                          {help::kPrintingHelpFile, 4, "PRINTING RETURNS"}};
+                          {help::kMenuHelpFile, 7, "SYSTEM CONFIGURATION"},
+                          {help::kMenuHelpFile, 8, "FILE UTILITIES"},
+                          {help::kMenuHelpFile, 9, "LETTERS"},
+                          {help::kPrintingHelpFile, 4, "PRINTING RETURNS"},
+                          {help::kPrintingHelpFile, 8, "PRINTER SET-UP AND PRINT OPTIONS"}};
   for (const Topic& t : topics) {
     SCOPED_TRACE(t.heading);
     help::HelpText text;
@@ -70,6 +74,15 @@ TEST_F(FormEntryHelp, F1OpensTheFormsTopicAtThePageOnScreen) {
   EXPECT_NE(row_at_key(4, 7, 20, 60).find("HELP MENU"), std::string::npos) << "the help menu is up";
   EXPECT_EQ(row_at_key(5, 3, 24, 53), "FEDERAL INCOME AND ADJUSTMENTS");
   EXPECT_EQ(row_at_key(7, 2, 18, 63), "IT-201   1994   FEDERAL INCOME AND ADJUSTMENTS") << "the form is back";
+}
+
+TEST_F(FormEntryHelp, F1OpensTheTopicAtTheParagraphOfTheCursorsLine) {
+  // IT-201 page 3, the cursor on line 17's amount (the last stop): the topic
+  // opens at the paragraph of line 17; on line 1 at the page's start.
+  ASSERT_EQ(run("11{ALT-3}{END}{F1}1{ESC}{ESC}{HOME}{F1}1{ESC}{ESC}{F10}Q"), 0);
+  const size_t on_17 = 6;  // 1, 1, Alt+3, End, F1, 1
+  EXPECT_EQ(row_at_key(on_17, 3, 24, 65), "17 The federal adjustments (1040 line 30).");
+  EXPECT_EQ(row_at_key(on_17 + 5, 3, 24, 53), "FEDERAL INCOME AND ADJUSTMENTS");
 }
 
 TEST_F(FormEntryHelp, F1OnASupportingFormAndTheProgramsTopics) {

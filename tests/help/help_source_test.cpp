@@ -106,6 +106,34 @@ TEST(HelpSource, BuildsTheFourFilesTheReaderTakesBack) {
   EXPECT_TRUE(b.files.at("VO94.MSG").starts_with("#001\r\n001 text\r\n#002\r\n"));
 }
 
+// Line marks: the paragraph about a screen row is the last mark of its page
+// at or above the row; a row above every mark, or a page without marks,
+// starts at the page.  Marks take no line.
+TEST(HelpSource, LineMarksLeadToTheParagraphOfARow) {
+  std::vector<SourceFile> sources = good_sources();
+  sources[0].text = ".form 2\n.page 1\n{TOPIC}\nintro\n.row 8\neight\nmore\n.row 12\ntwelve\n"
+                    ".page 2\nsecond\n.row 5\nfive\n";
+  const Built b = build(sources, {{2, {1, 2}}});
+  ASSERT_TRUE(b.ok) << b.errors;
+  std::string vo94 = b.files.at("VO94.H94");
+  help::HelpText text;
+  std::FILE* f = fmemopen(vo94.data(), vo94.size(), "rb");
+  ASSERT_EQ(help::read_topic(f, 2, text), help::TopicRead::kLoaded);
+  std::fclose(f);
+  ASSERT_EQ(text.line_count(), 7);
+  const struct {
+    int page, row;
+    const char* first;
+  } cases[] = {
+      {1, 3, "\x02TOPIC\x02"}, {1, 8, "eight"}, {1, 11, "eight"}, {1, 12, "twelve"}, {1, 23, "twelve"},
+      {2, 4, "second"}, {2, 5, "five"}, {3, 9, "\x02TOPIC\x02"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.page) + "/" + std::to_string(c.row));
+    EXPECT_EQ(screen::expand_text(text.line(text.row_line(c.page, c.row))), c.first);
+  }
+}
+
 TEST(HelpSource, RefusedSources) {
   struct Case {
     const char* name;
@@ -122,6 +150,9 @@ TEST(HelpSource, RefusedSources) {
       {"a form number past 26", "help/f2.hlp", ".form 27\n", {}, ".form needs a form number 1 to 26"},
       {"text before the target", "help/f2.hlp", "hello\n", {}, "f2.hlp:1: text before .form or .file"},
       {"an unknown directive", "help/f2.hlp", ".form 2\n.title x\n", {}, "unknown directive .title"},
+      {"a line mark before any page", "help/f2.hlp", ".form 2\n.row 5\n", {}, "f2.hlp:2: .row needs a screen row"},
+      {"a line mark off the working rows", "help/f2.hlp", ".form 2\n.page 1\n.row 24\n", {}, ".row needs a screen row 2 to 23"},
+      {"line marks going up", "help/f2.hlp", ".form 2\n.page 1\n.row 9\nx\n.row 9\n", {}, "f2.hlp:5: the .row marks of a page go down"},
       {"a second topic of one form", "help/g2.hlp", ".form 2\n", {}, "form 2 already comes from data/help/f2.hlp"},
       {"a long line", "help/f2.hlp", ".form 2\n" + std::string(57, 'x') + "\n", {}, "f2.hlp:2: the line shows 57"},
       {"a topic beyond the viewer's buffer", "help/f2.hlp",

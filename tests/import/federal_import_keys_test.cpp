@@ -62,10 +62,14 @@ TEST_F(FederalImportKeys, AFailedImportKeepsTheReturnName) {
 
 TEST_F(FederalImportKeys, EscInTheListChangesNothing) {
   federal_file("SMITH.R94");
-  ASSERT_EQ(run("11{F3}{ESC}{F10}YQ", {"-I"}), 0);
+  // A new return is saved; after Esc in the list it still is: F10 leaves
+  // without asking.
+  ASSERT_EQ(run("11{F3}{ESC}{F10}Q", {"-I"}), 0);
   ASSERT_GE(key_showing(4, "SELECT FEDERAL RETURN"), 0);
   EXPECT_EQ(program->forms.ret.name, "        ");
   EXPECT_EQ(main_amount(L::wages), 0);
+  EXPECT_TRUE(program->forms.ret.saved);
+  EXPECT_EQ(key_showing(10, "OK to quit without saving"), -1);
   // Back in form entry with its own function keys.
   const long back = key_showing(25, "F3Prime");
   EXPECT_GT(back, key_showing(4, "SELECT FEDERAL RETURN"));

@@ -96,6 +96,11 @@ TEST_F(LettersEditor, FeeScheduleGoesIntoTheOptions) {
   text << options.rdbuf();
   // Record 5: six characters a form from form 0 on.
   EXPECT_NE(text.str().find("\n5       25.50 10.00    "), std::string::npos) << text.str();
+  // A fee not set shows as 0.00 on the screen, not as a blank.
+  const long screen = first_key_showing(5, "FEE SCHEDULE");
+  ASSERT_GE(screen, 0);
+  EXPECT_NE(row_at_key(static_cast<size_t>(screen), 9).find("0.00"), std::string::npos)
+      << row_at_key(static_cast<size_t>(screen), 9);
 }
 
 }  // namespace

@@ -392,6 +392,13 @@ TEST_F(ResultLine, ShowsTaxAndOverpaidOrBalanceDue) {
   EXPECT_EQ(platform::row_text(machine.video, 24, 1, 53), tax + "  BALANCE DUE = " + "    533.00" + std::string(3, ' '));
 }
 
+// A return with no tax yet (a new one) reads TAX = 0.00, not a blank.
+TEST_F(ResultLine, NoTaxReadsZero) {
+  compute();
+  recalc::show_result_line(f);
+  EXPECT_EQ(platform::row_text(machine.video, 24, 1, 24), "   TAX = " + std::string(5, ' ') + "      0.00");
+}
+
 // The same return typed in on the headless console: F4 recalculates and
 // row 24 shows the result.
 class It201Typed : public ProgramFixture, public ::testing::Test {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/copies.h"
+#include "screen/video.h"
 #include "ny94/fields.h"
 #include "widgets/field_validation.h"
 #include "model/session_fixture.h"
@@ -550,9 +551,13 @@ TEST(SaveReturn, DialogSavesWhereAndAsTyped) {
   fx.start_return(1);
   fx.options.data_dir = "C";   // a drive letter alone means its root
   fx.f.ret.description = "Ann Smith                ";
-  ASSERT_TRUE(fx.console().push_script("{ENTER}SMITH{F2}"));
+  // The dialog keeps to its box (row 2 of the form stays) and opens on the
+  // name: what is typed at once is the name.
+  screen::put_text(fx.f.ui, 2, 10, "FORM TITLE ON ROW 2");
+  ASSERT_TRUE(fx.console().push_script("SMITH{F2}"));
   EXPECT_EQ(returns::save_dialog(fx.f), 1);
   EXPECT_EQ(fx.f.ret.name, "SMITH   ");
+  EXPECT_EQ(platform::row_text(fx.machine.video, 2, 10, 28), "FORM TITLE ON ROW 2");
   const Bytes saved = fx.file("SMITH.NY4");
   ASSERT_GE(saved.size(), 41u);
   EXPECT_EQ(std::string(saved.begin() + 16, saved.begin() + 41), "Ann Smith                ");

@@ -629,3 +629,74 @@ TEST(Messages, StatusBlinksUnlessAMessageShows) {
 
 }  // namespace
 }  // namespace ny94::screen
+
+namespace ny94::screen {
+namespace {
+
+// On the pages of forms an empty input field of any kind shows its extent,
+// and dates show their template's separators; what is computed (protected)
+// or not empty shows as before.
+TEST(FormFields, EmptyInputFieldsShowTheirExtentAndDatesTheirTemplate) {
+  struct Case {
+    const char* what;
+    uint8_t type;
+    int width;
+    const char* code;
+    std::vector<uint8_t> value;
+    const char* want;
+  };
+  const std::vector<Case> cases = {
+      {"empty amount", kTypeMoney, 8, "", i32(0), "________"},
+      {"computed amount", static_cast<uint8_t>(kTypeMoney | kProtected), 8, "", i32(0), "        "},
+      {"an amount", kTypeMoney, 8, "", i32(-12345), " -123.45"},
+      {"empty whole dollars", kTypeDollars, 6, "", i32(0), "______"},
+      {"empty answer", kTypeYesNo, 1, "", chars(" "), "_"},
+      {"an answer", kTypeYesNo, 1, "", chars("N"), "N"},
+      {"empty mark", kTypeChar, 1, "", chars(" "), "_"},
+      {"a date with dashes", kTypeText, 8, "MDY", chars("03-14-34"), "03/14/34"},
+      {"a month and year", kTypeText, 5, "MY", chars("03-94"), "03/94"},
+      {"a phone keeps its dashes", kTypeText, 12, "PH", chars("518-555-1234"), "518-555-1234"},
+      {"an employer number in 11", kTypeText, 11, "EID", chars("           "), "__-_______ "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FieldDesc d;
+    d.type = c.type;
+    d.width = static_cast<uint8_t>(c.width);
+    d.has_code = std::strlen(c.code) > 0;
+    d.code = c.code;
+    std::vector<uint8_t> value = c.value;
+    value.resize(static_cast<size_t>(c.width) + 1, 0);
+    d.value = value.data();
+    EXPECT_EQ(shown_field_text(d, true, true), c.want);
+  }
+  // Menus (dialogs, the summary) keep blank amounts blank.
+  FieldDesc d;
+  d.type = kTypeMoney;
+  d.width = 6;
+  std::vector<uint8_t> zero = i32(0);
+  d.value = zero.data();
+  EXPECT_EQ(shown_field_text(d, true), "      ");
+}
+
+// A line's mark goes three columns left of its field unless a caption's
+// text stands there.
+TEST(FormFields, AMarkIsNotDrawnOverACaption) {
+  const std::vector<FieldCase> cases = {
+      {"after leader dots", kTypeMoney, 8, "", i32(100), "    1.00"},
+      {"under a caption", kTypeMoney, 8, "", i32(200), "    2.00"},
+  };
+  MenuFixture f;
+  f.load("NYSCRN1.S94", cat({page(1), fields_page(3, cases)}));
+  for (size_t i = 0; i < 2; ++i) f.s.store.menus.fields[i].value = const_cast<uint8_t*>(cases[i].value.data());
+  f.s.store.line_flags[0] = 5;
+  f.s.store.line_flags[1] = 5;
+  put_text(f.ui, 2, 10, "Line .........");
+  put_text(f.ui, 3, 10, "(allocation");
+  draw_page_fields(f.s, 0, 3);
+  EXPECT_EQ(f.ch(2, 17), '*');
+  EXPECT_EQ(f.row(3, 10, 19), "(allocatio");
+}
+
+}  // namespace
+}  // namespace ny94::screen

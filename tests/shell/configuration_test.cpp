@@ -80,6 +80,26 @@ TEST_F(Configuration, SwitchesAreStoredAndUsed) {
   EXPECT_EQ(option_record(dir.path() / "VO94.OPT", 'F').substr(0, 4), "Y3NN");
 }
 
+// "Recalculate after each entry": with Y the wages typed on page 3 reach
+// line 16 (the total) as the field is left, without F4; with N (the
+// default) the total waits.  The switch is kept in a record of its own.
+TEST(ConfigurationSwitches, RecalculateAfterEachEntry) {
+  for (const char answer : {'Y', 'N'}) {
+    SCOPED_TRACE(answer);
+    ConfigurationRun r;
+    std::string keys = "41";
+    for (int i = 0; i < 7; ++i) keys += "{ENTER}";
+    keys += std::string(1, answer) + "{F10}{ESC}" "11{ALT-3}1000{TAB}{F10}Y{F10}";
+    ASSERT_EQ(r.run(keys), 0);
+    EXPECT_EQ(r.program->options.recalc_after_entry, answer);
+    EXPECT_EQ(option_record(r.dir.path() / "VO94.OPT", 'e'), std::string(1, answer));
+    const long left = r.first_key_showing(10, "OK to quit without saving");  // after F10
+    ASSERT_GT(left, 0);
+    const std::string total = r.row_at_key(static_cast<size_t>(left) - 1, 19, 60, 80);
+    EXPECT_EQ(total.find("1000.00") != std::string::npos, answer == 'Y') << total;
+  }
+}
+
 // F2 and F3 fill in the standard and the monochrome numbers and editing
 // goes on; leaving derives the attributes (the next screen shows them) and
 // an invalid pair puts back the display's defaults.
@@ -191,6 +211,42 @@ TEST_F(Configuration, TheTempWorkFileMovesWithItsDirectory) {
     EXPECT_EQ(fx.first_key_showing(24, "Invalid drive for temp work file") >= 0, c.blocked) << c.name;
     EXPECT_FALSE(fs::exists(fx.dir.path() / "TEMP!.S94")) << c.name << ": nothing left behind";
   }
+}
+
+}  // namespace
+}  // namespace ny94::test
+
+namespace ny94::test {
+namespace {
+
+// A directory that does not exist: the question, then yes makes it (with
+// the missing directory above it) and keeps it, no leaves the old path
+// message and makes nothing.  A drive that is not mapped is not asked about.
+TEST(ConfigurationDirectories, AMissingDirectoryIsMadeOnYes) {
+  const struct {
+    const char* name;
+    const char* answer;
+    bool made;
+  } cases[] = {{"yes", "Y", true}, {"no", "N{CTRL-END}", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ConfigurationRun r;
+    const fs::path wanted = r.dir.path() / "CLIENTS" / "1994";
+    const std::string typed = r.dos(wanted);
+    ASSERT_EQ(r.run("41{CTRL-END}" + typed + "{ENTER}" + c.answer + "{F10}{ESC}Q", {"-i"}), 0);
+    EXPECT_GE(r.first_key_showing(10, "Directory does not exist. Create it?"), 0);
+    EXPECT_EQ(fs::is_directory(wanted), c.made);
+    if (c.made) {
+      EXPECT_EQ(r.program->options.data_dir, upper(typed));
+    } else {
+      EXPECT_GE(r.first_key_showing(24, "Drive and/or path invalid."), 0);
+      EXPECT_NE(r.program->options.data_dir, upper(typed));
+    }
+  }
+  ConfigurationRun unmapped;
+  ASSERT_EQ(unmapped.run("41{CTRL-END}Q:\\TAX{ENTER}{CTRL-END}{F10}{ESC}Q", {"-i"}), 0);
+  EXPECT_LT(unmapped.first_key_showing(10, "Directory does not exist"), 0);
+  EXPECT_GE(unmapped.first_key_showing(24, "Drive and/or path invalid."), 0);
 }
 
 }  // namespace

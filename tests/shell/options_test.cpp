@@ -99,7 +99,7 @@ TEST_F(OptionsFile, RecordsAreWrittenInOrderAtTheirWidths) {
     if (line[0] == 'X') x = line;
     start = end + 1;
   }
-  EXPECT_EQ(keys, "ABbCcDEFGHIJKLMNOPQRqrsSTUVXYZt5p");
+  EXPECT_EQ(keys, "ABbCcDEFGHIJKLMNOPQRqrsSTUVXYZt5pe");
   EXPECT_EQ(d, "D114111YNNYNNYYNNYYYNNN") << "print choice, mode, batch 1, substitute, batch 2 ...";
   EXPECT_EQ(v.size(), 1u + 1u + 165u);
   EXPECT_EQ(v.substr(0, 8), "VD 27 64");
@@ -124,11 +124,13 @@ TEST_F(OptionsFile, ReadingWhatWasWrittenGivesTheSameSettings) {
   o.other_states[1].code = "NJ";
   o.other_states[1].program_dir = "C:\\NJ94";
   o.fees[3] = 12345;
+  o.recalc_after_entry = 'Y';
   const std::string written = options_text(o);
   Options back;
   EXPECT_EQ(read_back(written, back), written);
   EXPECT_EQ(back.print.horizontal, -2);
   EXPECT_EQ(back.fees[3], 12345);
+  EXPECT_EQ(back.recalc_after_entry, 'Y');
   EXPECT_EQ(back.preparer_name.size(), 30u);
   EXPECT_EQ(back.temp_file_mode, 2) << "temp drive C: differs from data drive D:";
   EXPECT_EQ(attributes.screen, 0x47);
@@ -140,6 +142,18 @@ TEST_F(OptionsFile, LastRecordWinsUnknownKeysAndUnfinishedLinesAreIgnored) {
   EXPECT_EQ(o.title_code, "SECND");
   EXPECT_EQ(o.data_dir, "C:\\DATA");
   EXPECT_EQ(o.temp_file_mode, 2) << "C: here is the host root, far above 2 MB";
+}
+
+// A file of a version before the switch has no record of it: the switch
+// stays off and everything else reads as before.
+TEST_F(OptionsFile, AFileWithoutTheRecalculateRecordReadsAsBefore) {
+  Options o;
+  o.recalc_after_entry = 'Y';
+  std::string older = options_text(o);
+  older.erase(older.rfind("eY\n"));
+  Options back;
+  EXPECT_EQ(read_back(older, back), older + "eN\n");
+  EXPECT_EQ(back.recalc_after_entry, 'N');
 }
 
 TEST_F(OptionsFile, FileWithoutColoursKeepsTheDefaultsAndBadColoursResetThem) {

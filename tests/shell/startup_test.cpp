@@ -218,3 +218,22 @@ TEST(VersionLabel, TakesMonthAndDayOfTheBuildDate) {
 
 }  // namespace
 }  // namespace ny94::test
+
+namespace ny94::test {
+namespace {
+
+// Started on the defaults without the printer's driver: the defaults'
+// message first, and once a key has cleared it the driver's, so neither is
+// drawn over unseen.
+TEST(StartupMessages, TheDriverMessageComesAfterTheDefaultsMessage) {
+  ProgramFixture r;
+  for (const auto& entry : std::filesystem::directory_iterator(r.dir.path()))
+    if (entry.path().extension() == ".DRV") std::filesystem::remove(entry.path());
+  ASSERT_EQ(r.run("{DOWN}{DOWN}Q", {"-i"}), 0);
+  EXPECT_EQ(r.row_at_key(0, 24, 3, 42), "System options have been set to defaults");
+  EXPECT_EQ(r.row_at_key(1, 24, 3, 32), "Can't find print driver (.DRV)");
+  EXPECT_EQ(r.row_at_key(2, 24, 3, 32), std::string(30, ' ')) << "gone at the next key";
+}
+
+}  // namespace
+}  // namespace ny94::test

@@ -7,11 +7,7 @@ source "$(dirname "$0")/session.bash" "$1" calculator
 
 start "NY94_NOW='1995-04-15 10:30' '$work/ny94' -i; echo \"exit=\$?\"; sleep 30"
 
-wait_for "MAIN MENU"
-keys 1
-wait_for "TAX RETURN MENU"
-keys 1
-wait_for "PG  1 of"
+new_it201
 keys M-3
 wait_for "PG  3 of"
 keys +
@@ -23,10 +19,5 @@ keys F9
 wait_for "PG  3 of"
 screen | grep -q "CALCULATOR" && fail "the calculator is still open"
 screen | grep -qF "14.00" || fail "wages of 14.00"
-keys F10
-wait_for "OK to quit without saving tax return?"
-keys y
-wait_for "MAIN MENU"
-keys F10
-wait_for "exit=0"
+quit_unsaved
 echo "ok"

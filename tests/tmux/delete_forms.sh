@@ -12,11 +12,7 @@ att_in_use() { screen_colours | grep -qF $'\e[97mIT-201-ATT Credits'; }
 
 start "NY94_NOW='1995-04-15 10:30' '$work/ny94' -i; echo \"exit=\$?\"; sleep 30"
 
-wait_for "MAIN MENU"
-keys 1
-wait_for "TAX RETURN MENU"
-keys 1
-wait_for "PG  1 of"
+new_it201
 
 # The forms list: typing the name finds the IT-201-ATT; Enter makes it.
 keys F8
@@ -36,13 +32,13 @@ wait_for "IT-201-ATT"
 keys F10
 wait_for "Forms and Schedules"
 keys Escape
-wait_for "PG  1 of"
+wait_gone "Forms and Schedules"
 
 keys F8
 wait_for "Forms and Schedules"
 att_in_use || fail "the forms list shows the IT-201-ATT in use"
 keys Escape
-wait_for "PG  1 of"
+wait_gone "Forms and Schedules"
 
 # Alt+R lists the four copies.
 keys M-r
@@ -51,7 +47,7 @@ for t in "IT-112-R" "IT-201-ATT" "Supporting Statement"; do
   screen | grep -qF "$t" || fail "the jump list before: $t"
 done
 keys Escape
-wait_for "PG  1 of"
+wait_gone "Attached to"
 
 # Alt+D: rows are the main return, the IT-112-R, the IT-201-ATT and the
 # statement; mark the IT-201-ATT and confirm.
@@ -69,18 +65,13 @@ for t in "IT-112-R" "IT-201-ATT" "Supporting Statement"; do
 done
 screen | grep -qF "IT-201 Resident Return" || fail "the main return is listed"
 keys Escape
-wait_for "PG  1 of"
+wait_gone "Attached to"
 
 keys F8
 wait_for "Forms and Schedules"
 att_in_use && fail "the forms list still shows the IT-201-ATT in use"
 keys Escape
-wait_for "PG  1 of"
+wait_gone "Forms and Schedules"
 
-keys F10
-wait_for "OK to quit without saving tax return?"
-keys y
-wait_for "MAIN MENU"
-keys F10
-wait_for "exit=0"
+quit_unsaved
 echo "ok"

@@ -14,11 +14,7 @@ JSON
 "$program_dir/ny94tool" federal "$work/smith.json" "$work/SMITH.R94" || fail "ny94tool federal"
 
 start "NY94_NOW='1995-04-15 10:30' '$work/ny94' -i; echo \"exit=\$?\"; sleep 30"
-wait_for "MAIN MENU"
-keys 1
-wait_for "TAX RETURN MENU"
-keys 1
-wait_for "PG  1 of"
+new_it201
 keys F3
 wait_for "SMITH"
 keys Enter
@@ -26,10 +22,5 @@ wait_for "ANN"
 wait_for "TAX = "
 screen | grep -qF "[SMITH" || fail "the return takes the federal file's name"
 screen | grep -qF "BALANCE DUE =     299.00" || fail "the result line after the recalculation"
-keys F10
-wait_for "OK to quit without saving tax return?"
-keys y
-wait_for "MAIN MENU"
-keys F10
-wait_for "exit=0"
+quit_unsaved
 echo "ok"

@@ -8,11 +8,7 @@ source "$(dirname "$0")/session.bash" "$1" letters
 
 start "NY94_NOW='1995-03-07 10:30' '$work/ny94' -i; echo \"exit=\$?\"; sleep 30"
 
-wait_for "MAIN MENU"
-keys 1
-wait_for "TAX RETURN MENU"
-keys 1
-wait_for "PG  1 of"
+new_it201
 keys JOHN Enter SMITH Enter
 keys F5
 wait_for "FORM ENTRY MENU"
@@ -60,10 +56,5 @@ keys q
 wait_for "LETTERS MENU"
 keys Escape
 wait_for "PG  1 of"
-keys F10
-wait_for "OK to quit without saving tax return?"
-keys y
-wait_for "MAIN MENU"
-keys F10
-wait_for "exit=0"
+quit_unsaved
 echo "ok"

@@ -6,7 +6,8 @@
 # called.
 #   source session.bash PROGRAM_DIR NAME
 #
-# Keys:   keys K...      sends the keys and waits until the screen changed
+# Keys:   keys K...      sends the keys and waits until the screen or the
+#                        cursor changed
 #         send K...      sends the keys and does not wait (a key that may
 #                        change nothing visible; a wait_for follows)
 #         type_text T    types T literally and waits for the screen to change
@@ -18,6 +19,10 @@ root=$(mktemp -d)
 work="$root/NY94"
 mkdir "$work"
 export NY94_DRIVES="C=$root"
+# A lone Esc acts once this many milliseconds pass without a key after it;
+# the scripts send Esc alone, so they wait less than a preparer's default
+# (statement_lines.sh, which types Esc and a key with a pause, keeps it).
+export NY94_ALT_WAIT=${NY94_ALT_WAIT:-150}
 socket="ny94-$2-$$"
 timeout=${NY94_TMUX_TIMEOUT:-10}
 trap 'tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$root"' EXIT
@@ -64,12 +69,14 @@ wait_gone_colours() {
   poll gone_coloured || fail "still see in colour: $(printf %q "$text")"
 }
 
-# Sends, then waits for the screen to differ from what it showed before.
+# What a key can change: the screen with its colours, and the cursor.
+snapshot() { screen_colours; tmux -L "$socket" display -p -t t '#{cursor_y} #{cursor_x}'; }
+# Sends, then waits for the screen or the cursor to differ from before.
 changed_after() {
   local before
-  before=$(screen_colours)
+  before=$(snapshot)
   tmux -L "$socket" send-keys -t t "$@"
-  differs() { [[ "$(screen_colours)" != "$before" ]]; }
+  differs() { [[ "$(snapshot)" != "$before" ]]; }
   poll differs || fail "the screen did not change after: $*"
 }
 keys() { changed_after "$@"; }
@@ -80,4 +87,21 @@ send() { tmux -L "$socket" send-keys -t t "$@"; }
 start() {
   tmux -L "$socket" -f /dev/null new-session -d -s t -x 80 -y 25 "$1"
   tmux -L "$socket" set -g status off >/dev/null
+}
+# From the main menu to page 1 of a new IT-201.
+new_it201() {
+  wait_for "MAIN MENU"
+  keys 1
+  wait_for "TAX RETURN MENU"
+  keys 1
+  wait_for "PG  1 of"
+}
+# Leaves form entry without saving and the program from the main menu.
+quit_unsaved() {
+  keys F10
+  wait_for "OK to quit without saving tax return?"
+  keys y
+  wait_for "MAIN MENU"
+  keys F10
+  wait_for "exit=0"
 }

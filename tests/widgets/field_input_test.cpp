@@ -53,6 +53,27 @@ TEST(FieldInput, TemplatesPutTheirSeparatorsInWhileDigitsAreTyped) {
   }
 }
 
+// An employer identification number is NN-NNNNNNN also in a member one
+// character wider (the preparer's, the NYC-202's): its template has ten
+// places, the ninth digit leaves the field, and the next keystrokes go to
+// the next field rather than into the eleventh place.
+TEST(FieldInput, AnEmployerNumberHasTenPlacesInAWiderField) {
+  for (const int width : {10, 11}) {
+    SCOPED_TRACE(width);
+    EditorFixture fx;
+    const int ein = fx.add(5, 10, kTypeText, width, "EID");
+    fx.draw();
+    EXPECT_EQ(fx.row(5, 10, 9 + width), "__-_______" + std::string(static_cast<size_t>(width - 10), ' '));
+    fx.keys("1234567895");
+
+    EXPECT_EQ(widgets::field_input(fx.f, ein), keys::kTab);
+
+    EXPECT_EQ(fx.console().keys_left(), 1u) << "the tenth digit is left for the next field";
+    EXPECT_EQ(fx.text(ein), "12-3456789" + std::string(static_cast<size_t>(width - 10), ' '));
+    EXPECT_EQ(fx.value(ein)[width], 0);
+  }
+}
+
 TEST(FieldInput, TypingAtTheStartOfAShortFieldReplacesItButNotOfAWideOne) {
   struct Case {
     uint8_t type;

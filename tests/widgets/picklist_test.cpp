@@ -338,3 +338,26 @@ TEST(PickList, MarkAllRedrawsTheMarksAndOffersItsKey) {
 
 }  // namespace
 }  // namespace ny94::test
+
+namespace ny94::test {
+namespace {
+
+// Each mark shows in the mark column as soon as its key is pressed, and a
+// cleared one goes at once: at the next key the screen already shows it.
+TEST(PickList, EveryMarkIsDrawnAtOnce) {
+  PickFixture fx;
+  PickList p = list_of({"A", "B", "C", "D"});
+  p.multi_mark = true;
+
+  fx.run(p, " +{UP}-{ENTER}");
+
+  EXPECT_EQ(fx.char_at_key(1, 5, 6), 251);  // after Space on A
+  EXPECT_EQ(fx.char_at_key(2, 5, 6), 251);  // after + on B: both marks shown
+  EXPECT_EQ(fx.char_at_key(2, 6, 6), 251);
+  EXPECT_EQ(fx.char_at_key(4, 6, 6), ' ');  // after - on B
+  EXPECT_EQ(fx.char_at_key(4, 5, 6), 251);
+  EXPECT_EQ(fx.attr_at_key(2, 6, 6), fx.attr_at_key(0, 6, 6));
+}
+
+}  // namespace
+}  // namespace ny94::test

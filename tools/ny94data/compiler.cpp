@@ -261,12 +261,13 @@ bool compile_sources(const std::vector<SourceFile>& sources, BuildOutput& out, D
   return Build{sources, out, d}.run();
 }
 
-bool write_outputs(const BuildOutput& out, const fs::path& program_dir, const fs::path& header, Diagnostics& d) {
+bool write_outputs(const BuildOutput& out, const fs::path& program_dir, const fs::path& header, Diagnostics& d,
+                   DeliveryReport& report) {
   std::error_code ec;
-  fs::create_directories(program_dir, ec);
   if (!header.parent_path().empty()) fs::create_directories(header.parent_path(), ec);
-  bool ok = true;
-  for (const auto& [name, bytes] : out.files) ok = write_file(program_dir / name, bytes, d) && ok;
+  std::vector<DeliveredFile> files;
+  for (const auto& [name, bytes] : out.files) files.push_back({name, bytes, false});
+  bool ok = deliver(files, program_dir, report, d);
   std::string old_header;
   if (!read_file(header, old_header) || old_header != out.fields_header) ok = write_file(header, out.fields_header, d) && ok;
   return ok;

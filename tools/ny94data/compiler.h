@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "delivery.h"
 #include "diagnostics.h"
 
 namespace ny94::data {
@@ -28,10 +29,11 @@ bool read_sources(const std::filesystem::path& data_dir, std::vector<SourceFile>
 // forms 1 to 26, the four menu screen files and the completion lists.
 bool compile_sources(const std::vector<SourceFile>& sources, BuildOutput& out, Diagnostics& d);
 
-// Writes the data files into the program directory and the header (only when
-// its text changed, so that a data change that leaves the fields alone
-// rebuilds nothing).
+// Delivers the data files into the program directory (files the preparer
+// changed there stay, see delivery.h) and writes the header (only when its
+// text changed, so that a data change that leaves the fields alone rebuilds
+// nothing).
 bool write_outputs(const BuildOutput& out, const std::filesystem::path& program_dir,
-                   const std::filesystem::path& header, Diagnostics& d);
+                   const std::filesystem::path& header, Diagnostics& d, DeliveryReport& report);
 
 }  // namespace ny94::data

@@ -17,6 +17,10 @@ constexpr size_t kTopicBuffer = 7656;  // the viewer's text buffer
 constexpr int kIndexEntries = 27;
 constexpr int kForms = 26;
 constexpr int kLastPage = 24;
+// A line mark is the page mark byte followed by this bit and a screen row.
+constexpr int kRowMark = 0x80;
+constexpr int kFirstMarkRow = 2;
+constexpr int kLastMarkRow = 23;
 
 const char* const kAuditCodes[] = {"001", "002", "003", "004", "005", "006", "007",
                                    "008", "014", "YAGE", "SAGE", "EIC-1", "PEN-1"};
@@ -27,6 +31,7 @@ struct Topic {
   std::string bytes;         // page marks and lines as stored
   size_t stored = 0;         // bytes the viewer holds: lines and their NULs
   std::set<int> pages;
+  int last_row = 0;          // of the line marks of the current page
 };
 
 bool parse_number(std::string_view s, int& value) {
@@ -78,9 +83,24 @@ bool parse_topic(const SourceFile& f, std::string& target, Topic& topic, Diagnos
         } else {
           topic.bytes += '^';
           topic.bytes += static_cast<char>(value);
+          topic.last_row = 0;
+        }
+      } else if (word == ".row") {
+        // A line mark: the paragraph after it is about the screen lines from
+        // this row down, so F1 on such a line opens the topic there.
+        if (topic.pages.empty() || !parse_number(arg, value) || value < kFirstMarkRow || value > kLastMarkRow) {
+          d.error(f.shown, n, ".row needs a screen row 2 to 23, after a .page");
+          ok = false;
+        } else if (value <= topic.last_row) {
+          d.error(f.shown, n, "the .row marks of a page go down the screen");
+          ok = false;
+        } else {
+          topic.bytes += '^';
+          topic.bytes += static_cast<char>(kRowMark | value);
+          topic.last_row = value;
         }
       } else {
-        d.error(f.shown, n, "unknown directive " + std::string(word) + " (.form .file .page .#)");
+        d.error(f.shown, n, "unknown directive " + std::string(word) + " (.form .file .page .row .#)");
         ok = false;
       }
       continue;
