@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <string>
 
+#include "base/layout_codes.h"
 #include "bench_program.h"
 #include "print/driver.h"
 #include "print/output.h"
@@ -24,15 +25,17 @@ namespace fs = std::filesystem;
 std::string fixture_layout(int fields) {
   std::string out;
   for (char mode : {'1', '2'}) {
-    out += std::string("//") + mode + "\xe4" "1";
-    out += "\xe3NAME*\xdd";
+    using namespace ny94::layout;
+    const auto code = [](uint8_t b) { return static_cast<char>(b); };
+    out += std::string("//") + mode + code(kPageStart) + "1";
+    out += code(kKeyword) + std::string("NAME*") + code(kLineEnd);
     for (int i = 0; i < 60; ++i) {
       out += "Line " + std::to_string(i + 1) + " of the form";
-      out += "\xdf\x32";
-      out += "\xe1" + std::string(1, static_cast<char>(fields > 0 ? i % fields : 0));
-      out += "\xdd";
+      out += code(kGoColumn) + std::string("\x32");
+      out += code(kField) + std::string(1, static_cast<char>(fields > 0 ? i % fields : 0));
+      out += code(kLineEnd);
     }
-    out += "\xf0";
+    out += code(kPageEnd);
   }
   return out;
 }

@@ -18,7 +18,7 @@ target_link_options(ny94 PRIVATE -static-libstdc++ -static-libgcc)
 # Each function and datum in a section of its own, so that the linker can
 # leave out of the static programs what none of their commands reach: a
 # smaller program has fewer pages to map at every start.
-foreach(library ny94core ny94lib ny94pdfrender ny94nopdf)
+foreach(library ${NY94_LAYERS} ny94pdfrender ny94nopdf)
   target_compile_options(${library} PRIVATE -ffunction-sections -fdata-sections)
 endforeach()
 target_compile_options(ny94tool PRIVATE -ffunction-sections -fdata-sections)

@@ -9,6 +9,7 @@
 #include "platform/headless_console.h"
 #include "platform/terminal_console.h"
 #include "platform/termination.h"
+#include "shell/consistency_stop.h"
 #include "shell/program.h"
 
 namespace {
@@ -29,7 +30,7 @@ int run_headless(int argc, char** argv) {
   std::string detail;
   {
     ny94::shell::Program program(machine);
-    code = ny94::shell::run_program(program, argc, argv);
+    code = ny94::shell::stop_on_consistency_check([&] { return ny94::shell::run_program(program, argc, argv); });
     detail = program.shell.fatal_detail;
   }
   if (!detail.empty()) std::fprintf(stderr, "ny94: %s\n", detail.c_str());
@@ -62,8 +63,8 @@ int main(int argc, char** argv) {
   {
     ny94::shell::Program program(machine);
     // A consistency stop puts the terminal back before it ends the process.
-    program.forms.restore_terminal = [&machine] { ny94::platform::close_terminal_console(*machine.console); };
-    code = ny94::shell::run_program(program, argc, argv);
+    code = ny94::shell::stop_on_consistency_check([&] { return ny94::shell::run_program(program, argc, argv); },
+                                                  [&machine] { ny94::platform::close_terminal_console(*machine.console); });
     detail = program.shell.fatal_detail;
   }
   ny94::platform::close_terminal_console(*machine.console);

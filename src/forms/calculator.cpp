@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "base/message_numbers.h"
 #include "forms/calculator_math.h"
 #include "widgets/field_input.h"
 #include "model/session.h"
@@ -28,8 +29,6 @@ namespace {
 using screen::FieldDesc;
 
 constexpr int kCalculatorPage = 7;
-constexpr int kLimitsExceeded = 42;
-constexpr int kSupportingFormPresent = 29;
 constexpr uint8_t kShiftBits = 0x03;
 
 int kind_of(const FieldDesc& d) { return std::min(d.type_code(), static_cast<int>(screen::kTypeDollars)); }
@@ -181,7 +180,7 @@ CalculatorClose run_calculator(Session& f, int field) {
     const int key = dialog_entry(f, kCalculatorPage);
     switch (press_calculator_key(c, key)) {
       case CalculatorStep::kNextTurn: break;
-      case CalculatorStep::kOverLimit: screen::show_message(ui, kLimitsExceeded); break;
+      case CalculatorStep::kOverLimit: screen::show_message(ui, msg::kCalculatorLimit); break;
       case CalculatorStep::kLeave: return {};
       case CalculatorStep::kStore: {
         const int32_t value = recalc::held(recalc::round_dollars(c.value_to_store, session.whole_dollar()));
@@ -189,7 +188,7 @@ CalculatorClose run_calculator(Session& f, int field) {
         // there: the calculator stays open for another figure.
         const std::optional<int32_t> figure = target != nullptr ? figure_for(*target, value) : std::nullopt;
         if (figure && !fits(*target, *figure)) {
-          screen::show_message(ui, kLimitsExceeded);
+          screen::show_message(ui, msg::kCalculatorLimit);
           break;
         }
         return {true, value};
@@ -209,7 +208,7 @@ int store_calculator_value(Session& f, int form, int field, int32_t value) {
   // overwritten at the next recalculation.
   const uint8_t flag = f.screen.store.line_flags != nullptr ? f.screen.store.line_flags[field] : 0;
   if (flag >= 1 && flag <= 127) {
-    screen::show_message(f.ui, kSupportingFormPresent);
+    screen::show_message(f.ui, msg::kSupportingFormPresent);
     return 0;
   }
   write_i32(d->value, *figure);

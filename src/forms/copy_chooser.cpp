@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/message_numbers.h"
 #include "model/copies.h"
 #include "model/session.h"
 #include "widgets/picklist.h"
@@ -16,7 +17,6 @@ using namespace model;
 using namespace widgets;
 namespace {
 
-constexpr int kMaxCopiesInUse = 22;
 constexpr uint8_t kTop = 7, kLeft = 25, kBottom = kTop + kChooserVisibleRows + 1, kRight = 55;
 
 std::string row_text(int row, const std::string& what) {
@@ -79,7 +79,7 @@ int copy_chooser_for_line(Session& f, int form, int parent_copy, int line) {
   const screen::FormEntry& e = f.screen.forms[form];
   const int new_rows = e.max_copies > e.copies ? e.max_copies - e.copies : 0;
   if (on_line.empty() && new_rows == 0) {
-    screen::show_message(f.ui, kMaxCopiesInUse);
+    screen::show_message(f.ui, msg::kMaxCopies);
     return -1;
   }
   const int row = choose(f, form, on_line, new_rows);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/forms.h"
+#include "base/message_numbers.h"
 #include "model/delete_copy.h"
 #include "model/session.h"
 #include "forms/return_forms_list.h"
@@ -14,9 +16,6 @@ using namespace widgets;
 namespace {
 
 constexpr int kDeletePage = 11;
-constexpr int kCantDeleteMainForm = 9;
-
-bool is_main_form(int form) { return form >= 1 && form <= 3; }
 
 }  // namespace
 
@@ -31,8 +30,8 @@ int delete_marked_copies(Session& f, const std::vector<int>& copies, const std::
   const size_t rows = std::min(copies.size(), marks.size());
   auto marked = [&](size_t row) { return marks[row] != ' ' && marks[row] != '\0'; };
   CopyList& list = f.ret.copies;
-  if (rows > 0 && marked(0) && is_main_form(list.entries[static_cast<size_t>(copies[0])].form)) {
-    screen::show_message(f.ui, kCantDeleteMainForm);
+  if (rows > 0 && marked(0) && base::is_main_form(list.entries[static_cast<size_t>(copies[0])].form)) {
+    screen::show_message(f.ui, msg::kCannotDeleteMainForm);
     return 0;
   }
   bool any = false;

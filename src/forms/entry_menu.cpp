@@ -1,5 +1,6 @@
 #include "forms/entry_menu.h"
 
+#include "base/message_numbers.h"
 #include "model/copies.h"
 #include "forms/form_entry.h"
 #include "model/session.h"
@@ -109,7 +110,7 @@ int form_entry_menu(Session& f, int form, int copy_number, int field, int copy_i
       case 'q': f.loop_request = 2; return 0;
       case kEsc:
       case kF10: return 0;
-      default: screen::show_message(ui, 2); break;
+      default: screen::show_message(ui, msg::kInvalidValue); break;
     }
   }
 }

@@ -1,6 +1,7 @@
 // The form-entry loop: moving between fields and pages, the command keys,
 // F6, F9 and leaving a copy.
 #include "forms/form_entry.h"
+#include "base/message_numbers.h"
 #include "forms/supporting_form.h"
 #include "forms/explain_window.h"
 
@@ -35,7 +36,6 @@ constexpr int kAltApostrophe = 162;
 constexpr int kAltGrave = 163;
 constexpr int kAltF1 = 226;
 constexpr int kStatementLines = 45;
-constexpr int kMsgProgramDisk = 0;  // "Program disk not in B: or not installed"
 
 // The copy index of a copy's parent (its parent form and copy number), or
 // -1 when there is none.
@@ -508,7 +508,7 @@ void form_entry(Session& f, int copy_index, int start_field) {
   // A damaged screen file may give a screen without a field to stand on:
   // such a form is not entered, or the loop would never wait for a key.
   if (!screen::load_screen(f.screen, v.form) || !screen::can_be_entered(f.screen, v.form)) {
-    screen::show_message(f.ui, kMsgProgramDisk);
+    screen::show_message(f.ui, msg::kProgramDisk);
     return;
   }
   screen::select_form(f.screen, v.form);
@@ -530,7 +530,7 @@ void form_entry(Session& f, int copy_index, int start_field) {
     // Whatever ran last may have left another screen loaded; a screen that
     // cannot be read again ends the visit, which could not go on without it.
     if ((v.copy != noted || f.screen.store.loaded_form != v.form) && !reload(f, v)) {
-      screen::show_message(f.ui, kMsgProgramDisk);
+      screen::show_message(f.ui, msg::kProgramDisk);
       return;
     }
     if (!on_page(f, v.form, v.page, v.field)) {
@@ -546,7 +546,7 @@ void form_entry(Session& f, int copy_index, int start_field) {
       recalc(f, v);
       // The computation may have removed the worksheet, moving this copy.
       if (!reload(f, v)) {
-        if (find_again(f, v)) screen::show_message(f.ui, kMsgProgramDisk);
+        if (find_again(f, v)) screen::show_message(f.ui, msg::kProgramDisk);
         return;
       }
       draw(f, v);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/message_numbers.h"
 #include "forms/copy_chooser.h"
 #include "model/copies.h"
 #include "model/session.h"
@@ -13,8 +14,6 @@ using namespace model;
 using namespace widgets;
 namespace {
 
-constexpr int kNoSupportingDetail = 15;
-constexpr int kMaxCopiesInUse = 22;
 constexpr int kMessageShown = -2;
 constexpr uint8_t kCopyIndexBits = 0x7F;
 
@@ -30,13 +29,13 @@ int supporting_form_for_line(model::Session& f, int copy, int line) {
   const auto& fields = f.screen.store.forms.fields;
   const int s = line >= 0 && line < static_cast<int>(fields.size()) ? fields[static_cast<size_t>(line)].linked_form : 0;
   if (!is_supporting(s)) {
-    screen::show_message(f.ui, kNoSupportingDetail);
+    screen::show_message(f.ui, msg::kNoSupportingDetail);
     return kMessageShown;
   }
   const screen::FormEntry& e = f.screen.forms[s];
   const bool statement = s == screen::kStatementForm;
   if (statement && e.copies >= e.max_copies) {
-    screen::show_message(f.ui, kMaxCopiesInUse);
+    screen::show_message(f.ui, msg::kMaxCopies);
     return -1;
   }
 
@@ -46,7 +45,7 @@ int supporting_form_for_line(model::Session& f, int copy, int line) {
     if (result == 0 && !statement && e.copies >= std::max<int>(e.max_copies, 1)) {
       // A single-copy form already hanging on another line gets no second
       // copy: both would share the one record.
-      screen::show_message(f.ui, kMaxCopiesInUse);
+      screen::show_message(f.ui, msg::kMaxCopies);
       result = -1;
     } else if (result == 0) {
       result = model::attach_copy(f, s, copy, line);

@@ -114,14 +114,16 @@ std::vector<std::string> failed_checks(model::Session& f) {
     report(flag(f, 3, F3::fed_spouse_excl.index) == 0 && spouse_excl != 0 && spouse_59, "SAGE");
   }
   if (present(f, fields::IT215::kForm)) {
-    // Months of New York residence (160) left at 0 beside a New York
-    // adjusted gross income (164): the part-year credit comes to nothing.
-    const uint8_t* e = current_record(f, fields::IT215::kForm, model::copies_of(f, fields::IT215::kForm).front());
-    report(amount_at(e, 164) > 0 && amount_at(e, 160) == 0, "EIC-1");
+    // Months of New York residence left at 0 beside a New York adjusted
+    // gross income: the part-year credit comes to nothing.
+    namespace E = fields::IT215;
+    const uint8_t* e = current_record(f, E::kForm, model::copies_of(f, E::kForm).front());
+    report(amount_at(e, E::nr_nyagi.offset) > 0 && amount_at(e, E::nr_months.offset) == 0, "EIC-1");
   }
   if (present(f, fields::IT21059::kForm)) {
-    const uint8_t* p = current_record(f, fields::IT21059::kForm, model::copies_of(f, fields::IT21059::kForm).front());
-    report(amount_at(p, 122) > 10000 && amount_at(p, 126) == 0, "PEN-1");
+    namespace P = fields::IT21059;
+    const uint8_t* p = current_record(f, P::kForm, model::copies_of(f, P::kForm).front());
+    report(amount_at(p, P::net_after_withholding.offset) > 10000 && amount_at(p, P::prior_year_tax.offset) == 0, "PEN-1");
   }
 
   // Checks of our own, after those above.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/message_numbers.h"
 #include "help/help_print.h"
 #include "platform/file_read.h"
 #include "platform/keys.h"
@@ -89,7 +90,7 @@ int load_text(model::Session& f, int topic, std::string_view file_name, HelpText
     file = nullptr;
   }
   if (file == nullptr) {
-    screen::show_message(f.ui, 50);
+    screen::show_message(f.ui, msg::kHelpNotOnHardDrive);
     return 0;
   }
   screen::show_status(f.ui, "Working. Please wait...");
@@ -99,7 +100,7 @@ int load_text(model::Session& f, int topic, std::string_view file_name, HelpText
   if (read == TopicRead::kMissing) {
     text.lines.clear();
     text.end = 0;
-    screen::show_message(f.ui, 51);
+    screen::show_message(f.ui, msg::kHelpNotAvailable);
     return 0;
   }
   return 1;

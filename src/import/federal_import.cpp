@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/message_numbers.h"
 #include "import/federal_file.h"
 #include "import/federal_forms.h"
 #include "import/import_steps.h"
@@ -89,7 +90,7 @@ int import_federal_file(model::Session& f, const std::string& dos_path, ImportVa
   std::string bytes;
   const int got = read_bytes(f, dos_path, bytes);
   if (got == 0) {
-    screen::show_message(f.ui, kMsgDiskDriveError);
+    screen::show_message(f.ui, msg::kDiskDriveError);
     return 0;
   }
   const FederalFile file = got > 0 ? read_federal_file(bytes) : FederalFile{};
@@ -99,7 +100,7 @@ int import_federal_file(model::Session& f, const std::string& dos_path, ImportVa
              : file.empty ? "holds no federal return"
                           : "damaged at byte " + std::to_string(file.bad_offset);
     }
-    screen::show_message(f.ui, kMsgLoadError);
+    screen::show_message(f.ui, msg::kLoadError);
     return 0;
   }
   // A first pass adds up, without touching the return, what each field
@@ -111,7 +112,7 @@ int import_federal_file(model::Session& f, const std::string& dos_path, ImportVa
     const std::string overflow = overflowing_total(f, totals, check);
     if (!overflow.empty()) {
       if (why) *why = "the total for " + overflow + " is more than the return can hold";
-      screen::show_message(f.ui, kMsgLoadError);
+      screen::show_message(f.ui, msg::kLoadError);
       return 0;
     }
   }

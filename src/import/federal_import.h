@@ -11,9 +11,6 @@ struct Session;
 
 namespace ny94::import {
 
-constexpr int kMsgDiskDriveError = 10;
-constexpr int kMsgLoadError = 28;
-
 // Imports the federal return file at the DOS path into the return in
 // memory.  1 imported (`vars`, when given, gets the workspace as the import
 // left it); 0 when the file could not be opened (message 10), is damaged,

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "base/forms.h"
 #include "import/federal_file.h"
 #include "import/federal_forms.h"
 #include "import/import_steps.h"
@@ -207,7 +208,7 @@ bool begins_with(std::string_view text, std::string_view prefix) {
 
 bool make_target_current(model::Session& f, int form, bool create) {
   const int main_form = f.ret.copies.entries[0].form;
-  if (form >= 1 && form <= 3) {
+  if (base::is_main_form(form)) {
     if (form != main_form) return false;
     model::make_form_current(f, form);
     return true;

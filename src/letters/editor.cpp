@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/message_numbers.h"
 #include "letters/menu_screen.h"
 #include "letters/sections.h"
 #include "letters/templates.h"
@@ -22,7 +23,6 @@ namespace {
 using namespace ny94::keys;
 
 constexpr std::array<int, 2> kKeywordHelpPages = {10, 11};
-constexpr int kMessageDiskFull = 5;   // "Diskette error (probably full)"
 
 // The editor page's fields bound for as long as the editor runs: the title,
 // the 15 line numbers and the 15 lines of the page shown.
@@ -138,7 +138,7 @@ void edit_document(model::Session& f, char section, char mode, Document& d) {
         if (mode == 'E') {
           // A save that did not reach the disk is not a save: leaving asks.
           const int written = save_section(f.machine.drives, section, d);
-          if (written < 0) screen::show_message(f.ui, kMessageDiskFull);
+          if (written < 0) screen::show_message(f.ui, msg::kDiskFull);
           saved = written == 1;
         }
         break;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "base/text_trim.h"
 #include "model/activate.h"
 #include "model/record_access.h"
 #include "print/print_data.h"
@@ -19,15 +20,8 @@ namespace F = ny94::fields;
 constexpr int kEstimateForm = 12;
 constexpr int kAmendedForm = 6;
 
-std::string trimmed(std::string_view text) {
-  std::string out(text);
-  screen::trim_right(out);
-  const size_t first = out.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : out.substr(first);
-}
-
 std::string main_text(const model::Session& f, fields::Field field) {
-  return trimmed(model::text(f.screen.records.main.data(), field));
+  return base::trimmed(model::text(f.screen.records.main.data(), field));
 }
 
 int32_t main_amount(const model::Session& f, fields::Field field) { return model::get(f.screen.records.main.data(), field); }
@@ -39,8 +33,8 @@ std::string joined(const std::string& a, const std::string& separator, const std
 }
 
 std::string city_line(const std::string& city, const std::string& state, const std::string& zip) {
-  const std::string rest = joined(trimmed(state), "   ", trimmed(zip));
-  return joined(trimmed(city), ", ", rest);
+  const std::string rest = joined(base::trimmed(state), "   ", base::trimmed(zip));
+  return joined(base::trimmed(city), ", ", rest);
 }
 
 // Without a name the comma between the names goes too, so that a line
@@ -119,10 +113,10 @@ std::string raw_value(const Keywords& k, std::string_view name) {
   if (name == "OCC2") return main_text(f, socc);
   if (name == "ADDR") return main_text(f, addr);
   if (name == "CITY") return city_line(main_text(f, city), main_text(f, state), main_text(f, zip));
-  if (name == "PNAME") return trimmed(o.preparer_name);
-  if (name == "PFIRM") return trimmed(o.firm_name);
-  if (name == "PADDR") return trimmed(o.address);
-  if (name == "PPHONE") return trimmed(o.preparer_phone);
+  if (name == "PNAME") return base::trimmed(o.preparer_name);
+  if (name == "PFIRM") return base::trimmed(o.firm_name);
+  if (name == "PADDR") return base::trimmed(o.address);
+  if (name == "PPHONE") return base::trimmed(o.preparer_phone);
   if (name == "PCITY") return city_line(o.city, o.state, o.zip);
   if (name == "DATE") {
     const platform::DateTime now = f.machine.clock.now();
@@ -211,7 +205,7 @@ std::vector<std::string> filed_form_titles(const model::Session& f) {
   std::vector<std::string> titles;
   for (int form = 1; form <= 26; ++form) {
     const screen::FormEntry& e = f.screen.forms[static_cast<size_t>(form)];
-    if (e.copies > 0 && e.kind == 'N') titles.push_back(trimmed(e.title));
+    if (e.copies > 0 && e.kind == 'N') titles.push_back(base::trimmed(e.title));
   }
   return titles;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "base/message_numbers.h"
 #include "letters/build.h"
 #include "letters/correspondence.h"
 #include "letters/editor.h"
@@ -24,8 +25,6 @@ constexpr int kLettersPage = 3;
 constexpr int kSetUpPage = 4;
 constexpr int kSectionsPage = 5;
 constexpr int kCorrespondencePage = 7;
-constexpr int kInvalidValue = 2;
-constexpr int kNotCreated = 43;
 
 void use_menu_file(screen::Screen& s, const char* name) {
   s.ui.menu_file = name;
@@ -68,7 +67,7 @@ void sections_menu(model::Session& f) {
       edit_section(f, static_cast<char>('A' + (key - '0')));
       not_created(f.ret, f.ret.letter_created);
     } else {
-      screen::show_message(f.ui, kInvalidValue);
+      screen::show_message(f.ui, msg::kInvalidValue);
     }
   }
 }
@@ -84,7 +83,7 @@ void set_up_menu(model::Session& f) {
         edit_section(f, 'K');
         not_created(f.ret, f.ret.statement_created);
         break;
-      default: screen::show_message(f.ui, kInvalidValue); break;
+      default: screen::show_message(f.ui, msg::kInvalidValue); break;
     }
   }
 }
@@ -142,7 +141,7 @@ void correspondence_menu(model::Session& f, Correspondence& c) {
       case '2':
       case '5':
         if (created != 'Y') {
-          screen::show_message(f.ui, kNotCreated);
+          screen::show_message(f.ui, msg::kLetterNotCreated);
           break;
         }
         edit_document(f, ' ', mode, d);
@@ -150,14 +149,14 @@ void correspondence_menu(model::Session& f, Correspondence& c) {
       case '3':
       case '6':
         if (created != 'Y') {
-          screen::show_message(f.ui, kNotCreated);
+          screen::show_message(f.ui, msg::kLetterNotCreated);
           break;
         }
         clear_document(d);
         created = 'N';
         r.saved = false;
         break;
-      default: screen::show_message(f.ui, kInvalidValue); break;
+      default: screen::show_message(f.ui, msg::kInvalidValue); break;
     }
   }
 }
@@ -174,7 +173,7 @@ void letters_menu(model::Session& f, Correspondence& c) {
     switch (key) {
       case '1': set_up_menu(f); break;
       case '2': correspondence_menu(f, c); break;
-      default: screen::show_message(f.ui, kInvalidValue); break;
+      default: screen::show_message(f.ui, msg::kInvalidValue); break;
     }
   }
   use_menu_file(f.screen, "NYSCRN1.S94");

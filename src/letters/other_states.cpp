@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/message_numbers.h"
+#include "base/text_trim.h"
 #include "model/session.h"
 #include "screen/menu.h"
 #include "screen/text.h"
@@ -11,14 +13,8 @@ namespace ny94::letters {
 
 namespace {
 
-constexpr int kLoadError = 28;
 constexpr int kMaxRecord = 258;
 constexpr size_t kMaxStateName = 15;
-
-std::string trimmed(std::string text) {
-  screen::trim_right(text);
-  return text;
-}
 
 // Decimal numbers, each followed by a comma, after the record letter and
 // its comma.  Text after the last comma is not a number.
@@ -83,7 +79,7 @@ void read_link_file(std::FILE* file, OtherState& state) {
         state.code = std::string(rest.substr(0, 2));
         state.extension = "." + state.code + "4";
         break;
-      case 'N': state.name = trimmed(std::string(rest.substr(0, kMaxStateName))); break;
+      case 'N': state.name = base::trimmed_right(std::string(rest.substr(0, kMaxStateName))); break;
       case 'M': {
         const std::vector<int> n = numbers_of(line);
         if (n.size() < 6 || state.amount_links.size() >= kMaxAmountLinks) break;
@@ -134,7 +130,7 @@ void refresh_other_states(model::Session& f, const std::string& program_dir, Oth
   for (int n = 1; n <= 3; ++n) {
     const settings::OtherState& configured = f.options.other_states[static_cast<size_t>(n - 1)];
     OtherState& state = states.entries[static_cast<size_t>(n)];
-    const std::string code = trimmed(configured.code);
+    const std::string code = base::trimmed_right(configured.code);
     if (code.empty()) {
       state.present = 'N';
       continue;
@@ -143,7 +139,7 @@ void refresh_other_states(model::Session& f, const std::string& program_dir, Oth
     state.amounts = {};
     state.quarters = {};
     state.extra = {};
-    std::string program = trimmed(configured.program_dir);
+    std::string program = base::trimmed_right(configured.program_dir);
     if (program.empty()) program = program_dir;
     // The link file is read again whenever the code it gave differs from
     // the configured one (a missing file gave none).
@@ -156,16 +152,16 @@ void refresh_other_states(model::Session& f, const std::string& program_dir, Oth
       read_link_file(link, state);
       std::fclose(link);
     }
-    const std::string name = trimmed(f.ret.name);
+    const std::string name = base::trimmed_right(f.ret.name);
     if (state.extension.empty() || name.empty()) continue;
-    std::string data = trimmed(configured.data_dir);
+    std::string data = base::trimmed_right(configured.data_dir);
     if (data.empty()) data = program;
     std::FILE* file = f.machine.drives.open(screen::build_path(data, name, state.extension), "rb");
     if (file == nullptr) continue;
     state.present = 'Y';
     const bool read = read_state_return(file, state);
     std::fclose(file);
-    if (!read) screen::show_message(f.ui, kLoadError);
+    if (!read) screen::show_message(f.ui, msg::kLoadError);
   }
 }
 

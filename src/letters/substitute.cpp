@@ -5,6 +5,8 @@
 #include <cstring>
 #include <functional>
 
+#include "base/text_trim.h"
+
 namespace ny94::letters {
 
 namespace {
@@ -43,12 +45,6 @@ std::string lay_out_contents(Document& input, int n, const std::vector<std::stri
   return first;
 }
 
-std::string trimmed(std::string text) {
-  const size_t last = text.find_last_not_of(' ');
-  text.resize(last == std::string::npos ? 0 : last + 1);
-  return text;
-}
-
 // One line: the output line, and whether any character of the input came
 // through (a line of keywords only, all empty, does not).
 std::string substitute_line(Document& input, int n, const std::function<std::string(std::string_view)>& value,
@@ -68,7 +64,7 @@ std::string substitute_line(Document& input, int n, const std::function<std::str
       while (end < kLineWidth && is_name_char(in[static_cast<size_t>(end)])) ++end;
       const std::string name = in.substr(static_cast<size_t>(c + 1), static_cast<size_t>(end - c - 1));
       const bool is_contents = name == "CONTENTS";
-      const std::string text = is_contents ? trimmed(lay_out_contents(input, n, contents)) : value(name);
+      const std::string text = is_contents ? base::trimmed_right(lay_out_contents(input, n, contents)) : value(name);
       const int start = std::max(k, c);
       put_at(out, start, text);
       k = start + static_cast<int>(text.size());

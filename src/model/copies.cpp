@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/forms.h"
+#include "base/message_numbers.h"
 #include "model/activate.h"
 #include "model/formhdlr_assert.h"
 #include "model/session.h"
@@ -14,15 +16,11 @@
 namespace ny94::model {
 namespace {
 
-constexpr int kNoMoreForms = 16;
-constexpr int kNoMoreChaining = 20;
-constexpr int kNeedTempSpace = 3;
 constexpr int kMessageShown = -2;
 constexpr int kStatementTitle = 46;    // offset of the title in a statement record
 constexpr int kDescriptionWidth = 20;
 constexpr uint8_t kCopyIndexBits = 0x7F;
 
-bool is_main_form(int form) { return form >= 1 && form <= 3; }
 bool is_supporting(int form) { return form >= 4 && form < screen::kFormCount; }
 bool multi_copy(const Session& f, int form) { return f.screen.forms[form].max_copies > 1; }
 
@@ -116,7 +114,7 @@ int find_copy(const Session& f, int form, int copy_number) {
 }
 
 int select_copy(Session& f, int form, int copy) {
-  if (!is_supporting(form) && !is_main_form(form)) return 0;
+  if (!is_supporting(form) && !base::is_main_form(form)) return 0;
   if (copy < 0 || copy > f.ret.copies.count) return 0;
   screen::FormEntry& e = f.screen.forms[form];
   if (e.max_copies <= 1 || e.loaded_copy == 0) {
@@ -146,12 +144,12 @@ int create_copy_from_xref(Session& f, int form) {
     return 0;
   }
   if (f.ret.copies.count >= kMaxCopyIndex) {
-    screen::show_message(f.ui, kNoMoreForms);
+    screen::show_message(f.ui, msg::kNoMoreForms);
     return 0;
   }
 
   make_form_current(f, where.parent);
-  const int parent = is_main_form(where.parent) ? 0 : find_copy(f, where.parent, 1);
+  const int parent = base::is_main_form(where.parent) ? 0 : find_copy(f, where.parent, 1);
   const int index = append_copy(f, form, parent, where.primary_line, where.secondary_line, where.primary_line);
 
   screen::load_screen(f.screen, form);
@@ -172,9 +170,9 @@ int attach_copy(Session& f, int form, int parent_copy, int line) {
   if (parent_copy < 0 || parent_copy > list.count || !is_supporting(form)) return kMessageShown;
   // Each check that fails replaces the message of the one before.
   int message = 0;
-  if (multi_copy(f, form) && temp_drive_free(f) < kTempSpaceNeeded) message = kNeedTempSpace;
-  if (list.count >= kMaxCopyIndex) message = kNoMoreForms;
-  if (list.entries[static_cast<size_t>(parent_copy)].level >= kMaxLevel) message = kNoMoreChaining;
+  if (multi_copy(f, form) && temp_drive_free(f) < kTempSpaceNeeded) message = msg::kTempSpaceNeeded;
+  if (list.count >= kMaxCopyIndex) message = msg::kNoMoreForms;
+  if (list.entries[static_cast<size_t>(parent_copy)].level >= kMaxLevel) message = msg::kNoMoreChaining;
   if (message != 0) {
     screen::show_message(f.ui, message);
     return kMessageShown;

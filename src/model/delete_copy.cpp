@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/forms.h"
 #include "model/activate.h"
 #include "model/copies.h"
 #include "model/session.h"
@@ -20,8 +21,6 @@ constexpr uint8_t kNoNextCopy = 255;
 using posting::EarningsPostings;
 constexpr int kPostingFirst = posting::kFirst;
 
-bool is_main_form(int form) { return form >= 1 && form <= 3; }
-
 void make_current(Session& f, int form) {
   if (form != 0) screen::load_screen(f.screen, form);
   screen::select_form(f.screen, form);
@@ -29,7 +28,7 @@ void make_current(Session& f, int form) {
 
 // The copy index of a copy's parent; -1 when the list names no such copy.
 int parent_index(const Session& f, const CopyEntry& c) {
-  if (is_main_form(c.parent_form)) return 0;
+  if (base::is_main_form(c.parent_form)) return 0;
   const int p = find_copy(f, c.parent_form, c.parent_copy);
   return p > 0 ? p : -1;
 }

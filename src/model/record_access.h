@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/forms.h"
 #include "model/session.h"
 #include "model/posting_area.h"
 #include "ny94/fields.h"
@@ -17,10 +18,10 @@ namespace ny94::model {
 // Where a form's fields live while it is computed: the main return record
 // for the main forms, the work area for the supporting form activated in it.
 inline uint8_t* record_of(Session& forms, int form) {
-  return form >= 1 && form <= 3 ? forms.screen.records.main.data() : forms.screen.records.work.data();
+  return base::is_main_form(form) ? forms.screen.records.main.data() : forms.screen.records.work.data();
 }
 inline const uint8_t* record_of(const Session& forms, int form) {
-  return form >= 1 && form <= 3 ? forms.screen.records.main.data() : forms.screen.records.work.data();
+  return base::is_main_form(form) ? forms.screen.records.main.data() : forms.screen.records.work.data();
 }
 
 // Little-endian values of 1, 2 and 4 bytes.

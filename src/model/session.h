@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/entry_commands.h"
@@ -46,9 +47,10 @@ struct Session : widgets::Widgets {
   // Copy index of the copy form entry shows (0: the main return).  The
   // computations leave alone what the preparer is looking at.
   int shown_copy = 0;
-  // Set by the program: puts the terminal back before a consistency check
-  // ends the process.
-  std::function<void()> restore_terminal;
+  // Shows the status of a long operation ("Re-calculating..") on the
+  // message line; an empty text takes it away.  The program draws it; unset
+  // (ny94tool), nothing is shown.
+  std::function<void(std::string_view status)> show_status;
 };
 
 }  // namespace ny94::model

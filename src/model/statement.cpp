@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/message_numbers.h"
 #include "model/activate.h"
 #include "model/copies.h"
 #include "model/session.h"
@@ -42,8 +43,6 @@ constexpr std::array<fields::Field, kStatementLines> kAmounts = {
 
 constexpr int kLinesPerPage = 15;
 constexpr int kHeadFields = 3;        // heading, total and title on every page
-constexpr int kNoBlankLineBelow = 56;
-constexpr int kSupportingFormPresent = 29;
 constexpr uint8_t kOverrideBit = 0x80;
 
 uint8_t* record(Session& f) {
@@ -188,7 +187,7 @@ int insert_statement_line(Session& f, int field) {
   for (int b = kStatementLines - 1; b > line && free < 0; --b)
     if (free_line(f, rec, b)) free = b;
   if (free < 0) {
-    screen::show_message(f.ui, kNoBlankLineBelow);
+    screen::show_message(f.ui, msg::kNoBlankLineBelow);
     return 0;
   }
   // The free line climbs to the cursor; the lines it passes move down one,
@@ -204,7 +203,7 @@ int delete_statement_line(Session& f, int field) {
   // Removing the line would leave its copy posting into whatever line moved
   // up; the copy has to be deleted first.
   if (names_copy(f, amount_flag(f, line))) {
-    screen::show_message(f.ui, kSupportingFormPresent);
+    screen::show_message(f.ui, msg::kSupportingFormPresent);
     return 0;
   }
   uint8_t* rec = record(f);

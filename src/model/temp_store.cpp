@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "base/forms.h"
+#include "base/message_numbers.h"
 #include "model/activate.h"
 #include "model/session.h"
 #include "screen/menu.h"
 
 namespace ny94::model {
 namespace {
-
-constexpr int kTempFileError = 19;
 
 // The temp work file for one store or load.  With the file kept open (temp
 // file mode 2) it is the program's handle; otherwise it is opened here and
@@ -53,11 +53,9 @@ class TempHandle {
 };
 
 int fail(Session& f) {
-  screen::show_message(f.ui, kTempFileError);
+  screen::show_message(f.ui, msg::kTempFileError);
   return 0;
 }
-
-bool is_main_form(int form) { return form >= 1 && form <= 3; }
 
 // Places in the temp file are kept as 32-bit positions.
 constexpr off_t kMaxTempPosition = INT32_MAX;
@@ -93,14 +91,14 @@ bool valid_copy(const Session& f, int copy) {
 }
 
 size_t record_bytes(const Session& f, int form) {
-  const size_t capacity = is_main_form(form) ? screen::kMainRecordSize : screen::kWorkAreaSize;
+  const size_t capacity = base::is_main_form(form) ? screen::kMainRecordSize : screen::kWorkAreaSize;
   return std::min<size_t>(f.screen.forms[form].record_size, capacity);
 }
 
 // Where the form's record is edited: the main return record for the main
 // forms, the work area (with the form made active) for the others.
 uint8_t* record_in_memory(Session& f, int form) {
-  if (is_main_form(form)) return f.screen.records.main.data();
+  if (base::is_main_form(form)) return f.screen.records.main.data();
   activate_form_record(f.screen, form);
   return f.screen.records.work.data();
 }

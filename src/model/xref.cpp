@@ -1,15 +1,11 @@
 #include "model/xref.h"
 
+#include "base/forms.h"
+#include "base/message_numbers.h"
 #include "model/session.h"
 
 namespace ny94::model {
 namespace {
-
-constexpr int kMustStartNewReturn = 23;
-constexpr int kOnlyThroughF6 = 25;
-constexpr int kCannotAttach = 27;
-
-bool is_main_form(int form) { return form >= 1 && form <= 3; }
 
 int rows_in(std::span<const XrefRow> table) {
   int n = 0;
@@ -23,7 +19,7 @@ int rows_in(std::span<const XrefRow> table) {
 bool valid_at(std::span<const XrefRow> table, int rows, int main_form, int row, int depth) {
   if (row < 0 || row >= rows || depth > rows) return false;
   const int parent = table[static_cast<size_t>(row)].parent;
-  if (is_main_form(parent)) return parent == main_form;
+  if (base::is_main_form(parent)) return parent == main_form;
   for (int r = 0; r < rows; ++r) {
     if (table[static_cast<size_t>(r)].child == parent && valid_at(table, rows, main_form, r, depth + 1)) return true;
   }
@@ -58,14 +54,14 @@ bool row_valid(const Session& forms, int row) { return row_valid_in(kXref, main_
 ParentInfo parent_of(const Session& forms, int form) { return parent_in(kXref, main_form_of(forms), form); }
 
 int can_attach(const Session& forms, int form) {
-  if (is_main_form(form) && forms.screen.forms[form].copies == 0) return kMustStartNewReturn;
+  if (base::is_main_form(form) && forms.screen.forms[form].copies == 0) return msg::kMustStartNewReturn;
   bool listed = false;
   for (int row = 0; row < kXrefRows; ++row) {
     if (kXref[static_cast<size_t>(row)].child != form) continue;
     listed = true;
     if (row_valid(forms, row)) return 0;
   }
-  return listed ? kCannotAttach : kOnlyThroughF6;
+  return listed ? msg::kCannotAttach : msg::kOnlyThroughF6;
 }
 
 }  // namespace ny94::model

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "base/text_trim.h"
 #include "platform/dospath.h"
 
 namespace ny94::platform {
@@ -27,12 +28,6 @@ struct Mapping {
   std::array<std::string, 26> mounts{};
   bool malformed = false;
 };
-
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
 
 // Absolute, without "." or ".." and without a trailing slash (except "/").
 std::string normal_host(std::string_view path) {
@@ -53,13 +48,13 @@ Mapping parse_mapping(std::string_view text) {
   while (start <= text.size()) {
     size_t end = text.find(';', start);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view entry = trim(text.substr(start, end - start));
+    const std::string_view entry = base::trim_blanks(text.substr(start, end - start));
     start = end + 1;
     if (entry.empty()) continue;
     const size_t eq = entry.find('=');
-    const std::string_view letter = eq == std::string_view::npos ? entry : trim(entry.substr(0, eq));
+    const std::string_view letter = eq == std::string_view::npos ? entry : base::trim_blanks(entry.substr(0, eq));
     const int drive = letter.size() == 1 ? drive_of_letter(letter[0]) : -1;
-    const std::string_view target = eq == std::string_view::npos ? std::string_view{} : trim(entry.substr(eq + 1));
+    const std::string_view target = eq == std::string_view::npos ? std::string_view{} : base::trim_blanks(entry.substr(eq + 1));
     if (drive < 0 || target.empty()) {
       m.malformed = true;
       continue;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/message_numbers.h"
 #include "platform/file_read.h"
 #include "screen/menu.h"
 #include "widgets/widgets.h"
@@ -150,7 +151,7 @@ int load_driver(widgets::Widgets& w) {
   }
   if (file) std::fclose(file);
   if (!loaded) {
-    screen::show_message(w.ui, kMessageNoDriver);
+    screen::show_message(w.ui, msg::kNoDriver);
   }
   apply_code_source(p);
   return loaded;

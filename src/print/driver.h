@@ -21,14 +21,6 @@ struct Widgets;
 
 namespace ny94::print {
 
-constexpr int kMessageInvalidValue = 2;
-constexpr int kMessageNotReady = 14;
-constexpr int kMessageNoCodesOnHp = 18;
-constexpr int kMessageNoDriver = 32;
-constexpr int kMessageCannotCreate = 39;
-constexpr int kMessageLayoutMissing = 40;
-constexpr int kMessageLaserMissing = 41;
-
 // Printer types 5 and 6 (LaserJet, DeskJet) are the HP types.
 inline bool is_hp(char printer_type) { return printer_type == '5' || printer_type == '6'; }
 // "EPSON9.DRV" ... "HP.DRV"; types outside 1 to 6 count as type 2.

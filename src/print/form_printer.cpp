@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/forms.h"
+#include "base/layout_codes.h"
+#include "base/message_numbers.h"
 #include "model/copies.h"
 #include "model/session.h"
 #include "platform/file_read.h"
@@ -19,16 +22,16 @@ namespace ny94::print {
 
 namespace {
 
-constexpr uint8_t kLineEnd = 221, kPageStart = 228, kPageEnd = 240, kMarkPage = 224;
-
-bool is_main_form(int form) { return form >= 1 && form <= 3; }
-
 char print_method(const model::Session& f, int form) {
-  if (is_main_form(form)) return 'X';
+  if (base::is_main_form(form)) return 'X';
   return f.screen.forms[static_cast<size_t>(form)].kind == 'Y' ? 'Y' : 'N';
 }
 
-bool field_command(uint8_t b) { return b == 225 || b == 226 || b == 243 || b == 246 || b == 247 || b == 252 || b == 253; }
+bool field_command(uint8_t b) {
+  using namespace layout;
+  return b == kField || b == kCheck || b == kFieldToo || b == kSkipField || b == kFieldAlso || b == kFourDecimalsShort ||
+         b == kFourDecimals;
+}
 
 // A layout is a few kilobytes; one that is empty or far larger than any
 // form needs is damaged, and is reported as a missing one is.
@@ -77,7 +80,7 @@ FormPrinter::FormPrinter(model::Session& f, Output& out, const MergeContext& mer
 int FormPrinter::print_copy(int copy_index) {
   const int form = f_.ret.copies.entries[static_cast<size_t>(copy_index)].form;
   model::make_form_current(f_, form);
-  if (!is_main_form(form)) model::select_copy(f_, form, copy_index);
+  if (!base::is_main_form(form)) model::select_copy(f_, form, copy_index);
   return print_form(form, false);
 }
 
@@ -96,7 +99,8 @@ int FormPrinter::print_form(int form, bool blank) {
     ui.attr = ui.colours.screen;
     screen::put_text(ui, 13, 26, "Error with    ");
     screen::put_text(ui, 13, 40, name);
-    screen::show_message(ui, mode == '3' ? kMessageLaserMissing : kMessageLayoutMissing);
+    out_.missing_file = name;
+    screen::show_message(ui, mode == '3' ? msg::kLaserMissing : msg::kLayoutMissing);
     screen::get_key(ui);
     return 27;
   }
@@ -191,8 +195,8 @@ bool FormPrinter::page_is_empty() {
       }
       continue;
     }
-    if (b == kPageEnd) break;
-    if (b == kMarkPage) empty = false;
+    if (b == layout::kPageEnd) break;
+    if (b == layout::kPrintAlways) empty = false;
     if (field_command(b)) {
       const screen::FieldDesc* d = field(next());
       if (d && !field_empty(*d)) empty = false;
@@ -229,7 +233,7 @@ void FormPrinter::page_start(uint8_t page) {
   screen::put_text(ui, 11, 42, "of ");
   screen::put_text(ui, 11, 45, title);
   if (!blank_ && mode_ == '2' && (form_ == 1 || print_method(f_, form_) == 'N')) screen::select_form(f_.screen, form_);
-  if (p.print_empty_pages != 'Y' && !blank_ && !is_main_form(form_) && page_is_empty()) return;
+  if (p.print_empty_pages != 'Y' && !blank_ && !base::is_main_form(form_) && page_is_empty()) return;
   out_.setup();
   if (key_ == '2' && p.vertical < 0)
     for (int i = 0; i < -p.vertical; ++i) out_.bytes("\r\n");
@@ -252,7 +256,7 @@ void FormPrinter::laser_form(const std::string& name) {
   }
   if (!found) {
     // Once a job: the data still print, each page without its form.
-    if (!*laser_images_missing) screen::show_message(f_.ui, kMessageLaserMissing);
+    if (!*laser_images_missing) screen::show_message(f_.ui, msg::kLaserMissing);
     *laser_images_missing = true;
     return;
   }
@@ -289,17 +293,17 @@ int FormPrinter::play(std::string_view layout, int form, bool blank) {
       continue;  // the byte after it is read as usual
     }
     if (section_mode != key_) continue;
-    if (b >= 220) {
+    if (b >= layout::kFirstCommand) {
       const screen::FieldDesc* d = nullptr;
       switch (b) {
-        case 220:
+        case layout::kLineStart:
           if (!line_mode()) out_.byte('\r');
           column_ = 0;
           break;
-        case kLineEnd: end_line(); break;
-        case 222:
-        case 254: out_.byte(b); break;
-        case 223: {
+        case layout::kLineEnd: end_line(); break;
+        case layout::kSendItself:
+        case layout::kSendItselfToo: out_.byte(b); break;
+        case layout::kGoColumn: {
           const int n = next();
           int c = inserted_ + n - 1;
           if (mode_ == '3') c = inserted_ + p.horizontal + n - ((form_ == 12 && merge_page_ == '3') ? 1 : 3);
@@ -311,86 +315,79 @@ int FormPrinter::play(std::string_view layout, int form, bool blank) {
           column_ = std::max(0, c);
           break;
         }
-        case kMarkPage:
-        case 255: break;
-        case 225:
-        case 243:
-        case 247:
+        case layout::kPrintAlways:
+        case layout::kNothing: break;
+        case layout::kField:
+        case layout::kFieldToo:
+        case layout::kFieldAlso:
           d = field(next());
           emit_text(!blank_ && d ? field_text(*d, whole) : std::string());
           break;
-        case 246: next(); emit_text({}); break;
-        case 248: until_star(); emit_text({}); break;
-        case 250: next(); next(); next(); break;
-        case 252:
+        case layout::kSkipField: next(); emit_text({}); break;
+        case layout::kSkipKeyword: until_star(); emit_text({}); break;
+        case layout::kSkipCheck: next(); next(); next(); break;
+        case layout::kFourDecimalsShort:
           d = field(next());
           if (!blank_) emit_text(d ? four_decimals_short(field_value32(*d)) : std::string());
           break;
-        case 253:
+        case layout::kFourDecimals:
           d = field(next());
           if (!blank_) emit_text(d ? four_decimals(field_value32(*d)) : std::string());
           break;
-        case 226:
-        case 251: {
+        case layout::kCheck:
+        case layout::kCheckToo: {
           d = field(next());
           next();
           const uint8_t c = next();
           if (!blank_ && d && d->value && d->value[0] == c) emit_text("X");
           break;
         }
-        case 227:
-        case 249: {
+        case layout::kKeyword:
+        case layout::kKeywordToo: {
           const std::string k = until_star();
           const std::string text = keyword_text(f_, k, merge_);
           emit_text(blank_ ? std::string() : text);
           break;
         }
-        case kPageStart:
+        case layout::kPageStart:
           merge_page_ = next();
           page_start(merge_page_);
           break;
-        case 229: send('L'); break;
-        case 230: send('M'); break;
-        case 231: send('I'); break;
-        case 232: send('J'); break;
-        case 233: send('E'); break;
-        case 234: send('F'); break;
-        case 235: send('G'); break;
-        case 236: send('A'); break;
-        case 237: send('B'); break;
-        case 238:
-        case 239:
+        case layout::kUnderlineOn:
+        case layout::kUnderlineOff:
           if (blank_ && section_mode != '4') break;
           if (p.underline_codes == 'Y' || section_mode == '4') {
-            send(b == 238 ? 'C' : 'D');
-            underscore = b == 238;
+            send(b == layout::kUnderlineOn ? 'C' : 'D');
+            underscore = b == layout::kUnderlineOn;
           }
           break;
-        case kPageEnd:
+        case layout::kPageEnd:
           if (line_mode()) line_out();
           out_.form_feed();
           inserted_ = 0;
           data_lines_ = 0;
           break;
-        case 241:
+        case layout::kSendSetup:
           for (char letter : {'A', 'M', 'D', 'F', 'J', 'K'}) send(letter);
           break;
-        case 242: {
+        case layout::kRepeat: {
           uint8_t c = next();
           const int n = next();
           if (underscore && c == ' ' && dot_matrix) c = '_';
           for (int i = 0; i <= n; ++i) emit(c);
           break;
         }
-        case 244: {
+        case layout::kLaserForm: {
           const std::string name = until_star();
           if (mode_ == '3') laser_form(name);
           break;
         }
-        case 245:
+        case layout::kSendRawK:
           if (!dot_matrix) send_raw('K');
           break;
-        default: break;
+        default:
+          if (b >= layout::kSendL && b <= layout::kSendB) send(layout::kSentLetters[b - layout::kSendL]);
+          break;
       }
       continue;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/message_numbers.h"
 #include "platform/keys.h"
 #include "print/driver.h"
 #include "print/pdf_render.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr uint8_t kNotReadyBits = 0x69;
 constexpr size_t kFileBlock = 1 << 16;
-constexpr int kMessageDiskFull = 5;   // "Diskette error (probably full)"
 
 int port_number(const settings::PrintSettings& p) {
   return p.printer_port >= '1' && p.printer_port <= '4' ? p.printer_port - '1' : 0;
@@ -51,7 +51,7 @@ bool Output::ready_check() {
   const settings::PrintSettings& p = w_.options.print;
   if (destination_of(p) != Destination::printer) return true;
   if ((w_.machine.printers.status(port_number(p)) & kNotReadyBits) == 0) return true;
-  screen::show_message(w_.ui, kMessageNotReady);
+  screen::show_message(w_.ui, msg::kPrinterNotReady);
   return screen::get_key(w_.ui) != keys::kEsc;
 }
 
@@ -73,7 +73,7 @@ bool Output::open(std::string_view return_name) {
   if (file_ && destination_ == Destination::pdf && !start_pdf()) file_ = nullptr;
   if (!file_) {
     safe_.abandon();
-    screen::show_message(w_.ui, kMessageCannotCreate);
+    screen::show_message(w_.ui, msg::kCannotCreateTaxFile);
     destination_ = Destination::printer;
     name_ = "PRN";
     return false;
@@ -187,7 +187,7 @@ bool Output::close() {
       written = safe_.commit(error_);
     }
     file_ = nullptr;
-    if (!written && messages_) screen::show_message(w_.ui, kMessageDiskFull);
+    if (!written && messages_) screen::show_message(w_.ui, msg::kDiskFull);
   }
   open_ = false;
   return written;

@@ -94,6 +94,9 @@ class Output {
   // Lines sent since the page started, kept by whoever lays out pages (the
   // form engine and the statements share it).
   int line_count = 0;
+  // The layout or laser form file a job stopped without (the name the
+  // notice on the screen shows), for a caller that reports it in words.
+  std::string missing_file;
 
   const settings::PrinterCodes& codes() const;
   // The printer type is an HP type (5 or 6).

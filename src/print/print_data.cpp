@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/text_trim.h"
 #include "model/copies.h"
 #include "model/posting_area.h"
 #include "model/record_access.h"
@@ -18,20 +19,57 @@ namespace {
 constexpr size_t kNameLineWidth = 52;
 const std::string kEightBlanks(8, ' ');
 
-// Main return record offsets.
+// Places in the main return record, by the generated names of the IT-201;
+// the short return and the IT-203 keep these members at the same places.
 namespace main {
-constexpr int first = 0, last = 21, ssn = 42, occupation = 54, spouse_first = 97, spouse_last = 118,
-              spouse_ssn = 139, addr = 194, city = 230, state = 256, zip = 259, county = 270, addr2 = 316,
-              city2 = 352, zip2 = 378, filing_status = 410, dependent = 412, nonresident_pct = 1652;
-constexpr int use_config = 1213, prep_code = 1214, firm = 1215, firm_id = 1246, prep_name = 1258, prep_addr = 1289,
-              prep_city = 1320, prep_state = 1341, prep_zip = 1344, prep_ssn = 1355, prep_phone = 1367;
-}  // namespace main
+namespace M = fields::IT201;
+constexpr int first = M::yname.offset, last = M::lname.offset, ssn = M::yssn.offset, occupation = M::yocc.offset,
+              spouse_first = M::sname.offset, spouse_last = M::slname.offset, spouse_ssn = M::sssn.offset,
+              addr = M::addr.offset, city = M::city.offset, state = M::state.offset, zip = M::zip.offset,
+              county = M::county.offset, addr2 = M::perm_addr.offset, city2 = M::perm_city.offset,
+              zip2 = M::perm_zip.offset, filing_status = M::status.offset, dependent = M::dependent.offset;
+constexpr int use_config = M::preparer_marker.offset, prep_code = M::preparer_code.offset,
+              firm = M::firm_name.offset, firm_id = M::firm_ein.offset, prep_name = M::preparer_name.offset,
+              prep_addr = M::preparer_addr.offset, prep_city = M::preparer_city.offset,
+              prep_state = M::preparer_state.offset, prep_zip = M::preparer_zip.offset,
+              prep_ssn = M::preparer_ssn.offset, prep_phone = M::preparer_phone.offset;
+constexpr int nonresident_pct = fields::IT203::income_percentage.offset;
 
-std::string trim(std::string_view s) {
-  const size_t a = s.find_first_not_of(' ');
-  if (a == std::string_view::npos) return {};
-  return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
+constexpr bool same_place(fields::Field a, fields::Field b, fields::Field c) {
+  return a.offset == b.offset && b.offset == c.offset && a.width == b.width && b.width == c.width;
 }
+#define NY94_SAME_IN_MAIN_FORMS(name) \
+  static_assert(same_place(fields::IT201::name, fields::IT200::name, fields::IT203::name), #name)
+NY94_SAME_IN_MAIN_FORMS(yname);
+NY94_SAME_IN_MAIN_FORMS(lname);
+NY94_SAME_IN_MAIN_FORMS(yssn);
+NY94_SAME_IN_MAIN_FORMS(yocc);
+NY94_SAME_IN_MAIN_FORMS(sname);
+NY94_SAME_IN_MAIN_FORMS(slname);
+NY94_SAME_IN_MAIN_FORMS(sssn);
+NY94_SAME_IN_MAIN_FORMS(addr);
+NY94_SAME_IN_MAIN_FORMS(city);
+NY94_SAME_IN_MAIN_FORMS(state);
+NY94_SAME_IN_MAIN_FORMS(zip);
+NY94_SAME_IN_MAIN_FORMS(county);
+NY94_SAME_IN_MAIN_FORMS(perm_addr);
+NY94_SAME_IN_MAIN_FORMS(perm_city);
+NY94_SAME_IN_MAIN_FORMS(perm_zip);
+NY94_SAME_IN_MAIN_FORMS(status);
+NY94_SAME_IN_MAIN_FORMS(dependent);
+NY94_SAME_IN_MAIN_FORMS(preparer_marker);
+NY94_SAME_IN_MAIN_FORMS(preparer_code);
+NY94_SAME_IN_MAIN_FORMS(firm_name);
+NY94_SAME_IN_MAIN_FORMS(firm_ein);
+NY94_SAME_IN_MAIN_FORMS(preparer_name);
+NY94_SAME_IN_MAIN_FORMS(preparer_addr);
+NY94_SAME_IN_MAIN_FORMS(preparer_city);
+NY94_SAME_IN_MAIN_FORMS(preparer_state);
+NY94_SAME_IN_MAIN_FORMS(preparer_zip);
+NY94_SAME_IN_MAIN_FORMS(preparer_ssn);
+NY94_SAME_IN_MAIN_FORMS(preparer_phone);
+#undef NY94_SAME_IN_MAIN_FORMS
+}  // namespace main
 
 // A NUL-ended text of a record (at most `limit` bytes).
 std::string text_at(const uint8_t* record, size_t size, int offset, size_t limit = 64) {
@@ -135,8 +173,8 @@ std::string joined(const std::string& a, const char* separator, const std::strin
 }
 
 std::string firm_or_name(const Preparer& p) {
-  if (p.code == "X" && (p.firm.empty() || p.firm[0] == ' ')) return trim(p.name);
-  return trim(p.firm);
+  if (p.code == "X" && (p.firm.empty() || p.firm[0] == ' ')) return base::trimmed(p.name);
+  return base::trimmed(p.firm);
 }
 
 bool preparer_keyword(const model::Session& f, std::string_view k, std::string& out) {
@@ -148,26 +186,26 @@ bool preparer_keyword(const model::Session& f, std::string_view k, std::string& 
   const settings::PrintSettings& s = f.options.print;
   // The parts that are empty leave out the separators around them, so an
   // empty address prints nothing rather than a lone comma.
-  const std::string city_state_zip = joined(joined(trim(p.city), " ", trim(p.state)), " ", trim(p.zip));
-  if (k == "PADRX") out = joined(joined(trim(p.addr), " ", trim(p.city)), " ", trim(p.state)).substr(0, 40);
+  const std::string city_state_zip = joined(joined(base::trimmed(p.city), " ", base::trimmed(p.state)), " ", base::trimmed(p.zip));
+  if (k == "PADRX") out = joined(joined(base::trimmed(p.addr), " ", base::trimmed(p.city)), " ", base::trimmed(p.state)).substr(0, 40);
   else if (k == "PSE") out = p.code;
-  else if (k == "PSSN") out = trim(p.ssn);
+  else if (k == "PSSN") out = base::trimmed(p.ssn);
   else if (k == "PNAM") out = firm_or_name(p);
-  else if (k == "PADR") out = trim(p.addr);
-  else if (k == "PCTY") out = trim(p.city);
-  else if (k == "PST") out = trim(p.state);
-  else if (k == "PZIP") out = trim(p.zip);
-  else if (k == "PEID") out = trim(p.firm_id);
-  else if (k == "PPH") out = trim(p.phone);
-  else if (k == "PEIDorPSSN") out = trim(p.firm_id).empty() ? trim(p.ssn) : trim(p.firm_id);
-  else if (k == "PACSZ") out = joined(trim(p.addr), ", ", city_state_zip);
+  else if (k == "PADR") out = base::trimmed(p.addr);
+  else if (k == "PCTY") out = base::trimmed(p.city);
+  else if (k == "PST") out = base::trimmed(p.state);
+  else if (k == "PZIP") out = base::trimmed(p.zip);
+  else if (k == "PEID") out = base::trimmed(p.firm_id);
+  else if (k == "PPH") out = base::trimmed(p.phone);
+  else if (k == "PEIDorPSSN") out = base::trimmed(p.firm_id).empty() ? base::trimmed(p.ssn) : base::trimmed(p.firm_id);
+  else if (k == "PACSZ") out = joined(base::trimmed(p.addr), ", ", city_state_zip);
   else if (k == "PCSZ35") out = city_state_zip.substr(0, 35);
   else if (k == "PREPDATE") {
     const std::string name = firm_or_name(p);
     out = s.date_preparer == 'Y' && !name.empty() ? today(f) : kEightBlanks;
   } else if (k == "TPDATE") out = s.date_taxpayer == 'Y' ? today(f) : kEightBlanks;
   else if (k == "TSDATE")
-    out = s.date_taxpayer == 'Y' && !trim(main_text(f, main::spouse_first, 20)).empty() ? today(f) : kEightBlanks;
+    out = s.date_taxpayer == 'Y' && !base::trimmed(main_text(f, main::spouse_first, 20)).empty() ? today(f) : kEightBlanks;
   return true;
 }
 
@@ -196,12 +234,12 @@ std::string es_sum(const model::Session& f, int a, int b) {
 
 std::string name_line(std::string_view last, std::string_view first, std::string_view spouse_first,
                       std::string_view spouse_last) {
-  std::string out = trim(last) + ", " + trim(first);
-  const std::string sf = trim(spouse_first);
+  std::string out = base::trimmed(last) + ", " + base::trimmed(first);
+  const std::string sf = base::trimmed(spouse_first);
   if (!sf.empty()) {
     out += " & " + sf;
-    const std::string sl = trim(spouse_last);
-    if (!sl.empty() && family_part(sl) != family_part(trim(last))) out += " " + sl;
+    const std::string sl = base::trimmed(spouse_last);
+    if (!sl.empty() && family_part(sl) != family_part(base::trimmed(last))) out += " " + sl;
   }
   return out.substr(0, kNameLineWidth);
 }
@@ -211,8 +249,8 @@ NameTexts build_name_texts(const model::Session& f) {
   const std::string first = main_text(f, main::first, 20), last = main_text(f, main::last, 20);
   const std::string sfirst = main_text(f, main::spouse_first, 20), slast = main_text(f, main::spouse_last, 20);
   n.name_line = name_line(last, first, sfirst, slast);
-  n.taxpayer_last_first = trim(last) + ", " + trim(first);
-  if (!trim(sfirst).empty()) n.spouse_last_first = (trim(slast).empty() ? trim(last) : trim(slast)) + ", " + trim(sfirst);
+  n.taxpayer_last_first = base::trimmed(last) + ", " + base::trimmed(first);
+  if (!base::trimmed(sfirst).empty()) n.spouse_last_first = (base::trimmed(slast).empty() ? base::trimmed(last) : base::trimmed(slast)) + ", " + base::trimmed(sfirst);
   return n;
 }
 
@@ -227,7 +265,7 @@ std::string keyword_text(model::Session& f, std::string_view k, const MergeConte
                                       current_text(f, 96, 20));
   if (k == "YNAME") return names.taxpayer_last_first;
   if (k == "SNAME") return names.spouse_last_first;
-  if (k == "CITY") return trim(m(main::city, 25)) + ", " + m(main::state, 2) + "   " + m(main::zip, 10);
+  if (k == "CITY") return base::trimmed(m(main::city, 25)) + ", " + m(main::state, 2) + "   " + m(main::zip, 10);
   if (k == "CITY2") return m(main::city2, 25);
   if (k == "ZIP2") return m(main::zip2, 10);
   if (k == "SSN") return m(main::ssn, 11);
@@ -241,9 +279,9 @@ std::string keyword_text(model::Session& f, std::string_view k, const MergeConte
     const bool spouse = which == "2";
     if (which != "1" && !spouse) return kEightBlanks;
     if (k == "C2") return m(spouse ? main::spouse_ssn : main::ssn, 11);
-    if (!spouse) return trim(m(main::last, 20)) + ", " + trim(m(main::first, 20));
-    const std::string sl = trim(m(main::spouse_last, 20));
-    return (sl.empty() ? trim(m(main::last, 20)) : sl) + ", " + trim(m(main::spouse_first, 20));
+    if (!spouse) return base::trimmed(m(main::last, 20)) + ", " + base::trimmed(m(main::first, 20));
+    const std::string sl = base::trimmed(m(main::spouse_last, 20));
+    return (sl.empty() ? base::trimmed(m(main::last, 20)) : sl) + ", " + base::trimmed(m(main::spouse_first, 20));
   }
   if (k == "D214") {
     std::string s = screen::format_amount(current_amount(f, 436), 6, 2);
@@ -282,8 +320,8 @@ std::string keyword_text(model::Session& f, std::string_view k, const MergeConte
   if (k == "DATE2AAX") return current_text(f, 6);
   if (k == "DATE3AAX") return month_abbreviation(two_chars(f, 9)) + " " + two_chars(f, 12);
   if (k == "DATE4AAX") return current_text(f, 15);
-  if (k == "UBIYNAME") return trim(m(main::first, 20)) + " " + trim(m(main::last, 20));
-  if (k == "UBISNAME") return trim(m(main::spouse_first, 20)) + " " + trim(m(main::spouse_last, 20));
+  if (k == "UBIYNAME") return base::trimmed(m(main::first, 20)) + " " + base::trimmed(m(main::last, 20));
+  if (k == "UBISNAME") return base::trimmed(m(main::spouse_first, 20)) + " " + base::trimmed(m(main::spouse_last, 20));
   auto fsave = [&f](posting::TextSlot slot) {
     const char* p = reinterpret_cast<const char*>(model::slot(f, slot.position));
     return std::string(p, strnlen(p, static_cast<size_t>(slot.width)));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/message_numbers.h"
 #include "model/session.h"
 #include "platform/keys.h"
 #include "print/driver.h"
@@ -97,7 +98,7 @@ int choose(model::Session& f, int page, char last) {
     const int key = screen::select_from_menu(f.screen, page);
     if (is_leave_key(key)) return 0;
     if (key >= '1' && key <= last) return key;
-    screen::show_message(f.ui, kMessageInvalidValue);
+    screen::show_message(f.ui, msg::kInvalidValue);
   }
 }
 
@@ -114,7 +115,7 @@ void printer_type_menu(model::Session& f) {
 void code_grid(model::Session& f) {
   settings::PrintSettings& p = f.options.print;
   if (is_hp(p.printer_type)) {
-    screen::show_message(f.ui, kMessageNoCodesOnHp);
+    screen::show_message(f.ui, msg::kNoCodesOnHp);
     return;
   }
   BoundPage page(f, kGridPage);
@@ -257,7 +258,7 @@ void printer_setup(model::Session& f) {
       case '2': code_grid(f); break;
       case '3': port_menu(f); break;
       case '4': setup_string(f); break;
-      default: screen::show_message(f.ui, kMessageInvalidValue); break;
+      default: screen::show_message(f.ui, msg::kInvalidValue); break;
     }
   }
 }
@@ -336,7 +337,7 @@ int print_menu(model::Session& f) {
           result = key == kF10 ? kF10 : kEsc;
           done = true;
         } else {
-          screen::show_message(f.ui, kMessageInvalidValue);
+          screen::show_message(f.ui, msg::kInvalidValue);
         }
         break;
     }

@@ -4,6 +4,7 @@
 
 #include "model/copies.h"
 #include "model/session.h"
+#include "ny94/fields.h"
 #include "print/field_text.h"
 #include "print/print_job.h"
 #include "screen/formtable.h"
@@ -44,7 +45,7 @@ class StatementPrinter {
     out_.line("(1994)  Other Supporting Detail");
     out_.line_count = 4;
     out_.line("");
-    const char* ssn = reinterpret_cast<const char*>(f_.screen.records.main.data() + 42);
+    const char* ssn = reinterpret_cast<const char*>(f_.screen.records.main.data() + fields::IT201::yssn.offset);
     out_.line(placed(placed(std::string(80, ' '), kDescriptionColumn, job_.names.name_line), kSsnColumn,
                      std::string(ssn, strnlen(ssn, 11))));
     separator();

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/text_trim.h"
 #include "model/session.h"
 #include "model/posting_area.h"
 #include "recalc/record_access.h"
@@ -49,11 +50,6 @@ size_t stored_length(const Place& p) {
 std::string_view value(const Place& p) { return text(p.record, p.field); }
 
 bool is_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
-
-std::string_view trimmed(std::string_view s) {
-  const size_t end = s.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view{} : s.substr(0, end + 1);
-}
 
 // The size check of one copy: the target holds the text and its terminator.
 void check_fits(const model::Session& forms, const Place& to, const Place& from) {
@@ -104,8 +100,8 @@ void fill_business_identification(model::Session& forms, const BusinessFormField
   if (is_blank(value(name)) && !is_blank(value(lname))) {
     check_fits(forms, name, lname);
     // The first name goes in only when the whole of it fits.
-    std::string both(trimmed(value(lname)));
-    const std::string_view first = trimmed(value(main_place(M::yname, "fNY201.yname")));
+    std::string both(base::trimmed_right(value(lname)));
+    const std::string first = base::trimmed_right(value(main_place(M::yname, "fNY201.yname")));
     if (!first.empty() && both.size() + 2 + first.size() <= b.name.field.width) both += ", " + std::string(first);
     put_text(u, b.name.field, both);
   }
@@ -136,9 +132,9 @@ void fill_business_identification(model::Session& forms, const BusinessFormField
 
   const Place home = form_place(b.home_address);
   if (is_blank(value(home))) {
-    const std::string line = joined({trimmed(value(main_place(M::addr, "fNY201.addr"))),
-                                     trimmed(value(main_place(M::city, "fNY201.city"))),
-                                     trimmed(value(main_place(M::state, "fNY201.state")))},
+    const std::string line = joined({base::trimmed_right(value(main_place(M::addr, "fNY201.addr"))),
+                                     base::trimmed_right(value(main_place(M::city, "fNY201.city"))),
+                                     base::trimmed_right(value(main_place(M::state, "fNY201.state")))},
                                     b.home_address.field.width);
     put_text(u, b.home_address.field, line);
   }

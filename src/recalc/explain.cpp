@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/forms.h"
 #include "model/copies.h"
 #include "model/session.h"
 #include "ny94/fields.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr uint8_t kOverridden = 0x80;
 constexpr uint8_t kCopyBits = 0x7F;
-
-bool is_main_form(int form) { return form >= 1 && form <= 3; }
 
 LineValue value_of(const screen::FieldDesc& d) {
   LineValue v;
@@ -136,7 +135,7 @@ Explained Explanations::explain(LineKey line) {
 std::string line_name(const model::Session& forms, int copy_index, int field) {
   const model::CopyEntry& e = forms.ret.copies.entries[static_cast<size_t>(copy_index)];
   std::string out = std::to_string(e.form);
-  if (!is_main_form(e.form)) out += "#" + std::to_string(e.copy_number);
+  if (!base::is_main_form(e.form)) out += "#" + std::to_string(e.copy_number);
   const char* const* names = e.form < screen::kFormCount ? fields::kFieldNames[e.form] : nullptr;
   int count = 0;
   while (names && names[count]) ++count;

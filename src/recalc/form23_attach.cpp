@@ -2,6 +2,7 @@
 // income: it is attached the first time the income passes $100,000.00 and
 // deleted when the income falls back, except while the preparer is working
 // on it (or on a form under it), so that the screen never loses its copy.
+#include "base/forms.h"
 #include "model/copies.h"
 #include "model/delete_copy.h"
 #include "model/session.h"
@@ -15,15 +16,13 @@ namespace {
 constexpr int kWorksheet = fields::TAXCOMP::kForm;
 constexpr int64_t kWorksheetFloor = 10000000;  // $100,000.00
 
-bool is_main_form(int form) { return form >= 1 && form <= 3; }
-
 // The copy or one of its ancestors is a worksheet.
 bool on_worksheet(const model::Session& forms, int copy) {
   const auto& entries = forms.ret.copies.entries;
   for (int steps = 0; copy > 0 && steps <= model::kMaxCopyIndex; ++steps) {
     const model::CopyEntry& c = entries[static_cast<size_t>(copy)];
     if (c.form == kWorksheet) return true;
-    if (is_main_form(c.parent_form)) return false;
+    if (base::is_main_form(c.parent_form)) return false;
     copy = model::find_copy(forms, c.parent_form, c.parent_copy);
   }
   return false;
@@ -45,7 +44,7 @@ void keep_tax_worksheet(model::Session& forms, int64_t agi) {
   const model::CopyEntry shown = forms.ret.copies.entries[static_cast<size_t>(forms.shown_copy)];
   model::delete_copy(forms, forms.screen.forms[kWorksheet].first_copy, true);
   model::compact_copy_list(forms);
-  const int again = is_main_form(shown.form) ? 0 : model::find_copy(forms, shown.form, shown.copy_number);
+  const int again = base::is_main_form(shown.form) ? 0 : model::find_copy(forms, shown.form, shown.copy_number);
   forms.shown_copy = again;
   const int form = forms.ret.copies.entries[static_cast<size_t>(again)].form;
   screen::load_screen(forms.screen, form);

@@ -1,18 +1,14 @@
 #include "recalc/recalc.h"
 
+#include "base/forms.h"
 #include "model/copies.h"
 #include "model/session.h"
 #include "recalc/compute_form.h"
 #include "recalc/driver.h"
 #include "screen/screenfile.h"
-#include "screen/video.h"
 
 namespace ny94::recalc {
 namespace {
-
-constexpr uint8_t kIntensity = 0x08;
-
-bool is_main_form(int form) { return form >= 1 && form <= 3; }
 
 // Makes a copy the current form (its screen tables, and for a supporting
 // form its record in the work area) and then the form's loaded copy.
@@ -27,12 +23,6 @@ bool valid_copy(const model::Session& forms, int copy_index) {
   return copy_index >= 0 && copy_index <= forms.ret.copies.count && forms.ret.copies.return_in_memory();
 }
 
-void clear_message_row(screen::Ui& ui, uint8_t attr) {
-  screen::KeepCursorAndAttr keep(ui);
-  ui.attr = attr;
-  screen::clear_window(ui, 0, 24, 1, 24, 54);
-}
-
 }  // namespace
 
 void recalc_copy_with(model::Session& forms, int copy_index, const ComputeCopy& compute) {
@@ -44,7 +34,7 @@ void recalc_copy_with(model::Session& forms, int copy_index, const ComputeCopy& 
     select(forms, k);
     compute(forms, k);
     const model::CopyEntry& entry = forms.ret.copies.entries[static_cast<size_t>(k)];
-    if (is_main_form(entry.form)) break;
+    if (base::is_main_form(entry.form)) break;
     k = model::find_copy(forms, entry.parent_form, entry.parent_copy);
   }
   select(forms, copy_index);
@@ -52,14 +42,7 @@ void recalc_copy_with(model::Session& forms, int copy_index, const ComputeCopy& 
 
 void recalc_all_with(model::Session& forms, const ComputeCopy& compute) {
   if (!forms.ret.copies.return_in_memory()) return;
-  screen::Ui& ui = forms.ui;
-  const auto status = static_cast<uint8_t>(ui.colours.message | kIntensity);
-  clear_message_row(ui, status);
-  {
-    screen::KeepCursorAndAttr keep(ui);
-    ui.attr = status;
-    screen::put_text(ui, 24, 3, "Re-calculating..");
-  }
+  if (forms.show_status) forms.show_status("Re-calculating..");
   // Children have higher indexes than the copies they hang on: downwards
   // every child is done before its parent, ending with the main return;
   // upwards the supporting copies see the finished main return, those
@@ -73,7 +56,7 @@ void recalc_all_with(model::Session& forms, const ComputeCopy& compute) {
     select(forms, k);
     compute(forms, k);
   }
-  clear_message_row(ui, ui.colours.message_line);
+  if (forms.show_status) forms.show_status({});
 }
 
 void recalc_copy(model::Session& forms, int copy_index) { recalc_copy_with(forms, copy_index, compute_form); }

@@ -1,3 +1,4 @@
+#include "base/forms.h"
 #include "model/copies.h"
 #include "model/session.h"
 #include "recalc/compute_form.h"
@@ -22,7 +23,7 @@ void compute_supporting(model::Session& forms, int form) {
   // its screen stays loaded: computations work on records, and whoever
   // shows a screen loads it again after a recalculation.  A main form is
   // the current form again.
-  if (current >= 1 && current <= 3) screen::select_form(forms.screen, current);
+  if (base::is_main_form(current)) screen::select_form(forms.screen, current);
 }
 
 int64_t earnings_tax_total(const model::Session& forms, int form, int base) {

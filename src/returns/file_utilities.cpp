@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/message_numbers.h"
+#include "base/text_trim.h"
 #include "widgets/field_input.h"
 #include "widgets/field_validation.h"
 #include "model/session.h"
@@ -28,21 +30,10 @@ namespace {
 
 constexpr int kMenuPage = 14;
 constexpr int kCopyPage = 15;
-constexpr int kInvalidValue = 2;
-constexpr int kDiskFull = 5;
-constexpr int kCannotOpen = 37;
-constexpr int kCannotCreate = 39;
 constexpr const char* kReturnExt = ".NY4";
 constexpr const char* kBackupExt = ".BNY";
 constexpr const char* kPartialExt = ".$$$";
-constexpr int kDiskDriveError = 10;
 constexpr int kPathColumns = 32;  // columns 29 to 60 of the progress box
-
-std::string trimmed(std::string text) {
-  const size_t last = text.find_last_not_of(' ');
-  text.resize(last == std::string::npos ? 0 : last + 1);
-  return text;
-}
 
 const std::string& entry_name(const model::Session& f, size_t i) { return f.directory.entries[i].name; }
 
@@ -77,14 +68,14 @@ int copy_file(model::Session& f, const std::string& from, const std::string& to,
   platform::Drives& drives = f.machine.drives;
   std::FILE* in = drives.open(from, "rb");
   if (!in) {
-    screen::show_message(f.ui, kCannotOpen);
+    screen::show_message(f.ui, msg::kCannotOpenTaxFile);
     return 0;
   }
   const std::string partial = screen::build_path(dir, name, kPartialExt);
   std::FILE* out = drives.open(partial, "wb");
   if (!out) {
     std::fclose(in);
-    screen::show_message(f.ui, kCannotCreate);
+    screen::show_message(f.ui, msg::kCannotCreateTaxFile);
     return 0;
   }
   bool written = true;
@@ -97,18 +88,18 @@ int copy_file(model::Session& f, const std::string& from, const std::string& to,
   std::fclose(in);
   if (!read) {
     drives.remove(partial);
-    screen::show_message(f.ui, kCannotOpen);
+    screen::show_message(f.ui, msg::kCannotOpenTaxFile);
     return 0;
   }
   if (!written) {
     drives.remove(partial);
-    screen::show_message(f.ui, kDiskFull);
+    screen::show_message(f.ui, msg::kDiskFull);
     return 0;
   }
   const bool replacing = drives.exists(to);
   if (!replace_file(f, to, partial, screen::build_path(dir, name, kBackupExt), replacing)) {
     drives.remove(partial);
-    screen::show_message(f.ui, kDiskDriveError);
+    screen::show_message(f.ui, msg::kDiskDriveError);
     return 0;
   }
   return 1;
@@ -153,11 +144,11 @@ int transfer_returns(model::Session& f, const std::string& from_dir, const std::
     // A device, a FIFO or a directory under the return's name is never
     // written into or removed.
     if (const std::string host = f.machine.drives.resolve(to); !host.empty() && !platform::unwritable_target(host).empty()) {
-      screen::show_message(f.ui, kCannotCreate);
+      screen::show_message(f.ui, msg::kCannotCreateTaxFile);
       return 0;
     }
     if (f.machine.drives.exists(to)) {
-      if (!screen::ask_yes_no(f.screen, "Replace " + trimmed(name) + kReturnExt + " in the target directory?")) continue;
+      if (!screen::ask_yes_no(f.screen, "Replace " + base::trimmed_right(name) + kReturnExt + " in the target directory?")) continue;
       screen::double_box(f.ui, 12, 15, 15, 64);
     }
     show_progress(f, move, from, to);
@@ -184,8 +175,8 @@ void copy_or_move_returns(model::Session& f, bool move) {
   screen::draw_page(f.screen, 0, kCopyPage, true);
   const int key = widgets::dialog_entry(f, kCopyPage);
   if (key == keys::kEsc || key == keys::kF10) return;
-  std::string from_dir = trimmed(widgets::stored_text(*pair.from));
-  const std::string to_dir = trimmed(widgets::stored_text(*pair.to));
+  std::string from_dir = base::trimmed_right(widgets::stored_text(*pair.from));
+  const std::string to_dir = base::trimmed_right(widgets::stored_text(*pair.to));
   std::string marks;
   const int picked = pick_return(f, kPickCopy, from_dir, kReturnExt, marks);
   f.directory.reread = true;
@@ -238,7 +229,7 @@ void file_utilities(model::Session& f) {
     const int key = screen::select_from_menu(s, kMenuPage);
     if (key == keys::kEsc || key == keys::kF10 || key == 'Q' || key == 'q') return;
     if (key < '1' || key > '4') {
-      screen::show_message(ui, kInvalidValue);
+      screen::show_message(ui, msg::kInvalidValue);
       continue;
     }
     screen::Rectangle saved;

@@ -1,6 +1,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/forms.h"
+#include "base/message_numbers.h"
 #include "model/copies.h"
 #include "model/copy_list.h"
 #include "returns/return_file.h"
@@ -10,8 +12,6 @@
 
 namespace ny94::returns {
 namespace {
-
-bool is_main_form(int form) { return form >= 1 && form <= 3; }
 
 // Value bytes a "D" record must carry for its saved type; a text field may
 // also carry none (written for its flag alone).
@@ -55,7 +55,7 @@ WalkResult walk_records(const std::vector<uint8_t>& bytes, const ShapeSource& sh
   // needs only its header and copies.
   bool other_program = false;
   bool fee = false, posting = false;
-  auto refuse = [](size_t offset, std::string why) { return WalkResult{kMsgLoadError, offset, std::move(why)}; };
+  auto refuse = [](size_t offset, std::string why) { return WalkResult{msg::kLoadError, offset, std::move(why)}; };
   while (bytes.size() - at >= 2) {
     const size_t start = at;
     const int length = get16(&bytes[at]);
@@ -83,8 +83,8 @@ WalkResult walk_records(const std::vector<uint8_t>& bytes, const ShapeSource& sh
         if (copies >= model::kMaxCopies) return refuse(start, "more copies than a return holds");
         const model::CopyEntry e = model::CopyEntry::from_bytes(r.content);
         if (e.form < 1 || e.form >= screen::kFormCount) return refuse(start, "form " + std::to_string(e.form) + " does not exist");
-        if (copies == 0 && !is_main_form(e.form)) return refuse(start, "the first copy is not a main form");
-        if (copies > 0 && is_main_form(e.form)) return refuse(start, "a second main form");
+        if (copies == 0 && !base::is_main_form(e.form)) return refuse(start, "the first copy is not a main form");
+        if (copies > 0 && base::is_main_form(e.form)) return refuse(start, "a second main form");
         if (e.next_copy > model::kMaxCopyIndex || e.parent_copy > model::kMaxCopyIndex) {
           return refuse(start, "copy index beyond " + std::to_string(model::kMaxCopyIndex));
         }

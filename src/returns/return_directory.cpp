@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "base/message_numbers.h"
 #include "model/session.h"
 #include "platform/dospath.h"
 #include "screen/menu.h"
@@ -16,11 +17,6 @@ namespace ny94::returns {
 namespace {
 
 using Entry = model::ReturnDirectory::Entry;
-
-constexpr int kDriveError = 10;
-constexpr int kNoReturns = 13;
-constexpr int kTooManyReturns = 26;
-constexpr int kInvalidFilename = 6;
 
 constexpr size_t kHeaderBytes = 41;
 constexpr size_t kDescriptionAt = 16;   // after length, type, date and time
@@ -81,11 +77,11 @@ int read_return_directory(model::Session& f, std::string_view dir, std::string_v
   screen::clear_status(f.ui);
   const int count = static_cast<int>(table.entries.size());
   if (drives.last_critical_error != platform::kNoCriticalError) {
-    screen::show_message(f.ui, kDriveError);
+    screen::show_message(f.ui, msg::kDiskDriveError);
   } else if (count == 0) {
-    screen::show_message(f.ui, kNoReturns);
+    screen::show_message(f.ui, msg::kNoReturnsFound);
   } else if (count == kMaxListedReturns) {
-    screen::show_message(f.ui, kTooManyReturns);
+    screen::show_message(f.ui, msg::kMaxReturnsListed);
   }
   return count;
 }
@@ -127,7 +123,7 @@ bool valid_return_name(std::string_view name) {
 
 int check_return_name(model::Session& f, std::string_view name) {
   if (valid_return_name(name)) return 1;
-  screen::show_message(f.ui, kInvalidFilename);
+  screen::show_message(f.ui, msg::kInvalidFilename);
   return 0;
 }
 

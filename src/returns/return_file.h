@@ -31,15 +31,6 @@ constexpr int kBlockRecordLength = 3;   // "A", "S", "I", "B": length and type o
 constexpr int kMaxRecordBody = 256;     // bytes after the length field
 constexpr int kFeeBlockSize = 4;
 
-// Messages of the return files.
-constexpr int kMsgDiskFull = 5;
-constexpr int kMsgInvalidFilename = 6;
-constexpr int kMsgInvalidPath = 24;      // "Drive and/or path invalid."
-constexpr int kMsgDiskDriveError = 10;
-constexpr int kMsgCantWrite = 11;
-constexpr int kMsgTempStorage = 19;
-constexpr int kMsgLoadError = 28;
-
 // Knobs only the benchmark turns: skipping the fsync calls measures the
 // program, not the disk.
 struct ReturnFileTuning {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/message_numbers.h"
+#include "base/text_trim.h"
 #include "widgets/dialog.h"
 #include "widgets/field_input.h"
 #include "widgets/field_validation.h"
@@ -21,7 +23,6 @@ namespace ny94::returns {
 
 namespace {
 
-constexpr int kDriveError = 10;
 constexpr int kDirectoryPage = 8;
 constexpr int kMarkingKeysPage = 22;
 constexpr int kChangeDirectoryPage = 29;
@@ -40,12 +41,6 @@ int heading_page(int mode) {
 }
 
 bool single_choice(int mode) { return mode == kPickLoad || mode == kPickFederal; }
-
-std::string trimmed(std::string text) {
-  const size_t last = text.find_last_not_of(' ');
-  text.resize(last == std::string::npos ? 0 : last + 1);
-  return text;
-}
 
 // The directory text bound to the first field of a menu page for as long
 // as the binding lives.
@@ -66,7 +61,7 @@ class BoundDirectory {
   int index(const model::Session& f) const {
     return static_cast<int>(field_ - f.screen.store.menus.fields.data());
   }
-  std::string text() const { return field_ ? trimmed(widgets::stored_text(*field_)) : std::string(); }
+  std::string text() const { return field_ ? base::trimmed_right(widgets::stored_text(*field_)) : std::string(); }
 
  private:
   static screen::FieldDesc* first_field(model::Session& f, int page) {
@@ -140,7 +135,7 @@ void fill_rows(model::Session& f, widgets::PickList& p, const std::string& dir, 
     row.set_text(3, f.options.show_descriptions == 'Y' ? return_description(f, screen::build_path(dir, e.name, ext))
                                                          : std::string(25, ' '));
   }
-  if (drives.last_critical_error != platform::kNoCriticalError) screen::show_message(f.ui, kDriveError);
+  if (drives.last_critical_error != platform::kNoCriticalError) screen::show_message(f.ui, msg::kDiskDriveError);
 }
 
 // F3: another drive and path.  Esc and F10 keep the one listed.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/message_numbers.h"
 #include "model/copies.h"
 #include "model/session.h"
 #include "model/temp_store.h"
@@ -84,14 +85,14 @@ class Loader {
     f_.ret.copies.entries[static_cast<size_t>(index)] = entry;
     f_.ret.copies.count = index;
     const int form = entry.form;
-    if (!screen::load_screen(s_, form)) return kMsgLoadError;
+    if (!screen::load_screen(s_, form)) return msg::kLoadError;
     screen::select_form(s_, form);
     screen::FormEntry& e = s_.forms[static_cast<size_t>(form)];
     if (form > 3) ++e.copies;
     if (form <= 3 || e.copies == 1) {
       e.first_copy = static_cast<uint8_t>(index);
     } else if (!model::temp_store(f_, e.loaded_copy)) {
-      return kMsgTempStorage;
+      return msg::kTempFileError;
     }
     screen::blank_record(s_, form);
     e.last_copy = e.loaded_copy = static_cast<uint8_t>(index);
@@ -100,11 +101,11 @@ class Loader {
 
   int field(const Record& r) {
     if (s_.store.loaded_form != r.form) {
-      if (!screen::load_screen(s_, r.form)) return kMsgLoadError;
+      if (!screen::load_screen(s_, r.form)) return msg::kLoadError;
       screen::select_form(s_, r.form);
     }
     auto& fields = s_.store.forms.fields;
-    if (static_cast<size_t>(r.field) >= fields.size()) return kMsgLoadError;
+    if (static_cast<size_t>(r.field) >= fields.size()) return msg::kLoadError;
     screen::FieldDesc& d = fields[static_cast<size_t>(r.field)];
     s_.records.line_flags[static_cast<size_t>(r.form)][static_cast<size_t>(r.field)] = r.flag;
     if (!d.value || r.value_size == 0) return 0;
@@ -137,11 +138,11 @@ int read_return(model::Session& f, const std::string& dir, const std::string& na
   f.ret.letter_created = f.ret.statement_created = 'N';
   f.ret.fee = 0;
   std::FILE* file = f.machine.drives.open(path, "rb");
-  if (!file) return fail(f, kMsgDiskDriveError);
+  if (!file) return fail(f, msg::kDiskDriveError);
   std::vector<uint8_t> bytes;
   const bool whole = read_all(file, bytes);
   std::fclose(file);
-  if (!whole) return fail(f, kMsgLoadError);
+  if (!whole) return fail(f, msg::kLoadError);
   return read_return_bytes(f, bytes);
 }
 

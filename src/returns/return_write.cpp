@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/message_numbers.h"
 #include "model/copies.h"
 #include "model/session.h"
 #include "platform/drives.h"
@@ -96,9 +97,9 @@ int put_copies(Bytes& out, model::Session& f) {
     out.push_back(static_cast<uint8_t>(kRecordCopy));
     const auto bytes = entry.bytes();
     out.insert(out.end(), bytes.begin(), bytes.end());
-    if (!screen::load_screen(s, entry.form)) return kMsgCantWrite;
+    if (!screen::load_screen(s, entry.form)) return msg::kCannotWriteReturn;
     screen::select_form(s, entry.form);
-    if (!model::select_copy(f, entry.form, i)) return kMsgLoadError;
+    if (!model::select_copy(f, entry.form, i)) return msg::kLoadError;
     const auto& fields = s.store.forms.fields;
     const auto& flags = s.records.line_flags[entry.form];
     for (size_t j = 0; j < fields.size() && j < flags.size(); ++j) {
@@ -161,12 +162,12 @@ int write_return(model::Session& f, const std::string& dos_path, const ReturnFil
   drives.last_critical_error = platform::kNoCriticalError;
   std::FILE* file = drives.open(dos_path, "w+b");
   if (!file) {
-    if (drives.last_critical_error != platform::kNoCriticalError) return fail(f, kMsgDiskDriveError);
+    if (drives.last_critical_error != platform::kNoCriticalError) return fail(f, msg::kDiskDriveError);
     // A directory that is not there is named as such, not as a bad name.
     const size_t slash = dos_path.find_last_of('\\');
     const std::string dir = slash == std::string::npos ? std::string() : dos_path.substr(0, slash == 2 ? 3 : slash);
     const bool no_directory = !dir.empty() && !drives.is_directory(dir);
-    return fail(f, no_directory ? kMsgInvalidPath : kMsgInvalidFilename);
+    return fail(f, no_directory ? msg::kInvalidPath : msg::kInvalidFilename);
   }
   screen::show_status(f.ui, "Saving tax return...");
   Bytes out;
@@ -178,7 +179,7 @@ int write_return(model::Session& f, const std::string& dos_path, const ReturnFil
   written = written && std::fflush(file) == 0;
   if (written && tuning.sync) written = ::fsync(::fileno(file)) == 0;
   written = std::fclose(file) == 0 && written;
-  return written ? 1 : fail(f, kMsgDiskFull);
+  return written ? 1 : fail(f, msg::kDiskFull);
 }
 
 int return_file_bytes(model::Session& f, std::vector<uint8_t>& out) {
@@ -214,13 +215,13 @@ int save_return(model::Session& f, const std::string& dir, const std::string& na
     answer = ask_replace(f);
     if (answer == 3) return 0;
   } else if (drives.last_critical_error != platform::kNoCriticalError) {
-    return fail(f, kMsgDiskDriveError);
+    return fail(f, msg::kDiskDriveError);
   }
 
   int result = 0;
   if (write_return(f, t, tuning)) {
     result = replace_file(f, p, t, k, answer == 1, tuning);
-    if (!result) screen::show_message(f.ui, kMsgDiskDriveError);
+    if (!result) screen::show_message(f.ui, msg::kDiskDriveError);
   }
   drives.remove(t);
   if (loaded_form > 0 && screen::load_screen(s, loaded_form)) {

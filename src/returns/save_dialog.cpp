@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "base/text_trim.h"
 #include "widgets/field_input.h"
 #include "widgets/field_validation.h"
 #include "model/session.h"
@@ -16,11 +17,6 @@ namespace ny94::returns {
 namespace {
 
 constexpr int kSavePage = 4;
-
-std::string trimmed(std::string text) {
-  screen::trim_right(text);
-  return text;
-}
 
 // The three fields of the save page bound to texts of the dialog's own.
 struct SaveFields {
@@ -76,7 +72,7 @@ int save_dialog(model::Session& f) {
   SaveFields page(f);
   if (!page.bound()) return 0;
   widgets::store_text(page.dir(), f.options.data_dir.substr(0, std::min<size_t>(f.options.data_dir.size(), page.dir().width)));
-  widgets::store_text(page.name(), trimmed(f.ret.name));
+  widgets::store_text(page.name(), base::trimmed_right(f.ret.name));
   widgets::store_text(page.description(), f.ret.description);
 
   screen::reset_keys(ui);
@@ -99,13 +95,13 @@ int save_dialog(model::Session& f) {
       continue;
     }
     const std::string dir = save_directory(widgets::stored_text(page.dir()));
-    std::string name = trimmed(widgets::stored_text(page.name()));
+    std::string name = base::trimmed_right(widgets::stored_text(page.name()));
     f.ret.description = widgets::stored_text(page.description());
     f.ret.description.resize(25, ' ');
     if (check_return_name(f, name)) {
       name.resize(8, ' ');
       f.ret.name = name;
-      if (save_return(f, dir, trimmed(name)) == 1) break;
+      if (save_return(f, dir, base::trimmed_right(name)) == 1) break;
     }
     draw(f);
   }

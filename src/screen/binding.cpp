@@ -2,6 +2,7 @@
 // layout of the supporting forms' records in the memory block.
 #include <cstring>
 
+#include "base/forms.h"
 #include "screen/fixed_bindings.h"
 #include "screen/screenfile.h"
 
@@ -11,8 +12,6 @@ namespace {
 constexpr uint32_t kCacheParagraphs = 3000;
 constexpr int kFilingStatus = 410;     // main return record
 constexpr int kNoDependents = 1433;
-
-bool is_main_form(int form) { return form >= 1 && form <= 3; }
 
 void put16(uint8_t* p, uint16_t v) {
   p[0] = static_cast<uint8_t>(v);
@@ -26,7 +25,7 @@ void put32(uint8_t* p, uint32_t v) {
 // The fixed members of forms 1, 2, 3, 10, 13 and 25.  A field the table does
 // not know, or whose value would not fit in the record, stays unbound.
 void bind_fixed(Screen& s, int form) {
-  uint8_t* record = is_main_form(form) ? s.records.main.data() : s.records.work.data();
+  uint8_t* record = base::is_main_form(form) ? s.records.main.data() : s.records.work.data();
   const int size = kRecordSizes[form];
   auto& fields = s.store.forms.fields;
   for (size_t i = 0; i < fields.size(); ++i) {
@@ -116,7 +115,7 @@ void blank_record(Screen& s, int form) {
   }
   if (form != 0 && s.store.loaded_form != form && load_screen(s, form) == 0) return;
   blank_fields(s, form);
-  if (is_main_form(form)) {
+  if (base::is_main_form(form)) {
     s.records.main[kFilingStatus] = '1';
     s.records.main[kNoDependents] = 'N';
   }

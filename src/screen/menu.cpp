@@ -79,6 +79,7 @@ void show_message(Ui& ui, int number) {
   put_text(ui, 24, 3, stored.substr(1));
   if (stored[0] != '0') ui.machine.console->bell();
   ui.message_shown = true;
+  ui.last_message = number;
 }
 
 void show_message_after(Ui& ui, int number) {

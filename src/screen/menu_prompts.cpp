@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/message_numbers.h"
 #include "platform/keys.h"
 #include "screen/keyboard.h"
 #include "screen/menu.h"
@@ -110,7 +111,7 @@ void help_menu(Screen& s, const std::function<bool(int key)>& topic) {
       draw_page(s, 0, kHelpPage, true);
       const int key = select_from_menu(s, kHelpPage);
       if (key == kEsc || key == 'Q' || key == 'q' || key == kF2 || key == kF10) break;
-      if (!topic || !topic(key)) show_message(ui, 2);
+      if (!topic || !topic(key)) show_message(ui, msg::kInvalidValue);
     }
   }
   switch_menu_file(s, "NYSCRN1.S94");

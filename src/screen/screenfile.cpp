@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/forms.h"
 #include "screen/menu.h"
 #include "screen/ui.h"
 
@@ -361,7 +362,7 @@ void select_form(Screen& s, int form) {
   store.menus_current = form == 0;
   store.record_size = s.forms[form].record_size;
   store.line_flags = s.records.line_flags[form].data();
-  if (form >= 1 && form <= 3) {
+  if (base::is_main_form(form)) {
     store.work_record = s.records.main.data();
   } else if (form >= 4) {
     store.work_record = s.records.work.data();

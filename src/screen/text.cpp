@@ -29,11 +29,6 @@ int count_blanks(std::string_view text) {
 
 void remove_blanks(std::string& text) { std::erase(text, ' '); }
 
-void trim_right(std::string& text) {
-  const size_t end = text.find_last_not_of(' ');
-  text.erase(end == std::string::npos ? 0 : end + 1);
-}
-
 int last_non_blank(std::string_view text) {
   if (text.empty()) return 0;
   const size_t last = text.find_last_not_of(' ');

@@ -7,13 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "base/text_trim.h"
+
 namespace ny94::screen {
 
 // n copies of c followed by a NUL (dest holds n + 1 bytes).
 void fill(char* dest, char c, int n);
 int count_blanks(std::string_view text);
 void remove_blanks(std::string& text);
-void trim_right(std::string& text);
+using base::trim_right;  // cut trailing spaces, in place
 // One past the last non-space character, at most length - 1.
 int last_non_blank(std::string_view text);
 int find_char(std::string_view text, char c, int start);     // -1 = none

@@ -30,6 +30,9 @@ struct Ui {
   Colours colours{};
   KeyTables keys{};
   bool message_shown = false;
+  // The number of the message shown last (-1: the line holds a notice of
+  // another kind), so that a caller can name it without reading the screen.
+  int last_message = -1;
   int held_message = 0;                // shown once a key has cleared the one on row 24
   char last_clock[6] = {};             // "hh:mm"; first byte 0 forces a redraw
   int last_keyboard_flags = -1;

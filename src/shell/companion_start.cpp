@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/message_numbers.h"
+#include "base/text_trim.h"
 #include "screen/menu.h"
 #include "screen/text.h"
 #include "screen/video.h"
@@ -16,15 +18,6 @@
 namespace ny94::shell {
 
 namespace {
-
-constexpr int kProgramNotFound = 17;
-constexpr int kNotEnoughMemory = 4;
-constexpr int kTempFileError = 19;
-
-std::string trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 // The temp work file, deleted from its directory but still open here; the
 // companion program does not inherit the handle, so its bytes go when the
@@ -59,7 +52,7 @@ class HeldTempFile {
 
 // The places the program is looked for, in order.
 std::vector<std::string> program_paths(const std::string& dir, const std::string& code) {
-  const std::string c = upper_text(trimmed(code));
+  const std::string c = upper_text(base::trimmed_right(code));
   const bool federal = c == settings::kFederalCode;
   std::vector<std::string> paths = {screen::build_path(dir, federal ? std::string(kFederalProgram) : code + "94.EXE")};
   for (std::string_view installed : kInstalledCompanionCodes) {
@@ -89,7 +82,7 @@ void start_companion(Program& p, const std::string& dir, const std::string& code
   p.machine.console->resume();
   screen::set_cursor_hidden(p.ui, true);
   const bool kept = temp.put_back();
-  screen::show_message(p.ui, !kept ? kTempFileError : no_memory ? kNotEnoughMemory : kProgramNotFound);
+  screen::show_message(p.ui, !kept ? msg::kTempFileError : no_memory ? msg::kNotEnoughMemory : msg::kProgramNotFound);
 }
 
 }  // namespace ny94::shell

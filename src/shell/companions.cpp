@@ -2,6 +2,7 @@
 // fills in a program's directories from its code.
 #include <string>
 
+#include "base/message_numbers.h"
 #include "platform/keys.h"
 #include "screen/menu.h"
 #include "screen/text.h"
@@ -19,7 +20,6 @@ using namespace ny94::keys;
 
 constexpr int kMenuPage = 7;
 constexpr int kSetUpPage = 8;
-constexpr int kInvalidValue = 2;
 constexpr int kEntries = 3;
 // Page 8: the package directory, then code, program and data directory of
 // each entry.
@@ -107,7 +107,7 @@ void companion_programs(Program& p) {
       } else if (key == 'I') {
         set_up_screen(p);
       } else {
-        screen::show_message(p.ui, kInvalidValue);
+        screen::show_message(p.ui, msg::kInvalidValue);
       }
       screen::restore_rect(p.ui, 3, 4, 22, 78, saved);
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/message_numbers.h"
 #include "platform/dospath.h"
 #include "screen/menu.h"
 #include "screen/text.h"
@@ -17,9 +18,6 @@ namespace ny94::shell {
 namespace {
 
 constexpr int kDirectoriesPage = 3;
-constexpr int kTempFileError = 19;
-constexpr int kInvalidTempDrive = 1;
-constexpr int kTempDriveNotReady = 7;
 
 std::string temp_path_in(const std::string& dir) { return screen::build_path(dir, "TEMP!", ".S94"); }
 
@@ -70,7 +68,7 @@ int move_temp_work_file(Program& p, const std::string& new_dir) {
       drives.remove(new_path);
     }
     if (!kept_open) std::fclose(old);
-    screen::show_message(p.ui, !moved ? (not_ready ? kTempDriveNotReady : kInvalidTempDrive) : kTempFileError);
+    screen::show_message(p.ui, !moved ? (not_ready ? msg::kTempDriveNotReady : msg::kInvalidTempDrive) : msg::kTempFileError);
     return 0;
   }
   std::fclose(old);

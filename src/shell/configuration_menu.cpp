@@ -2,6 +2,7 @@
 // the paid preparer and the title code.
 #include <string>
 
+#include "base/message_numbers.h"
 #include "platform/keys.h"
 #include "screen/menu.h"
 #include "screen/video.h"
@@ -19,7 +20,6 @@ using namespace ny94::keys;
 constexpr int kMenuPage = 2;
 constexpr int kPreparerPage = 5;
 constexpr int kTitlePage = 11;
-constexpr int kInvalidValue = 2;
 
 // The menu on a cleared screen (sparing a message on row 24).
 void draw_menu(Program& p) {
@@ -69,7 +69,7 @@ void system_configuration(Program& p) {
       p.shell.configuration_item = p.ui.remembered_item;
       if (key == kEsc || key == kF10 || key == 'Q' || key == 'q') break;
       if (key < '1' || key > '4') {
-        screen::show_message(p.ui, kInvalidValue);
+        screen::show_message(p.ui, msg::kInvalidValue);
         continue;
       }
       const screen::Colours colours = p.ui.colours;

@@ -1,4 +1,5 @@
 // Default options, for a first start, "-I", or options that cannot be read.
+#include "base/message_numbers.h"
 #include "print/driver.h"
 #include "screen/menu.h"
 #include "screen/text.h"
@@ -46,10 +47,10 @@ void set_default_options(Program& p) {
   const bool driver_loaded = print::load_driver(p.forms) == 1;
   p.ui.attr = p.ui.colours.screen;
   screen::clear_window(p.ui, 0, 1, 1, 25, 80);
-  screen::show_message(p.ui, 54);
+  screen::show_message(p.ui, msg::kOptionsDefaulted);
   // A missing driver's message would have been cleared with the screen: it
   // comes after the defaults' message, once that one has been seen.
-  if (!driver_loaded) screen::show_message_after(p.ui, print::kMessageNoDriver);
+  if (!driver_loaded) screen::show_message_after(p.ui, msg::kNoDriver);
 }
 
 }  // namespace ny94::shell

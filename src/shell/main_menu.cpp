@@ -1,4 +1,5 @@
 // The main menu and the return menu: every activity starts here.
+#include "base/message_numbers.h"
 #include "platform/keys.h"
 #include "screen/menu.h"
 #include "screen/video.h"
@@ -88,7 +89,7 @@ void main_menu(Program& p) {
       }
       default:
         if (is_leave_key(key)) return;
-        screen::show_message(p.ui, 2);
+        screen::show_message(p.ui, msg::kInvalidValue);
         break;
     }
   }
@@ -130,7 +131,7 @@ void return_menu(Program& p) {
         break;
       case '3':
         if (!p.forms.ret.copies.return_in_memory()) {
-          screen::show_message(p.ui, 12);
+          screen::show_message(p.ui, msg::kNoReturnLoaded);
           break;
         }
         if (p.options.temp_file_mode == 2 && !p.forms.temp.file) {
@@ -138,7 +139,7 @@ void return_menu(Program& p) {
           p.forms.temp.file = p.machine.drives.open(p.forms.temp.path, "r+b");
           if (!p.forms.temp.file) p.forms.temp.file = p.machine.drives.create_private(p.forms.temp.path);
           if (!p.forms.temp.file) {
-            screen::show_message(p.ui, 12);
+            screen::show_message(p.ui, msg::kNoReturnLoaded);
             break;
           }
         }
@@ -150,7 +151,7 @@ void return_menu(Program& p) {
           done = true;
           break;
         }
-        screen::show_message(p.ui, 2);
+        screen::show_message(p.ui, msg::kInvalidValue);
         redraw = false;
         break;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/text_trim.h"
 #include "platform/keys.h"
 #include "screen/menu.h"
 #include "screen/video.h"
@@ -81,11 +82,7 @@ std::string PageFields::text(int i) const {
   return d ? widgets::stored_text(*d) : std::string();
 }
 
-std::string PageFields::trimmed(int i) const {
-  std::string t = text(i);
-  t.erase(t.find_last_not_of(' ') + 1);
-  return t;
-}
+std::string PageFields::trimmed(int i) const { return base::trimmed_right(text(i)); }
 
 char PageFields::character(int i) const {
   const std::string t = text(i);

@@ -2,6 +2,7 @@
 // memory, and a new return on one of the main forms.
 #include <cctype>
 
+#include "base/message_numbers.h"
 #include "screen/menu.h"
 #include "screen/video.h"
 #include "shell/program.h"
@@ -34,12 +35,12 @@ int prepare_temp_file(Program& p, int64_t need) {
   if (p.options.temp_file_mode == 1) return 1;
   p.forms.temp.file = drives.create_private(p.forms.temp.path);
   if (!p.forms.temp.file) {
-    screen::show_message(p.ui, drives.last_critical_error != platform::kNoCriticalError ? 7 : 1);
+    screen::show_message(p.ui, drives.last_critical_error != platform::kNoCriticalError ? msg::kTempDriveNotReady : msg::kInvalidTempDrive);
     return 0;
   }
   const char letter = p.options.temp_dir.empty() ? '@' : p.options.temp_dir[0];
   if (drives.free_space(letter) >= need) return 1;
-  screen::show_message(p.ui, 3);
+  screen::show_message(p.ui, msg::kTempSpaceNeeded);
   return 0;
 }
 
@@ -86,7 +87,7 @@ void new_return(Program& p, int form) {
   if (begin_new_return(p, form)) {
     form_entry(p, 0);
   } else {
-    screen::show_message(p.ui, 0);  // the form's screen could not be read
+    screen::show_message(p.ui, msg::kProgramDisk);  // the form's screen could not be read
   }
 }
 

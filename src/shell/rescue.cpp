@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/message_numbers.h"
 #include "platform/safe_file.h"
 #include "returns/return_file.h"
 #include "screen/menu.h"
@@ -77,7 +78,7 @@ void offer_kept_return(Program& p) {
   clear_return(p);
   std::vector<uint8_t> bytes;
   if (!read_kept(p, path, bytes) || returns::read_return_bytes(p.forms, bytes) != 1) {
-    if (bytes.empty()) screen::show_message(p.ui, returns::kMsgDiskDriveError);
+    if (bytes.empty()) screen::show_message(p.ui, msg::kDiskDriveError);
     p.forms.ret.copies.empty = true;
     return;
   }

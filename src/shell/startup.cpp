@@ -7,6 +7,7 @@
 #include "model/activate.h"
 #include "forms/statement_commands.h"
 #include "screen/menu.h"
+#include "screen/notice.h"
 #include "screen/text.h"
 #include "screen/video.h"
 #include "print/driver.h"
@@ -144,6 +145,7 @@ int start_up(Program& p, int argc, const char* const* argv) {
   }
 
   model::install_record_activation(p.forms);
+  p.forms.show_status = [&ui = p.ui](std::string_view status) { screen::show_busy(ui, status); };
   forms::install_statement_commands(p.forms);
   install_entry_commands(p);
   install_screen_help(p);

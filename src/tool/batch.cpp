@@ -40,10 +40,10 @@ bool returns_in(const std::string& dir, std::vector<std::string>& files) {
   return true;
 }
 
-// One thread's program, started when the thread takes its first file.
+// One thread's program, started when the thread takes its first file, and
+// again after a consistency check left its return in doubt.
 struct Worker {
-  ToolSession session;
-  bool started = false;
+  std::unique_ptr<ToolSession> session;
   std::string start_error;
 };
 
@@ -64,13 +64,13 @@ std::string run_one(const BatchCommand& command, Worker& w, const BatchOptions& 
     append_error(line, w.start_error);
   } else if (!read_host_file(file, bytes, error)) {
     append_error(line, error);
-  } else if (command.input == BatchInput::kLoaded && !load_return_bytes(w.session, file, bytes, error)) {
+  } else if (command.input == BatchInput::kLoaded && !load_return_bytes(*w.session, file, bytes, error)) {
     append_error(line, error);
-    if (options.summary && form_shapes(w.session, error)) {
+    if (options.summary && !w.session->stale && form_shapes(*w.session, error)) {
       // Why it did not load, record by record, as check lists it.
       bool loadable = false;
       line += ", \"problems\": [";
-      const auto problems = every_problem(bytes, w.session.shapes, loadable);
+      const auto problems = every_problem(bytes, w.session->shapes, loadable);
       for (size_t i = 0; i < problems.size(); ++i) {
         if (i) line += ", ";
         append_json_string(line, "offset " + std::to_string(problems[i].offset) + ": " + problems[i].text);
@@ -78,18 +78,24 @@ std::string run_one(const BatchCommand& command, Worker& w, const BatchOptions& 
       line += ']';
     }
   } else {
-    BatchItem item{w.session, file, bytes, options.summary, &options};
-    ok = command.run(item, line);
+    BatchItem item{*w.session, file, bytes, options.summary, &options};
+    const size_t mark = line.size();
+    if (!run_checked(*w.session, [&] { ok = command.run(item, line); }, error)) {
+      // The members written before the check stopped the command go.
+      line.resize(mark);
+      append_error(line, error);
+      ok = false;
+    }
   }
   line += "}\n";
   return line;
 }
 
 void start(Worker& w, const BatchOptions& options) {
-  if (w.started) return;
-  w.started = true;
+  if (w.session && !w.session->stale) return;
+  w.session = std::make_unique<ToolSession>();
   std::string error;
-  if (!start_session(w.session, options.argv0, error)) w.start_error = error.empty() ? "cannot start" : error;
+  if (!start_session(*w.session, options.argv0, error)) w.start_error = error.empty() ? "cannot start" : error;
 }
 
 // The lines, written in pieces of a useful size.

@@ -75,8 +75,16 @@ bool check_line(BatchItem& item, std::string& out) {
     append_json_string(out, problems[i].text);
     out += '}';
   }
+  // A return the computations stop on is a problem of the whole file.
+  std::string stopped;
+  if (loadable && problems.empty()) stopped = computation_problem(item.session, item.file, item.bytes);
+  if (!stopped.empty()) {
+    out += "{\"text\": ";
+    append_json_string(out, stopped);
+    out += '}';
+  }
   out += ']';
-  return loadable && problems.empty();
+  return loadable && problems.empty() && stopped.empty();
 }
 
 constexpr std::array kCommands{

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "base/forms.h"
 #include "model/copies.h"
 #include "model/session.h"
 #include "ny94/fields.h"
@@ -15,8 +16,6 @@ bool number(std::string_view text, int& out) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
-
-bool is_main_form(int form) { return form >= 1 && form <= 3; }
 
 }  // namespace
 
@@ -40,7 +39,7 @@ bool find_line(const model::Session& forms, const FieldPath& path, ReturnLine& l
     return false;
   }
   const model::CopyList& list = forms.ret.copies;
-  if (is_main_form(path.form)) {
+  if (base::is_main_form(path.form)) {
     if (list.entries[0].form != path.form) {
       error = "the return is on form " + std::to_string(list.entries[0].form) + ", not " + form_text;
       return false;

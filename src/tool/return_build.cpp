@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/forms.h"
 #include "model/copies.h"
 #include "model/copy_list.h"
 #include "model/return_data.h"
@@ -30,8 +31,6 @@ struct Refusal {
 };
 
 [[noreturn]] void refuse(const std::string& where, const std::string& what) { throw Refusal{where + ": " + what}; }
-
-bool is_main_form(int form) { return form >= 1 && form <= 3; }
 
 int64_t integer(const json& object, const char* name, const std::string& where, int64_t low, int64_t high,
                 const int64_t* fallback = nullptr) {
@@ -211,8 +210,8 @@ void build(const json& doc, const returns::FormShapes& shapes, BuiltReturn& buil
     integer(c, "index", where, own_index, own_index, &own_index);
     model::CopyEntry e;
     e.form = static_cast<uint8_t>(integer(c, "form", where, 1, screen::kFormCount - 1));
-    if (i == 0 && !is_main_form(e.form)) refuse(where + ".form", "the first copy is the main return (form 1, 2 or 3)");
-    if (i > 0 && is_main_form(e.form)) refuse(where + ".form", "a return has one main form");
+    if (i == 0 && !base::is_main_form(e.form)) refuse(where + ".form", "the first copy is the main return (form 1, 2 or 3)");
+    if (i > 0 && base::is_main_form(e.form)) refuse(where + ".form", "a return has one main form");
     if (shapes[e.form].empty()) refuse(where + ".form", "form " + std::to_string(e.form) + " has no fields");
     e.copy_number = static_cast<uint8_t>(integer(c, "copy", where, 0, 255));
     e.parent_form = static_cast<uint8_t>(integer(c, "parent_form", where, 0, screen::kFormCount - 1));

@@ -63,7 +63,11 @@ int audit_return_file(const std::string& host_path, bool json, const char* argv0
     std::fprintf(stderr, "ny94tool: %s: %s\n", host_path.c_str(), error.c_str());
     return kExitProblems;
   }
-  const std::vector<AuditProblem> problems = audit_problems(session);
+  std::vector<AuditProblem> problems;
+  if (!run_checked(session, [&] { problems = audit_problems(session); }, error)) {
+    std::fprintf(stderr, "ny94tool: %s: %s\n", host_path.c_str(), error.c_str());
+    return kExitProblems;
+  }
   if (json) {
     std::string out = "[";
     for (size_t i = 0; i < problems.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "recalc/recalc.h"
 #include "returns/return_file.h"
 #include "tool/tool.h"
 #include "tool/tool_files.h"
@@ -61,6 +62,14 @@ std::vector<returns::ReturnFileProblem> every_problem(std::vector<uint8_t> bytes
   }
 }
 
+std::string computation_problem(ToolSession& session, const std::string& host_path,
+                                const std::vector<uint8_t>& bytes) {
+  std::string error;
+  if (!load_return_bytes(session, host_path, bytes, error)) return error;
+  if (!run_checked(session, [&] { recalc::recalc_all(session.program->forms); }, error)) return error;
+  return {};
+}
+
 int check_return_file(const std::string& host_path, const char* argv0) {
   std::vector<uint8_t> bytes;
   std::string error;
@@ -79,8 +88,13 @@ int check_return_file(const std::string& host_path, const char* argv0) {
     std::printf("%s: offset %zu: %s\n", host_path.c_str(), p.offset, p.text.c_str());
   }
   if (problems.empty() && !loadable) std::printf("%s: the return would not load\n", host_path.c_str());
+  std::string stopped;
+  if (problems.empty() && loadable) {
+    stopped = computation_problem(session, host_path, bytes);
+    if (!stopped.empty()) std::printf("%s: %s\n", host_path.c_str(), stopped.c_str());
+  }
   std::fflush(stdout);
-  return problems.empty() && loadable ? kExitOk : kExitProblems;
+  return problems.empty() && loadable && stopped.empty() ? kExitOk : kExitProblems;
 }
 
 }  // namespace ny94::tool

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/consistency_check.h"
 #include "recalc/recalc.h"
 #include "tool/federal_commands.h"
 #include "tool/file_bookkeeping.h"
@@ -38,7 +39,7 @@ int show_return(const ToolArgs& args, const char* argv0) {
   // one read, or the one saved.
   bool from_file = args.command == Command::kDump;
   if (args.command == Command::kCalc) {
-    recalc::recalc_all(forms);
+    if (!run_checked(session, [&] { recalc::recalc_all(forms); }, error)) return problem(args.file, error);
   }
   FileBookkeeping file;
   if (!args.save.empty()) {
@@ -107,7 +108,14 @@ int run_tool(int argc, const char* const* argv, const char* build_date) {
     std::fprintf(stderr, "ny94tool: standard output is closed: the result cannot be shown\n");
     return kExitProblems;
   }
-  return checked_output(run_command(argc, argv, build_date));
+  // Each command reports a failed consistency check with its file; this is
+  // the net under the rest (printing), so that none ends the process.
+  try {
+    return checked_output(run_command(argc, argv, build_date));
+  } catch (const model::ConsistencyCheck& check) {
+    std::fprintf(stderr, "ny94tool: %s\n", check.one_line().c_str());
+    return kExitProblems;
+  }
 }
 
 }  // namespace ny94::tool

@@ -46,8 +46,12 @@ bool load_return_bytes(ToolSession& s, const std::string& host_path, const std::
   p.forms.ret.name = return_name(host_path);
   // What the program says about this return starts on a clear line.
   p.ui.message_shown = false;
+  p.ui.last_message = -1;
   screen::clear_window(p.ui, 0, 24, 1, 24, 80);
-  if (returns::read_return_bytes(p.forms, bytes) != 1) {
+  int read = 0;
+  // A return marked for recalculation is computed as it loads.
+  if (!run_checked(s, [&] { read = returns::read_return_bytes(p.forms, bytes); }, error)) return false;
+  if (read != 1) {
     p.forms.ret.copies.empty = true;
     error = message_line(s);
     if (error.empty()) error = "the return did not load";

@@ -71,7 +71,11 @@ int run_import(const ImportArgs& args, const char* argv0) {
   const std::string dos = session.machine.drives.dos_path_of(fs::absolute(args.federal, ec).lexically_normal().string());
   if (dos.empty()) return problem(args.federal, "cannot name the file");
   std::string why;
-  if (import::import_federal_file(p.forms, dos, nullptr, &why) != 1)
+  int imported = 0;
+  if (!run_checked(session, [&] { imported = import::import_federal_file(p.forms, dos, nullptr, &why); }, error)) {
+    return problem(args.ret, error);
+  }
+  if (imported != 1)
     return problem(args.federal, why.empty() ? message_line(session) : message_line(session) + ": " + why);
   FileBookkeeping saved;
   if (!args.save.empty() && !save_return_file(session, args.save, error, &saved)) return problem(args.save, error);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/message_numbers.h"
 #include "letters/correspondence.h"
 #include "platform/headless_console.h"
 #include "platform/safe_file.h"
@@ -36,12 +37,6 @@ constexpr const char* kUsage =
 int usage(const std::string& why) { return report_usage(why, kUsage); }
 
 int problem(const std::string& file, const std::string& what) { return report_problem(file, what); }
-
-std::string trimmed(std::string text) {
-  const size_t a = text.find_first_not_of(' ');
-  if (a == std::string::npos) return {};
-  return text.substr(a, text.find_last_not_of(' ') - a + 1);
-}
 
 struct PrintArgs {
   std::vector<std::string> files;
@@ -129,11 +124,9 @@ PrintResult print_loaded_return(ToolSession& session, const std::string& out_pat
   };
   const int result = choice == '4' ? print::print_blank_forms(job, hooks) : print::print_return(job, hooks);
   if (result == 27) {
-    // The engine's notice stood on the screen while it waited for a key.
-    const auto* console = dynamic_cast<const platform::HeadlessConsole*>(session.machine.console.get());
-    const platform::VideoMemory& shown = console ? console->last_presented() : session.machine.video;
-    const std::string message = trimmed(platform::row_text(shown, 24, 1, 60));
-    const std::string layout = trimmed(platform::row_text(shown, 13, 40, 80));
+    // What the engine's notice said while it waited for a key.
+    const std::string message = message_line(session);
+    const std::string layout = out.missing_file;
     // Nothing is written: a file that was there stays as it was.
     out.abandon();
     r.error = (message.empty() ? std::string("printing was cancelled") : message) + (layout.empty() ? "" : ": " + layout);
@@ -203,7 +196,7 @@ int print_command(int argc, const char* const* argv) {
   const PrintResult r = print_loaded_return(session, a.out, a.destination, a.mode, a.choice, a.keep_letters);
   if (!r.ok) return problem(r.output_failed ? a.out : file, r.error);
   if (r.laser_images_missing) {
-    const std::string_view message = screen::message_text(print::kMessageLaserMissing).substr(1);
+    const std::string_view message = screen::message_text(msg::kLaserMissing).substr(1);
     std::fprintf(stderr, "ny94tool: %s: %.*s: no laser form image (.HP) was found; the Laser pages hold their data "
                          "without the form\n", file.c_str(), static_cast<int>(message.size()), message.data());
   }

@@ -5,18 +5,14 @@
 
 #include <cstdio>
 
+#include "base/text_trim.h"
+#include "model/consistency_check.h"
 #include "platform/headless_console.h"
+#include "screen/messages.h"
 #include "screen/screenfile.h"
 
 namespace ny94::tool {
 namespace {
-
-std::string trimmed(std::string text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  const size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
 
 // A file in memory; where the kernel has none, an unnamed file of the
 // host's temp directory, which is gone with the process as well.
@@ -55,8 +51,23 @@ bool start_session(ToolSession& s, const char* argv0, std::string& error) {
   }
   // Kept open for the run: no path, no free-space question per store.
   s.program->options.temp_file_mode = 2;
+  // Nothing is drawn for a terminal that is not there, and what start-up
+  // said (options set to defaults ...) is no message about a return.
+  s.program->forms.show_status = nullptr;
+  s.program->ui.last_message = -1;
   temp.path.clear();
   return true;
+}
+
+bool run_checked(ToolSession& s, const std::function<void()>& operation, std::string& error) {
+  try {
+    operation();
+    return true;
+  } catch (const model::ConsistencyCheck& check) {
+    s.stale = true;
+    error = check.one_line();
+    return false;
+  }
 }
 
 bool reset_temp_file(ToolSession& s) {
@@ -80,6 +91,10 @@ bool form_shapes(ToolSession& s, std::string& error) {
   return true;
 }
 
-std::string message_line(const ToolSession& s) { return trimmed(platform::row_text(s.machine.video, 24)); }
+std::string message_line(const ToolSession& s) {
+  const screen::Ui& ui = s.program->ui;
+  if (ui.last_message < 0) return {};
+  return base::trimmed(screen::message_text(ui.last_message).substr(1));
+}
 
 }  // namespace ny94::tool

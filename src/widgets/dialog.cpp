@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/message_numbers.h"
+#include "base/text_trim.h"
 #include "widgets/field_input.h"
 #include "widgets/field_validation.h"
 #include "widgets/widgets.h"
@@ -22,18 +24,9 @@ namespace {
 
 using screen::FieldDesc;
 
-constexpr int kInvalidValue = 2;
-constexpr int kSameDrive = 8;
-constexpr int kBadPath = 24;
 constexpr int kAlt1 = 242;
 
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
-std::string trimmed(std::string text) {
-  const size_t last = text.find_last_not_of(' ');
-  text.resize(last == std::string::npos ? 0 : last + 1);
-  return text;
-}
 
 bool same_ignoring_case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -71,12 +64,12 @@ bool offer_to_create(Widgets& f, const std::string& dir) {
 // must name a directory that exists, or one the preparer has made on the
 // spot.  0 accepted, else the message.
 int check_directory(Widgets& f, FieldDesc& d, std::string& checked) {
-  checked = trimmed(stored_text(d));
+  checked = base::trimmed_right(stored_text(d));
   if (checked.empty()) return 0;
   checked[0] = upper(checked[0]);
-  if (checked[0] < 'A' || checked[0] > 'Z') return kBadPath;
+  if (checked[0] < 'A' || checked[0] > 'Z') return msg::kInvalidPath;
   if (checked.size() > 3) {
-    if (!f.machine.drives.is_directory(checked) && !offer_to_create(f, checked)) return kBadPath;
+    if (!f.machine.drives.is_directory(checked) && !offer_to_create(f, checked)) return msg::kInvalidPath;
   } else {
     checked = std::string(1, checked[0]) + ":\\";
   }
@@ -90,11 +83,11 @@ int check_colour(const FieldDesc& d) {
   size_t i = 0;
   for (; i < 2; ++i) {
     const char c = text[i];
-    if (c != ' ' && c != '_' && (c < '0' || c > '9')) return kInvalidValue;
+    if (c != ' ' && c != '_' && (c < '0' || c > '9')) return msg::kInvalidValue;
   }
   for (i = 0; i < 2 && (text[i] == ' ' || text[i] == '_'); ++i) {}
   for (; i < 2 && text[i] >= '0' && text[i] <= '9'; ++i) number = number * 10 + (text[i] - '0');
-  return number <= 15 ? 0 : kInvalidValue;
+  return number <= 15 ? 0 : msg::kInvalidValue;
 }
 
 int rule(Widgets& f, int field) {
@@ -106,7 +99,7 @@ int rule(Widgets& f, int field) {
     if (const int message = check_directory(f, d, checked)) return message;
     if (code == "TO" && field > 0) {
       const FieldDesc& from = f.screen.store.menus.fields[static_cast<size_t>(field - 1)];
-      if (!checked.empty() && same_ignoring_case(checked, trimmed(stored_text(from)))) return kSameDrive;
+      if (!checked.empty() && same_ignoring_case(checked, base::trimmed_right(stored_text(from)))) return msg::kSameDrives;
     }
     store_text(d, checked);
     return 0;
@@ -114,10 +107,10 @@ int rule(Widgets& f, int field) {
   if (code == "1-2" || code == "1-3" || code == "1-4" || code == "1-9") return check_digit_up_to(d, code[2]);
   if (code == "AD") {
     std::string text = stored_text(d);
-    if (text.empty()) return kInvalidValue;
+    if (text.empty()) return msg::kInvalidValue;
     text[0] = upper(text[0]);
     store_text(d, text);
-    return text[0] == 'A' || text[0] == 'D' ? 0 : kInvalidValue;
+    return text[0] == 'A' || text[0] == 'D' ? 0 : msg::kInvalidValue;
   }
   if (code == "CLR") return check_colour(d);
   return -1;  // no rule of its own

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/message_numbers.h"
 #include "widgets/widgets.h"
 #include "platform/keys.h"
 #include "screen/keyboard.h"
@@ -24,8 +25,6 @@ namespace {
 using screen::FieldDesc;
 
 constexpr int kWideField = 30;  // from this width on the editor moves in steps of five
-constexpr int kSupportingFormPresent = 29;
-constexpr int kInvalidValue = 2;
 constexpr int kInsertRow = 24;
 constexpr int kInsertColumn = 65;
 
@@ -138,7 +137,7 @@ class Editor {
         return finish(cls == KeyClass::kCommand ? -key : key);
       }
       if (attached_) {
-        screen::show_message(ui_, kSupportingFormPresent);
+        screen::show_message(ui_, msg::kSupportingFormPresent);
         continue;
       }
       if (width_ == 0 || d_.value == nullptr) continue;  // display only
@@ -158,8 +157,8 @@ class Editor {
   // the message shown, as the editor shows it.
   int type_text(std::string_view text) {
     if (attached_) {
-      screen::show_message(ui_, kSupportingFormPresent);
-      return kSupportingFormPresent;
+      screen::show_message(ui_, msg::kSupportingFormPresent);
+      return msg::kSupportingFormPresent;
     }
     if (width_ == 0 || d_.value == nullptr) return kNotTaken;
     buffer_.assign(static_cast<size_t>(width_), ' ');
@@ -176,7 +175,7 @@ class Editor {
       type(key);
       full = at == width_ - 1 && buffer_[static_cast<size_t>(at)] != ' ';
     }
-    if (refused()) return kInvalidValue;
+    if (refused()) return msg::kInvalidValue;
     finish(keys::kTab);
     return 0;
   }
@@ -188,7 +187,7 @@ class Editor {
   bool refused() {
     if (!changed_ || d_.value == nullptr || kind_ < screen::kTypeWhole) return false;
     if (amount_fits(buffer_, kind_, f_.options.whole_dollar == 'Y')) return false;
-    screen::show_message(ui_, kInvalidValue);
+    screen::show_message(ui_, msg::kInvalidValue);
     return true;
   }
 

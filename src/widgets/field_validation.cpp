@@ -6,6 +6,8 @@
 #include <array>
 #include <cctype>
 
+#include "base/message_numbers.h"
+#include "base/text_trim.h"
 #include "widgets/field_input.h"
 #include "widgets/widgets.h"
 #include "ny94/fields.h"
@@ -15,9 +17,6 @@ namespace ny94::widgets {
 
 namespace {
 
-constexpr int kInvalidValue = 2;
-constexpr int kNotFilingJoint = 21;
-constexpr int kBadDate = 31;
 constexpr int kDateBefore94 = 35;
 constexpr int kDateBefore95 = 36;
 
@@ -27,11 +26,6 @@ bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0
 
 bool same_ignoring_case(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upper(x) == upper(y); });
-}
-
-std::string_view trimmed(std::string_view t) {
-  const size_t last = t.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view{} : t.substr(0, last + 1);
 }
 
 bool all_blank(std::string_view t) { return t.find_first_not_of(' ') == std::string_view::npos; }
@@ -102,8 +96,8 @@ int check_spouse_code(Widgets& f, screen::FieldDesc& d) {  // "EE"
   // print a row of nothing but the owner.
   if ((c == ' ' || c == '\0') && nothing_owned(f, d)) return 0;
   if (c == ' ' || c == '\0') set_first(f, d, c = '1');
-  if (c != '1' && c != '2') return kInvalidValue;
-  if (c == '2' && filing_status(f) != '2') return kNotFilingJoint;
+  if (c != '1' && c != '2') return msg::kInvalidValue;
+  if (c == '2' && filing_status(f) != '2') return msg::kNotFilingJoint;
   return 0;
 }
 
@@ -112,8 +106,8 @@ int check_joint_code(Widgets& f, screen::FieldDesc& d) {  // "YSJ"
   char c = upper(static_cast<char>(d.value[0]));
   if (c == ' ' || c == '\0') c = joint ? '3' : '1';
   set_first(f, d, c);
-  if (c != '1' && c != '2' && c != '3') return kInvalidValue;
-  if (c != '1' && !joint) return kNotFilingJoint;
+  if (c != '1' && c != '2' && c != '3') return msg::kInvalidValue;
+  if (c != '1' && !joint) return msg::kNotFilingJoint;
   return 0;
 }
 
@@ -121,19 +115,19 @@ int check_ssn(std::string_view text) {
   static constexpr std::array<std::string_view, 10> kSpecial = {
       "NRA", "DECEDENT", "REFUSED", "TAXEXEMPT", "EXEMPT", "UNABLE", "AMISH", "MENNONITE", "SSA205(c)", "See Stmt"};
   if (text.size() >= 7 && same_ignoring_case(text.substr(0, 7), "APPLIED")) return 0;
-  const std::string_view entry = trimmed(text);
+  const std::string entry = base::trimmed_right(text);
   for (std::string_view special : kSpecial) {
     if (same_ignoring_case(entry, special)) return 0;
   }
   if (text.size() >= 10 && all_blank(text.substr(0, 10))) return 0;
   const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '-' || is_digit(c); });
-  return plain ? 0 : kInvalidValue;
+  return plain ? 0 : msg::kInvalidValue;
 }
 
 // Dates of this tax year or later: a two-digit year from 1 up to `before`
 // is refused with `message`.
 int check_date_from(std::string_view text, int before, int message) {
-  if (!date_ok(text, DateForm::kMonthDayYear)) return kBadDate;
+  if (!date_ok(text, DateForm::kMonthDayYear)) return msg::kBadDate;
   const int year = two_digit_number(text, 6);
   return year >= 1 && year <= before ? message : 0;
 }
@@ -142,16 +136,16 @@ int check(Widgets& f, screen::FieldDesc& d) {
   const std::string& code = d.code;
   if (code == "EE") return check_spouse_code(f, d);
   if (code == "YSJ") return check_joint_code(f, d);
-  if (code == "mm") return read_i16(d.value) < 13 ? 0 : kInvalidValue;
-  if (code == "dd") return read_i16(d.value) < 32 ? 0 : kInvalidValue;
-  if (code == "MDY") return date_ok(stored_text(d), DateForm::kMonthDayYear) ? 0 : kBadDate;
-  if (code == "MY") return date_ok(stored_text(d), DateForm::kMonthYear) ? 0 : kBadDate;
+  if (code == "mm") return read_i16(d.value) < 13 ? 0 : msg::kInvalidValue;
+  if (code == "dd") return read_i16(d.value) < 32 ? 0 : msg::kInvalidValue;
+  if (code == "MDY") return date_ok(stored_text(d), DateForm::kMonthDayYear) ? 0 : msg::kBadDate;
+  if (code == "MY") return date_ok(stored_text(d), DateForm::kMonthYear) ? 0 : msg::kBadDate;
   if (code == "X") return check_box(d);
   if (code == "SDX") {
     const std::string text = upper_cased(stored_text(d));
     set_text(f, d, text);
     const char c = text.empty() ? ' ' : text[0];
-    return c == 'S' || c == 'D' || c == 'X' || c == ' ' ? 0 : kInvalidValue;
+    return c == 'S' || c == 'D' || c == 'X' || c == ' ' ? 0 : msg::kInvalidValue;
   }
   if (code == "SSN") return check_ssn(stored_text(d));
   if (code == "DT1") return check_date_from(stored_text(d), kTaxYear - 1, kDateBefore94);
@@ -189,7 +183,7 @@ void store_text(screen::FieldDesc& d, std::string_view text) {
 }
 
 bool date_ok(std::string_view text, DateForm form) {
-  if (same_ignoring_case(trimmed(text), "See Stmt") || all_blank(text) || is_letter(text[0])) return true;
+  if (same_ignoring_case(base::trimmed_right(text), "See Stmt") || all_blank(text) || is_letter(text[0])) return true;
   const bool with_day = form == DateForm::kMonthDayYear;
   if (with_day && text.find(' ') != std::string_view::npos) return false;
   const int month = two_digit_number(text, 0);
@@ -208,12 +202,12 @@ int check_box(screen::FieldDesc& d) {
   text[0] = upper(text[0]);
   store_text(d, text);
   const char c = text[0];
-  return c == 'X' || c == ' ' || c == '_' ? 0 : kInvalidValue;
+  return c == 'X' || c == ' ' || c == '_' ? 0 : msg::kInvalidValue;
 }
 
 int check_digit_up_to(screen::FieldDesc& d, char top) {
   const char c = stored_text(d).c_str()[0];
-  return c >= '1' && c <= top ? 0 : kInvalidValue;
+  return c >= '1' && c <= top ? 0 : msg::kInvalidValue;
 }
 
 int validate_field(Widgets& f, int form, int field) {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/layout_codes.h"
 #include "model/copies.h"
 #include "ny94data/layout_source.h"
 #include "model/record_access.h"
@@ -384,9 +385,10 @@ struct PageCheck {
               << where << "\n[" << item.text << "] is blank at columns " << column + 1 << " to " << column + item.width;
           // Its text from the column on, as far as the layout gives it room
           // (the sample's counts run past the digits a preparer can enter).
-          std::string value = item.command == 253   ? print::four_decimals(print::field_value32(d))
-                              : item.command == 252 ? print::four_decimals_short(print::field_value32(d))
-                                                    : print::field_text(d, whole_dollars);
+          std::string value = item.command == layout::kFourDecimals ? print::four_decimals(print::field_value32(d))
+                              : item.command == layout::kFourDecimalsShort
+                                  ? print::four_decimals_short(print::field_value32(d))
+                                  : print::field_text(d, whole_dollars);
           value.resize(std::min(value.size(), static_cast<size_t>(item.width)));
           EXPECT_EQ(masked(line.substr(column, value.size()), value), value)
               << where << "\n[" << item.text << "] at column " << column + 1;

@@ -47,7 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bench.write("FUZZ.R94", data, size);
     std::filesystem::remove(bench.dir / "TEMP!.S94");
     const std::vector<uint8_t> before(program->screen.records.main.begin(), program->screen.records.main.end());
-    const int imported = ny94::import::import_federal_file(program->forms, "C:\\FUZZ.R94");
+    int imported = 0;
+    if (!ny94::fuzz::ran_to_end([&] { imported = ny94::import::import_federal_file(program->forms, "C:\\FUZZ.R94"); })) {
+      return 0;  // the computations stopped on the imported return
+    }
     // A readable file may still be refused, for a total a field cannot
     // hold; whatever is refused leaves the return as it was.
     if (!file.readable && imported != 0) std::abort();

@@ -130,6 +130,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto program = std::make_unique<ny94::shell::Program>(machine);
   const std::string argv0 = (setup.program / "ny94").string();
   const char* const argv[] = {argv0.c_str()};
-  ny94::shell::run_program(*program, 1, argv);
+  ny94::fuzz::ran_to_end([&] { ny94::shell::run_program(*program, 1, argv); });
   return 0;
 }

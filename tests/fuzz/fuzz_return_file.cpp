@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static auto program = std::make_unique<ny94::fuzz::Program>(bench);
     bench.write("FUZZ.NY4", data, size);
     std::filesystem::remove(bench.dir / "TEMP!.S94");
-    ny94::returns::read_return(program->forms, "C:\\", "FUZZ");
+    ny94::fuzz::ran_to_end([&] { ny94::returns::read_return(program->forms, "C:\\", "FUZZ"); });
   }
   return 0;
 }

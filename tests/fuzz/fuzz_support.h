@@ -8,12 +8,27 @@
 #include <memory>
 #include <string>
 
+#include "model/consistency_check.h"
 #include "platform/headless_console.h"
 #include "platform/machine.h"
 #include "screen/screenfile.h"
 #include "screen/ui.h"
 
 namespace ny94::fuzz {
+
+// Runs an operation of the engine.  A failed consistency check is one of its
+// defined outcomes (the program ends on it as the C library's assert ends a
+// program), not a fault of the reader under test; true when the operation
+// ran to its end.
+template <class Op>
+bool ran_to_end(Op&& op) {
+  try {
+    op();
+    return true;
+  } catch (const model::ConsistencyCheck&) {
+    return false;
+  }
+}
 
 struct Bench {
   Bench() {

@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fflush(file);
   p.forms.temp.forget();
 
-  ny94::recalc::recalc_all(p.forms);
-  ny94::returns::write_return(p.forms, "C:\\NY94\\FUZZ.NY4");
+  if (ny94::fuzz::ran_to_end([&] { ny94::recalc::recalc_all(p.forms); })) {
+    ny94::returns::write_return(p.forms, "C:\\NY94\\FUZZ.NY4");
+  }
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_trim.h"
 #include "import/federal_file.h"
 #include "import/federal_forms.h"
 #include "import/federal_import.h"
@@ -75,13 +76,9 @@ struct ImportFixture : ResidentFixture {
   int32_t support(int form, fields::Field field) { return recalc::get(record_of(form).data(), field); }
   std::string support_text(int form, fields::Field field) {
     const std::vector<uint8_t> r = record_of(form);
-    return trimmed(recalc::text(r.data(), field));
+    return base::trimmed_right(recalc::text(r.data(), field));
   }
-  std::string main_text(fields::Field field) { return trimmed(text(field)); }
-  static std::string trimmed(std::string_view t) {
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    return std::string(t);
-  }
+  std::string main_text(fields::Field field) { return base::trimmed_right(text(field)); }
   std::vector<uint8_t> main_record() const { return {s.records.main.begin(), s.records.main.end()}; }
 };
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "model/consistency_check.h"
 #include "model/session_fixture.h"
 #include "forms/supporting_form.h"
+#include "shell/consistency_stop.h"
 
 namespace ny94::test {
 namespace {
@@ -102,12 +104,31 @@ TEST(Copies, FormOutsideTheTableStopsTheProgram) {
       {
         SessionFixture fx;
         fx.start_return(2);
-        fx.f.restore_terminal = [] { std::fputs("terminal restored\n", stderr); };
-        model::create_copy_from_xref(fx.f, 4);
+        shell::stop_on_consistency_check([&] { return model::create_copy_from_xref(fx.f, 4); },
+                                         [] { std::fputs("terminal restored\n", stderr); });
       },
-      testing::ExitedWithCode(model::kAbnormalTermination),
+      testing::ExitedWithCode(shell::kAbnormalTermination),
       "terminal restored\nAssertion failed: FORM \\(4\\) NOT IN XREF TABLE, file formhdlr, line [0-9]+\n"
       "abnormal program termination\n");
+}
+
+// Below the program the same check is the operation's outcome: the caller
+// learns what failed and the process goes on.
+TEST(Copies, FormOutsideTheTableIsAFailedCheckForTheCaller) {
+  SessionFixture fx;
+  fx.start_return(2);
+  try {
+    model::create_copy_from_xref(fx.f, 4);
+    ADD_FAILURE() << "no consistency check";
+  } catch (const model::ConsistencyCheck& c) {
+    EXPECT_EQ(c.module(), "formhdlr");
+    EXPECT_EQ(c.check(), "FORM (4) NOT IN XREF TABLE");
+    EXPECT_EQ(std::string(c.what()), "Assertion failed: FORM (4) NOT IN XREF TABLE, file formhdlr, line " +
+                                         std::to_string(c.line()));
+    EXPECT_EQ(c.one_line(), "consistency check failed: FORM (4) NOT IN XREF TABLE (file formhdlr, line " +
+                                std::to_string(c.line()) + ")");
+  }
+  EXPECT_EQ(fx.f.ret.copies.count, 0) << "no copy was made";
 }
 
 TEST(Copies, AttachChecksRunInOrderAndTheLastFailureDecides) {

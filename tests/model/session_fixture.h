@@ -19,6 +19,7 @@
 #include "platform/machine.h"
 #include "screen/menu.h"
 #include "screen/messages.h"
+#include "screen/notice.h"
 #include "screen/text.h"
 #include "screen/ui.h"
 #include "screen/screenfile_fixture.h"
@@ -83,6 +84,7 @@ struct SessionFixture {
     EXPECT_EQ(screen::load_catalogue(s), 1);
     screen::lay_out_records(s, true);
     model::install_record_activation(f);
+    f.show_status = [this](std::string_view status) { screen::show_busy(ui, status); };
     set_temp_dir("C:\\TMP");
   }
 

@@ -63,7 +63,7 @@ TEST_F(Engine, OnlyTheSectionOfTheModeIsPlayedAndASingleSlashIsLiteral) {
 
 TEST_F(Engine, UnderlineSendsCAndDAndBlanksBecomeUnderscoresOnDotMatrixOnly) {
   options.print.underline_codes = 'Y';
-  const std::string layout = section('1') + cmd(238) + "A B" + cmd(239) + kLineEnd;
+  const std::string layout = section('1') + cmd(layout::kUnderlineOn) + "A B" + cmd(layout::kUnderlineOff) + kLineEnd;
   driver('2');
   EXPECT_EQ(played(layout), ep('C') + "A_B" + ep('D') + "\r\n");
   driver('5');
@@ -77,21 +77,21 @@ TEST_F(Engine, RepeatColumnsAndInsertedControlStrings) {
   options.print.code_source = 'M';
   options.print.code_grid[4] = {27, 'E', '!', 0, 0};  // E: three bytes
   apply_code_source(options.print);
-  const std::string layout = section('1') + cmd(242, {'-', 3}) + kLineEnd + cmd(233) + cmd(223, {10}) + "X" + kLineEnd;
+  const std::string layout = section('1') + cmd(layout::kRepeat, {'-', 3}) + kLineEnd + cmd(233) + cmd(layout::kGoColumn, {10}) + "X" + kLineEnd;
   EXPECT_EQ(played(layout), "----\r\n\x1b" "E!" + std::string(9, ' ') + "X\r\n")
       << "column 10 after three inserted bytes is position 12 of the page line";
 }
 
 TEST_F(Engine, TextPastThePageLineIsDroppedAndCutAtTheLineWidth) {
   driver('2');
-  std::string layout = section('1') + cmd(223, {250}) + "LOST" + cmd(223, {78}) + "ABCDEF" + kLineEnd;
+  std::string layout = section('1') + cmd(layout::kGoColumn, {250}) + "LOST" + cmd(layout::kGoColumn, {78}) + "ABCDEF" + kLineEnd;
   EXPECT_EQ(played(layout), std::string(77, ' ') + "ABC\r\n");
 }
 
 TEST_F(Engine, FieldsPrintByTypeAndBlankFormsPrintNoValues) {
   driver('2');
   amount(0, -123456);
-  const std::string layout = section('1') + "L" + cmd(225, {0}) + cmd(227) + "NOSUCH*" + kLineEnd;
+  const std::string layout = section('1') + "L" + cmd(layout::kField, {0}) + cmd(layout::kKeyword) + "NOSUCH*" + kLineEnd;
   EXPECT_EQ(played(layout), "L  -1,234.56\r\n") << "eleven characters; an unknown keyword prints eight blanks";
   EXPECT_EQ(played(layout, 1, true), "L\r\n");
 }
@@ -113,8 +113,8 @@ TEST_F(Engine, EmptySupportingPageIsSkippedUnlessItMarksItselfOrEmptyPagesPrint)
   ASSERT_GT(copy, 0);
   model::make_form_current(f, 4);
   model::select_copy(f, 4, copy);
-  const std::string layout = section('1') + page_start('1') + "ONE" + cmd(225, {0}) + kPageEnd + page_start('2') +
-                             "TWO" + cmd(224) + kPageEnd;
+  const std::string layout = section('1') + page_start('1') + "ONE" + cmd(layout::kField, {0}) + kPageEnd + page_start('2') +
+                             "TWO" + cmd(layout::kPrintAlways) + kPageEnd;
   EXPECT_EQ(played(layout, 4), "TWO\r\n\f") << "page 1 has only empty fields";
   options.print.print_empty_pages = 'Y';
   EXPECT_EQ(played(layout, 4), "ONE\r\n\fTWO\r\n\f");
@@ -134,8 +134,8 @@ TEST_F(Engine, DataModeVerticalAdjustmentDropsOrAddsLines) {
 // fill in); in Laser mode its Data pages with their form image.
 TEST_F(Engine, BlankFormsInDataModePrintTheDraftText) {
   driver('5');
-  const std::string layout = section('1') + "Wages" + cmd(225, {0}) + kLineEnd + section('2') + cmd(244) + "IT2011*" +
-                             cmd(223, {20}) + cmd(225, {0}) + kLineEnd;
+  const std::string layout = section('1') + "Wages" + cmd(layout::kField, {0}) + kLineEnd + section('2') + cmd(layout::kLaserForm) + "IT2011*" +
+                             cmd(layout::kGoColumn, {20}) + cmd(layout::kField, {0}) + kLineEnd;
   test::write_layout(c.path(), "IT2011.HP", "<FORM>");
   amount(0, 500);
   options.print.form_print_mode = '2';
@@ -151,8 +151,8 @@ TEST_F(Engine, BlankFormsInDataModePrintTheDraftText) {
 TEST_F(Engine, MissingLaserImagesShowMessage41OnceAJob) {
   driver('5');
   options.print.form_print_mode = '3';
-  const std::string layout = section('2') + page_start('1') + cmd(244) + "NONE1*" + "A" + kPageEnd + page_start('2') +
-                             cmd(244) + "NONE2*" + "B" + kPageEnd;
+  const std::string layout = section('2') + page_start('1') + cmd(layout::kLaserForm) + "NONE1*" + "A" + kPageEnd + page_start('2') +
+                             cmd(layout::kLaserForm) + "NONE2*" + "B" + kPageEnd;
   Output out(f);
   ASSERT_TRUE(out.open("T"));
   Job job(f, out);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/layout_codes.h"
+
 namespace ny94::test {
 
 inline std::string section(char mode) { return std::string("//") + mode; }
@@ -17,9 +19,9 @@ inline std::string cmd(uint8_t code, std::initializer_list<uint8_t> args = {}) {
   return out;
 }
 inline std::string keyword(uint8_t code, std::string_view name) { return cmd(code) + std::string(name) + "*"; }
-inline std::string page_start(char page) { return cmd(228, {static_cast<uint8_t>(page)}); }
-inline const std::string kLineEnd = cmd(221);
-inline const std::string kPageEnd = cmd(240);
+inline std::string page_start(char page) { return cmd(layout::kPageStart, {static_cast<uint8_t>(page)}); }
+inline const std::string kLineEnd = cmd(layout::kLineEnd);
+inline const std::string kPageEnd = cmd(layout::kPageEnd);
 
 inline void write_layout(const std::filesystem::path& dir, const std::string& name, const std::string& bytes) {
   std::ofstream(dir / name, std::ios::binary) << bytes;

@@ -54,7 +54,7 @@ struct Jobs : test::SessionFixture, ::testing::Test {
   }
   // A layout of one page: its name, a field and a page end.
   void layout(const std::string& file, const std::string& text) {
-    test::write_layout(c.path(), file, section('1') + page_start('1') + text + test::cmd(225, {0}) + kPageEnd);
+    test::write_layout(c.path(), file, section('1') + page_start('1') + text + test::cmd(layout::kField, {0}) + kPageEnd);
   }
   void edit(int form, int copy) {
     model::make_form_current(f, form);

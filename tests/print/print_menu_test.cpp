@@ -40,7 +40,7 @@ TEST(PrintMenuTexts, SummaryAndSwitches) {
 struct PrintFromFormEntry : test::ProgramFixture, ::testing::Test {
   PrintFromFormEntry() {
     test::write_layout(dir.path(), "IT201.P94",
-                       section('1') + page_start('1') + "NAME " + test::keyword(227, "NAME") + kLineEnd + kPageEnd);
+                       section('1') + page_start('1') + "NAME " + test::keyword(layout::kKeyword, "NAME") + kLineEnd + kPageEnd);
   }
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/text_trim.h"
 #include "model/activate.h"
 #include "model/copies.h"
 #include "recalc/amended_return.h"
@@ -22,11 +23,6 @@ namespace X = fields::IT201X;
 namespace L = fields::IT201;
 namespace S = fields::IT200;
 
-std::string_view trimmed(std::string_view t) {
-  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-  return t;
-}
-
 class AmendedReturn : public ResidentFixture, public ::testing::Test {
  protected:
   void start(int main_form) {
@@ -40,7 +36,7 @@ class AmendedReturn : public ResidentFixture, public ::testing::Test {
   }
   int32_t xget(fields::Field field) { return recalc::get(w(), field); }
   void xput(fields::Field field, int32_t v) { recalc::put(w(), field, v); }
-  std::string_view xtext(fields::Field field) { return trimmed(recalc::text(w(), field)); }
+  std::string xtext(fields::Field field) { return base::trimmed_right(recalc::text(w(), field)); }
   void compute() { recalc::compute_amended_return(f); }
 
   struct Value {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "city_fixture.h"
+#include "shell/consistency_stop.h"
 
 namespace ny94::test {
 namespace {
@@ -92,7 +93,11 @@ TEST_F(BusinessIdentification, TextWithoutItsTerminatorStopsTheProgram) {
   // The ZIP code runs on into the byte after it.
   put_text(M::zip, "1220712207");
   m()[M::zip.offset + M::zip.width] = '9';
-  EXPECT_EXIT(compute(copy), ::testing::ExitedWithCode(3),
+  EXPECT_EXIT(shell::stop_on_consistency_check([&] {
+                compute(copy);
+                return 0;
+              }),
+              ::testing::ExitedWithCode(3),
               "Assertion failed: sizeof \\(u.fNYC202.ubtF3_2\\) GT strlen \\(fNY201.zip\\), file NYrecalc, "
               "line [0-9]+\nabnormal program termination");
 }

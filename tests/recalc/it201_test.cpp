@@ -10,6 +10,7 @@
 #include "recalc/it201.h"
 #include "recalc/recalc.h"
 #include "resident_fixture.h"
+#include "shell/consistency_stop.h"
 #include "support/program_fixture.h"
 #include "support/amounts.h"
 #include "support/case_name.h"
@@ -346,7 +347,11 @@ TEST_F(It201, StatementOnALineWithAShortDescriptionStopsTheProgram) {
   m()[L::rs_othadddesc.offset] = 'A';
   m()[L::rs_othadddesc.offset + 1] = '\0';
   override_line(1, L::othadd);
-  EXPECT_EXIT(compute(), ::testing::ExitedWithCode(3),
+  EXPECT_EXIT(shell::stop_on_consistency_check([&] {
+                compute();
+                return 0;
+              }),
+              ::testing::ExitedWithCode(3),
               "Assertion failed: strlen \\(fNY201.rs_othadddesc\\) EQ sizeof \\(fNY201.rs_othadddesc\\) - 1, "
               "file NYrecalc, line [0-9]+\nabnormal program termination");
 }

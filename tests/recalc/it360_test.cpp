@@ -10,6 +10,7 @@
 #include "nonresident_fixture.h"
 #include "recalc/compute_form.h"
 #include "recalc/it201.h"
+#include "shell/consistency_stop.h"
 
 namespace ny94::test {
 namespace {
@@ -405,7 +406,11 @@ TEST_F(It360, YonkersOnlyClearsTheWorksheetsCityIncomeTaxesWithTheRestOfTheCityP
 
 TEST_F(It360, ShortResidentReturnStopsTheProgram) {
   start_return(fields::IT200::kForm);
-  EXPECT_EXIT(recalc::compute_it360(f), ::testing::ExitedWithCode(3),
+  EXPECT_EXIT(shell::stop_on_consistency_check([&] {
+                recalc::compute_it360(f);
+                return 0;
+              }),
+              ::testing::ExitedWithCode(3),
               "Assertion failed: \n360.1 NOT SUPPORTED BY OTHER THAN IT-201/IT-203, file NYrecalc, line [0-9]+\n"
               "abnormal program termination");
 }

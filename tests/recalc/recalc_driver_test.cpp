@@ -13,6 +13,7 @@
 #include "recalc/record_access.h"
 #include "recalc/see_statement.h"
 #include "recalc/statement.h"
+#include "shell/consistency_stop.h"
 
 namespace ny94::test {
 namespace {
@@ -406,9 +407,15 @@ void narrow_description() {
 TEST(Recalc, SeeStatementStopsOnADescriptionItCannotFill) {
   const ChildTempDirs child_dirs;  // the children's fixtures are not cleaned up by them
   const std::string tail = ", file NYrecalc, line [0-9]+\nabnormal program termination\n";
-  EXPECT_EXIT(short_description(), ::testing::ExitedWithCode(model::kAbnormalTermination),
+  const auto as_the_program = [](void (*body)()) {
+    shell::stop_on_consistency_check([body] {
+      body();
+      return 0;
+    });
+  };
+  EXPECT_EXIT(as_the_program(short_description), ::testing::ExitedWithCode(shell::kAbnormalTermination),
               "Assertion failed: strlen \\(fNY201.nr_othadddesc\\) EQ sizeof \\(fNY201.nr_othadddesc\\) - 1" + tail);
-  EXPECT_EXIT(narrow_description(), ::testing::ExitedWithCode(model::kAbnormalTermination),
+  EXPECT_EXIT(as_the_program(narrow_description), ::testing::ExitedWithCode(shell::kAbnormalTermination),
               "Assertion failed: SEE_STMT field too small" + tail);
 }
 

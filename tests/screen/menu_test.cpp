@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/message_numbers.h"
 #include "platform/keys.h"
 #include "screen/keyboard.h"
 #include "screen/messages.h"
@@ -523,6 +524,75 @@ TEST(Messages, ShownOnRow24WithABellByClass) {
   EXPECT_EQ(message_text(58), " ");
   EXPECT_EQ(message_text(59), "0 ");
   EXPECT_EQ(message_text(-1), "0 ");
+}
+
+// Each name of the message table stands for the message of that text.
+TEST(Messages, NamesStandForTheirTexts) {
+  struct Case {
+    int number;
+    std::string_view begins;
+  };
+  const Case cases[] = {
+      {msg::kProgramDisk, "Program disk not in B: o"},
+      {msg::kInvalidTempDrive, "Invalid drive for temp w"},
+      {msg::kInvalidValue, "Invalid value"},
+      {msg::kTempSpaceNeeded, "20K of free space needed"},
+      {msg::kNotEnoughMemory, "Not enough memory"},
+      {msg::kDiskFull, "Diskette error (probably"},
+      {msg::kInvalidFilename, "Invalid filename"},
+      {msg::kTempDriveNotReady, "Drive for temp work disk"},
+      {msg::kSameDrives, "TO drive cannot be same "},
+      {msg::kCannotDeleteMainForm, "Can't delete main form"},
+      {msg::kDiskDriveError, "Disk drive error"},
+      {msg::kCannotWriteReturn, "Can't write tax return t"},
+      {msg::kNoReturnLoaded, "First load a tax return "},
+      {msg::kNoReturnsFound, "No tax returns found on "},
+      {msg::kPrinterNotReady, "Printer not ready. Corre"},
+      {msg::kNoSupportingDetail, "No supporting detail for"},
+      {msg::kNoMoreForms, "Can't support any more f"},
+      {msg::kProgramNotFound, "Program not found."},
+      {msg::kNoCodesOnHp, "Can't change control cod"},
+      {msg::kTempFileError, "Error with temp storage "},
+      {msg::kNoMoreChaining, "Can't chain any more for"},
+      {msg::kNotFilingJoint, "Not filing joint return"},
+      {msg::kMaxCopies, "Max number of copies in "},
+      {msg::kMustStartNewReturn, "Must start a new return "},
+      {msg::kInvalidPath, "Drive and/or path invali"},
+      {msg::kOnlyThroughF6, "Must access this form us"},
+      {msg::kMaxReturnsListed, "Max number of returns li"},
+      {msg::kCannotAttach, "Supporting form cannot a"},
+      {msg::kLoadError, "Error loading tax return"},
+      {msg::kSupportingFormPresent, "Entry not permitted. Sup"},
+      {msg::kBadDate, "Bad date format. Enter a"},
+      {msg::kNoDriver, "Can't find print driver "},
+      {msg::kNoMemoryToConvert, "Not enough memory to con"},
+      {msg::kConverterNotFound, "Conversion program not f"},
+      {msg::kDateBefore1994, "Date must be 01-01-94 or"},
+      {msg::kDateBefore1995, "Date must be 01-01-95 or"},
+      {msg::kCannotOpenTaxFile, "Can't open tax file"},
+      {msg::kCannotCreateTaxFile, "Can't create tax file"},
+      {msg::kLayoutMissing, "Print file for form not "},
+      {msg::kLaserMissing, "Sheetcraft Software not "},
+      {msg::kCalculatorLimit, "Calculator result exceed"},
+      {msg::kLetterNotCreated, "Letter must first be cre"},
+      {msg::kNoMemoryToLink, "Not enough memory to lin"},
+      {msg::kFilingNotInstalled, "Electronic Filing not in"},
+      {msg::kDirectEntryNotInstalled, "Nelco Direct Entry not i"},
+      {msg::kShortFormNotInstalled, "Form 1040PC not installe"},
+      {msg::kDcnsUpdated, "DCNs on Form 8453 were u"},
+      {msg::kHelpNotOnHardDrive, "Help file must be instal"},
+      {msg::kHelpNotAvailable, "Help not available for t"},
+      {msg::kEndBeforeBeginning, "Ending date must be afte"},
+      {msg::kPrintOverflow, "Print field(s) overflowe"},
+      {msg::kOptionsDefaulted, "System options have been"},
+      {msg::kUseConfiguration, "Use Sys Config (#4) to s"},
+      {msg::kNoBlankLineBelow, "Can't insert...no blank "},
+      {msg::kBadMonthYear, "Bad date format. Enter a"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(message_text(c.number).substr(1, c.begins.size()), c.begins) << c.number;
+  }
+  EXPECT_EQ(message_text(msg::kBlank), " ");
 }
 
 TEST(Messages, TheNotAvailableNoticeStaysInsideTheMessageArea) {

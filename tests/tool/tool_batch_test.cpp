@@ -156,6 +156,52 @@ TEST_F(ToolBatchTest, CheckListsEachFilesProblemsOnItsLine) {
   EXPECT_EQ(tool("check " + arg("A.NY4") + " " + arg("C.NY4")).status, 0);
 }
 
+// A short resident return carrying an IT-360.1: its records are sound, but
+// the computations stop on it.  That file gets its error line, the batch
+// goes on with the next file (on a fresh program where the thread had to
+// drop its own), and check reports the return as the calculation does.
+TEST_F(ToolBatchTest, AReturnTheComputationsStopOnGetsItsLineAndTheBatchGoesOn) {
+  write_batch();
+  ReturnBytes impossible;
+  impossible.header("IMPOSSIBLE");
+  impossible.copy(2, 1, 0, 0, 0, 0, 0);
+  impossible.copy(f::IT3601::kForm, 1, 2, 1, 0, 0, 1);
+  impossible.write(file("X.NY4"));
+  const std::string stop = "consistency check failed: 360.1 NOT SUPPORTED BY OTHER THAN IT-201/IT-203 (file NYrecalc, line ";
+  const std::string files = arg("A.NY4") + " " + arg("X.NY4") + " " + arg("B.NY4");
+  for (const char* jobs : {"1", "3"}) {
+    SCOPED_TRACE(jobs);
+    const ToolRun calc = tool("calc " + files + " --summary --jobs " + jobs);
+    EXPECT_EQ(calc.status, 1) << calc.err;
+    const std::vector<json> lines = json_lines(calc.out);
+    ASSERT_EQ(lines.size(), 3u) << calc.out;
+    EXPECT_EQ(lines[0], json_lines(tool("calc " + arg("A.NY4") + " --summary").out)[0]);
+    EXPECT_EQ(lines[1]["file"], file("X.NY4"));
+    EXPECT_EQ(lines[1]["error"].get<std::string>().rfind(stop, 0), 0u) << lines[1];
+    json b = json_lines(tool("calc " + arg("B.NY4") + " --summary").out)[0];
+    EXPECT_EQ(lines[2], b) << "the file after it comes out as it does alone";
+  }
+
+  const ToolRun check = tool("check " + files);
+  EXPECT_EQ(check.status, 1);
+  const std::vector<json> lines = json_lines(check.out);
+  ASSERT_EQ(lines.size(), 3u) << check.out;
+  EXPECT_EQ(lines[0]["problems"], json::array());
+  ASSERT_EQ(lines[1]["problems"].size(), 1u) << lines[1];
+  EXPECT_EQ(lines[1]["problems"][0]["text"].get<std::string>().rfind(stop, 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2]["problems"], json::array());
+
+  const ToolRun single = tool("check " + arg("X.NY4"));
+  EXPECT_EQ(single.status, 1);
+  EXPECT_EQ(single.out.rfind(file("X.NY4") + ": " + stop, 0), 0u) << single.out;
+  for (const char* command : {"calc", "audit"}) {
+    const ToolRun one = tool(std::string(command) + " " + arg("X.NY4"));
+    EXPECT_EQ(one.status, 1) << command;
+    EXPECT_EQ(one.out, "") << command;
+    EXPECT_EQ(one.err.rfind("ny94tool: " + file("X.NY4") + ": " + stop, 0), 0u) << command << ": " << one.err;
+  }
+}
+
 // The number of pages pdfinfo finds in a PDF file; -1 when it is none.
 int pdf_page_count(const std::string& pdf) {
   const std::string command = "pdfinfo " + shell_word(pdf) + " 2>/dev/null";

@@ -36,10 +36,10 @@ struct ToolPrint : test::ProgramFixture, ::testing::Test {
     // The IT-201 layout: the name line, the wages and the total income at
     // their lines, in Draft.
     test::write_layout(dir.path(), "IT201.P94",
-                       section('1') + page_start('1') + "IT-201 1994" + kLineEnd + test::keyword(227, "NAME") +
-                           kLineEnd + "Wages" + cmd(223, {40}) + cmd(225, {static_cast<uint8_t>(fl::IT201::wages.index)}) +
-                           kLineEnd + "Total" + cmd(223, {40}) +
-                           cmd(225, {static_cast<uint8_t>(fl::IT201::total_income.index)}) + kLineEnd + kPageEnd);
+                       section('1') + page_start('1') + "IT-201 1994" + kLineEnd + test::keyword(layout::kKeyword, "NAME") +
+                           kLineEnd + "Wages" + cmd(layout::kGoColumn, {40}) + cmd(layout::kField, {static_cast<uint8_t>(fl::IT201::wages.index)}) +
+                           kLineEnd + "Total" + cmd(layout::kGoColumn, {40}) +
+                           cmd(layout::kField, {static_cast<uint8_t>(fl::IT201::total_income.index)}) + kLineEnd + kPageEnd);
     // Start the program once for its catalogue and screens, then build and
     // save a return with it.
     EXPECT_EQ(run("Q"), 0);
@@ -108,8 +108,8 @@ TEST_F(ToolPrint, DamagedLayoutExitsWithOneAndNamesIt) {
 // says on stderr that the forms are missing, and succeeds.
 TEST_F(ToolPrint, LaserPrintWithoutItsFormImagesSaysSoAndPrintsTheData) {
   test::write_layout(dir.path(), "IT201.P94",
-                     section('2') + page_start('1') + cmd(244) + "IT2011*" + cmd(223, {40}) +
-                         cmd(225, {static_cast<uint8_t>(fl::IT201::wages.index)}) + kLineEnd + kPageEnd);
+                     section('2') + page_start('1') + cmd(layout::kLaserForm) + "IT2011*" + cmd(layout::kGoColumn, {40}) +
+                         cmd(layout::kField, {static_cast<uint8_t>(fl::IT201::wages.index)}) + kLineEnd + kPageEnd);
   std::filesystem::remove(path("IT2011.HP"));
   ASSERT_EQ(tool(arg("SMITH.NY4") + " --mode laser --choice complete --ldt " + arg("out.ldt")), 0) << err();
   EXPECT_NE(err().find("Sheetcraft Software not installed: no laser form image"), std::string::npos) << err();

@@ -1,3 +1,4 @@
+#include "base/text_trim.h"
 #include "catalogue.h"
 
 #include "lexer.h"
@@ -5,18 +6,12 @@
 namespace ny94::data {
 namespace {
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 std::vector<std::string_view> columns(std::string_view line) {
   std::vector<std::string_view> out;
   size_t start = 0;
   while (true) {
     const size_t bar = line.find('|', start);
-    out.push_back(trim(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start)));
+    out.push_back(base::trim_blanks(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start)));
     if (bar == std::string_view::npos) return out;
     start = bar + 1;
   }
@@ -47,7 +42,7 @@ bool parse_catalogue(std::string_view text, std::string_view file, std::vector<C
   int last_line = 1;
   for (std::string_view raw : split_lines(text)) {
     ++line_number;
-    const std::string_view line = trim(raw);
+    const std::string_view line = base::trim_blanks(raw);
     if (line.empty() || line[0] == '#') continue;
     last_line = line_number;
     auto error = [&](std::string message) { d.error(file, line_number, std::move(message)); };

@@ -1,3 +1,4 @@
+#include "base/text_trim.h"
 #include "keylists.h"
 
 #include <cstdio>
@@ -6,12 +7,6 @@
 
 namespace ny94::data {
 namespace {
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
 
 bool list_name(std::string_view name) {
   if (name.empty() || name.size() > kMaxListName) return false;
@@ -30,7 +25,7 @@ bool parse_key_lists(std::string_view text, std::string_view file, std::vector<K
   std::string lex_error;
   for (std::string_view raw : split_lines(text)) {
     ++line_number;
-    const std::string_view line = trim(raw);
+    const std::string_view line = base::trim_blanks(raw);
     if (line.empty() || line[0] == '#') continue;
     auto error = [&](std::string message) { d.error(file, line_number, std::move(message)); };
     if (line.starts_with("list ") || line == "list") {

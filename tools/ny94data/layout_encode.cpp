@@ -9,24 +9,14 @@
 // that is not its section marker: 255 (which does nothing) stands between.
 #include <set>
 
+#include "base/layout_codes.h"
 #include "layout_source.h"
 #include "screen/packed.h"
 
 namespace ny94::data {
 namespace {
 
-constexpr uint8_t kGoColumn = 223;
-constexpr uint8_t kLineEnd = 221;
-constexpr uint8_t kNothing = 255;
-constexpr uint8_t kPageStart = 228;
-constexpr uint8_t kPageEnd = 240;
-constexpr uint8_t kPrintAlways = 224;
-constexpr uint8_t kCheck = 226;
-constexpr uint8_t kKeyword = 227;
-constexpr uint8_t kRepeat = 242;
-constexpr uint8_t kFirstCommand = 220;
-constexpr uint8_t kNormalState = 241;
-constexpr uint8_t kLaserImage = 244;
+using namespace layout;
 
 // A count byte of 242 must not read as a page end or a print mark when the
 // engine scans a page for values.
@@ -114,7 +104,6 @@ struct Writer {
       return;
     }
     text_end = it.kind == LayoutItem::kText ? it.column + it.width : 0;
-    static const std::string_view kControlLetters = "LMIJEFGAB";  // 229 ... 237
     if (it.kind == LayoutItem::kControl) {
       // At its own column, so that what it switches on starts there (an
       // underline does not run under the blanks before it).
@@ -123,10 +112,10 @@ struct Writer {
         put(static_cast<uint8_t>(it.column));
       }
       const char letter = it.text[0];
-      if (letter == 'C') return put(238);
-      if (letter == 'D') return put(239);
-      if (letter == 'K') return put(245);
-      return put(static_cast<uint8_t>(229 + kControlLetters.find(letter)));
+      if (letter == 'C') return put(kUnderlineOn);
+      if (letter == 'D') return put(kUnderlineOff);
+      if (letter == 'K') return put(kSendRawK);
+      return put(static_cast<uint8_t>(kSendL + kSentLetters.find(letter)));
     }
     if (!(first && it.column == 1 && mode != '2')) {
       put(kGoColumn);
@@ -160,11 +149,11 @@ struct Writer {
       put(static_cast<uint8_t>(p.id));
       if (p.always) put(kPrintAlways);
       if (s.mode == '2' && images.contains(p.id)) {
-        put(kLaserImage);
+        put(kLaserForm);
         for (char c : laser_image_name(layout, p.id)) put(static_cast<uint8_t>(c));
         put('*');
       }
-      put(kNormalState);
+      put(kSendSetup);
       for (size_t l = 0; l < p.lines.size(); ++l) {
         bool first = true;
         text_end = 0;

@@ -1,6 +1,7 @@
 // Reading a layout source: statements, printed lines and what stands in them.
 #include <algorithm>
 
+#include "base/layout_codes.h"
 #include "cp437.h"
 #include "layout_source.h"
 #include "lexer.h"
@@ -14,7 +15,7 @@ namespace {
 // place more than their width for the thousands separators, yes/no prints
 // "YES", "NO" or blanks.
 int printed_width(const SourceField& f, int command) {
-  if (command == 252 || command == 253) return 7;
+  if (command == layout::kFourDecimalsShort || command == layout::kFourDecimals) return 7;
   switch (f.type) {
     case 'B': return 1;
     case 'Y': return 3;
@@ -122,9 +123,9 @@ struct Parser {
   // The name inside a bracket: "[wages   ]", "[rate%4]".
   void field_item(std::string inner, int column, LayoutLine& line) {
     while (!inner.empty() && inner.back() == ' ') inner.pop_back();
-    int command = 225;
+    int command = layout::kField;
     if (inner.ends_with("%4") || inner.ends_with("%2")) {
-      command = inner.back() == '4' ? 253 : 252;
+      command = inner.back() == '4' ? layout::kFourDecimals : layout::kFourDecimalsShort;
       inner.resize(inner.size() - 2);
     }
     int index = 0;

@@ -27,7 +27,7 @@ struct LayoutItem {
   std::string text;        // text (code page 437), keyword name, control letter
   int form = 0;            // kField, kCheck: the form whose field table it indexes
   int field = -1;          // kField, kCheck: field index
-  int command = 0;         // kField: 225, 252 or 253
+  int command = 0;         // kField: layout::kField, kFourDecimalsShort or kFourDecimals
   char mark = 0;           // kCheck: the value that prints "X"
 };
 

@@ -1,3 +1,4 @@
+#include "base/text_trim.h"
 #include "letter_templates.h"
 
 #include <map>
@@ -24,15 +25,9 @@ std::vector<std::string> lines_of(std::string_view text) {
   return lines;
 }
 
-std::string trimmed(std::string text) {
-  const size_t last = text.find_last_not_of(' ');
-  text.resize(last == std::string::npos ? 0 : last + 1);
-  return text;
-}
-
 char section_of(const std::string& name) {
   for (const letters::Section& s : letters::kSections) {
-    if (trimmed(name) == s.name) return s.letter;
+    if (base::trimmed_right(name) == s.name) return s.letter;
   }
   return 0;
 }
@@ -61,7 +56,7 @@ bool compile_letter_templates(const std::vector<const SourceFile*>& sources,
     }
     std::string out = letters::section_name(letter) + "\n";
     for (size_t i = 1; i < lines.size(); ++i) {
-      const std::string line = trimmed(lines[i]);
+      const std::string line = base::trimmed_right(lines[i]);
       const int number = static_cast<int>(i) + 1;
       if (line.size() > static_cast<size_t>(letters::kLineWidth)) {
         d.error(f->shown, number, "longer than 65 characters");
