@@ -19,6 +19,7 @@
 #include "support/program_fixture.h"
 #include "support/recording_console.h"
 #include "support/temp_dir.h"
+#include "support/session_stack.h"
 
 namespace ny94::test {
 namespace {
@@ -142,12 +143,10 @@ TEST(CalculatorEntry, SaveAndLeaveKeysCloseAndOthersGoOn) {
 constexpr int kEntryRow = 14;
 constexpr int kResultRow = 12;
 
-class CalculatorWindow : public ::testing::Test {
+class CalculatorWindow : public ::testing::Test, protected SessionStack {
  protected:
-  CalculatorWindow() {
+  CalculatorWindow() : SessionStack(std::make_unique<RecordingConsole>()) {
     namespace fs = std::filesystem;
-    machine.console = std::make_unique<RecordingConsole>();
-    machine.drives = platform::Drives("C=" + c.str());
     for (const char* name : {"NYFORMS.S94", "VO94.S94", "NYSCRN1.S94"})
       fs::copy_file(fs::path(NY94_PROGRAM_DIR) / name, c.path() / name);
     EXPECT_EQ(screen::load_catalogue(s), 1);
@@ -180,12 +179,6 @@ class CalculatorWindow : public ::testing::Test {
     return false;
   }
 
-  TempDir c;
-  platform::Machine machine;
-  screen::Ui ui{machine};
-  screen::Screen s{ui};
-  settings::Options options;
-  model::Session f{s, options};
 };
 
 TEST_F(CalculatorWindow, OpensOnTheAmountAndStoresItRoundedByTheOption) {

@@ -24,6 +24,7 @@
 #include "screen/ui.h"
 #include "screen/screenfile_fixture.h"
 #include "settings/options.h"
+#include "support/session_stack.h"
 
 namespace ny94::test {
 
@@ -61,11 +62,9 @@ inline Bytes statement_form() {
               field(6, 50, screen::kTypeMoney, 12)});
 }
 
-struct SessionFixture {
+struct SessionFixture : SessionStack {
   SessionFixture() {
     namespace fs = std::filesystem;
-    machine.console = std::make_unique<platform::HeadlessConsole>();
-    machine.drives = platform::Drives("C=" + c.str());
     fs::copy_file(fs::path(NY94_PROGRAM_DIR) / "NYFORMS.S94", c.path() / "NYFORMS.S94");
     fs::create_directories(c.path() / "TMP");
     std::map<int, Bytes> forms_data;
@@ -127,12 +126,6 @@ struct SessionFixture {
   int bells() const { return static_cast<platform::HeadlessConsole&>(*machine.console).bells(); }
   platform::HeadlessConsole& console() { return static_cast<platform::HeadlessConsole&>(*machine.console); }
 
-  TempDir c;
-  platform::Machine machine;
-  screen::Ui ui{machine};
-  screen::Screen s{ui};
-  settings::Options options;
-  model::Session f{s, options};
 };
 
 }  // namespace ny94::test

@@ -18,6 +18,7 @@
 #include "settings/options.h"
 #include "support/recording_console.h"
 #include "support/temp_dir.h"
+#include "support/session_stack.h"
 
 namespace ny94::test {
 
@@ -26,15 +27,11 @@ inline std::string read_file(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-struct PrintFixture {
-  PrintFixture() {
+struct PrintFixture : SessionStack {
+  PrintFixture() : SessionStack(std::make_unique<RecordingConsole>()) {
     namespace fs = std::filesystem;
     for (const char* name : {"EPSON9.DRV", "EPSON24.DRV", "IBM9.DRV", "IBM24.DRV", "HP.DRV"})
       fs::copy_file(fs::path(NY94_PROGRAM_DIR) / name, dir.path() / name);
-    auto console = std::make_unique<RecordingConsole>();
-    headless = console.get();
-    machine.console = std::move(console);
-    machine.drives = platform::Drives("C=" + dir.str());
     machine.drives.change_directory("C:\\");
     options.print.print_path = "C:\\";
     options.print.output_to_printer = 'N';
@@ -44,13 +41,11 @@ struct PrintFixture {
   std::string row_at_last_key(int r) const { return platform::row_text(headless->history.back(), r, 1, 80); }
   std::string file(const std::string& name) const { return read_file(dir.path() / name); }
 
-  TempDir dir;
-  platform::Machine machine;
-  RecordingConsole* headless = nullptr;
-  screen::Ui ui{machine};
-  screen::Screen screen{ui};
-  settings::Options options;
-  model::Session session{screen, options};
+  // The printing tests' names for the stack's drive C:, screen and session.
+  TempDir& dir = c;
+  screen::Screen& screen = s;
+  model::Session& session = f;
+  RecordingConsole* headless = static_cast<RecordingConsole*>(machine.console.get());
 };
 
 }  // namespace ny94::test

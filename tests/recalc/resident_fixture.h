@@ -19,14 +19,13 @@
 #include "screen/ui.h"
 #include "settings/options.h"
 #include "support/temp_dir.h"
+#include "support/session_stack.h"
 
 namespace ny94::test {
 
-struct ResidentFixture {
+struct ResidentFixture : SessionStack {
   ResidentFixture() {
     namespace fs = std::filesystem;
-    machine.console = std::make_unique<platform::HeadlessConsole>();
-    machine.drives = platform::Drives("C=" + c.str());
     for (const char* name : {"NYFORMS.S94", "VO94.S94"})
       fs::copy_file(fs::path(NY94_PROGRAM_DIR) / name, c.path() / name);
     fs::create_directories(c.path() / "TMP");
@@ -66,12 +65,6 @@ struct ResidentFixture {
   void override_line(int form, fields::Field field) { s.records.line_flags[form][static_cast<size_t>(field.index)] = 0x80; }
   int copies(int form) const { return s.forms[form].copies; }
 
-  TempDir c;
-  platform::Machine machine;
-  screen::Ui ui{machine};
-  screen::Screen s{ui};
-  settings::Options options;
-  model::Session f{s, options};
 };
 
 }  // namespace ny94::test

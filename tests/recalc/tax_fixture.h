@@ -10,10 +10,11 @@
 #include "screen/screenfile.h"
 #include "screen/ui.h"
 #include "settings/options.h"
+#include "support/session_stack.h"
 
 namespace ny94::test {
 
-struct TaxFixture {
+struct TaxFixture : SessionStack {
   explicit TaxFixture(char status = '1', char whole_dollar = 'N') {
     options.whole_dollar = whole_dollar;
     set(recalc::main_header::status, status);
@@ -24,11 +25,6 @@ struct TaxFixture {
   int32_t main(fields::Field field) const { return recalc::get(s.records.main.data(), field); }
   int32_t work(fields::Field field) const { return recalc::get(s.records.work.data(), field); }
 
-  platform::Machine machine;
-  screen::Ui ui{machine};
-  screen::Screen s{ui};
-  settings::Options options;
-  model::Session f{s, options};
 };
 
 }  // namespace ny94::test

@@ -22,6 +22,7 @@
 #include "screen/screenfile.h"
 #include "settings/options.h"
 #include "support/temp_dir.h"
+#include "support/session_stack.h"
 
 namespace ny94::test {
 
@@ -40,13 +41,10 @@ struct Stamp {
   int year, month, day, hour, minute;
 };
 
-struct ReturnsFixture {
-  ReturnsFixture() {
+struct ReturnsFixture : SessionStack {
+  ReturnsFixture() : SessionStack(std::make_unique<ReturnsConsole>()) {
     namespace fs = std::filesystem;
-    auto recording = std::make_unique<ReturnsConsole>();
-    log = recording.get();
-    machine.console = std::move(recording);
-    machine.drives = platform::Drives("C=" + c.str());
+    log = static_cast<ReturnsConsole*>(machine.console.get());
     fs::copy_file(fs::path(NY94_PROGRAM_DIR) / "NYSCRN1.S94", c.path() / "NYSCRN1.S94");
     EXPECT_EQ(screen::load_screen(s, 0), 1);
     fs::create_directories(c.path() / "DATA");
@@ -102,12 +100,6 @@ struct ReturnsFixture {
     return text;
   }
 
-  TempDir c;
-  platform::Machine machine;
-  screen::Ui ui{machine};
-  screen::Screen s{ui};
-  settings::Options options;
-  model::Session f{s, options};
   ReturnsConsole* log = nullptr;
 };
 

@@ -22,15 +22,14 @@
 #include "settings/options.h"
 #include "support/recording_console.h"
 #include "support/temp_dir.h"
+#include "support/session_stack.h"
 
 namespace ny94::test {
 
 
 
-struct EditorFixture {
-  EditorFixture() {
-    machine.console = std::make_unique<RecordingConsole>();
-    machine.drives = platform::Drives("C=" + c.str());
+struct EditorFixture : SessionStack {
+  EditorFixture() : SessionStack(std::make_unique<RecordingConsole>()) {
     ui.colours = kDistinctColours;
     s.forms[0].pages = 1;
     screen::select_form(s, 0);
@@ -90,12 +89,6 @@ struct EditorFixture {
     return text;
   }
 
-  TempDir c;
-  platform::Machine machine;
-  screen::Ui ui{machine};
-  screen::Screen s{ui};
-  settings::Options options;
-  model::Session f{s, options};
   std::array<std::array<uint8_t, 132>, 16> values{};
 };
 
