@@ -35,7 +35,8 @@ bool open_closed_standard_descriptors() {
 int checked_output(int status) {
   errno = 0;
   const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
-  if (!failed) return status;
+  // A command that failed has said why (a failed write of its output included).
+  if (!failed || status != kExitOk) return status;
   const int reason = errno;
   std::fprintf(stderr, "ny94tool: cannot write the output: %s\n", reason != 0 ? std::strerror(reason) : "write error");
   return kExitProblems;
