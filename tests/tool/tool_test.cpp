@@ -134,7 +134,9 @@ TEST_F(ToolTest, OutputThatCannotBeWrittenIsAnError) {
   for (const auto& [args, message] : cases) {
     const ToolRun r = tool(args);
     EXPECT_EQ(r.status, 1) << args;
-    EXPECT_NE(r.err.find(message), std::string::npos) << args << ": " << r.err;
+    const size_t at = r.err.find(message);
+    EXPECT_NE(at, std::string::npos) << args << ": " << r.err;
+    EXPECT_EQ(r.err.find("cannot write", at + 1), std::string::npos) << args << " said it twice: " << r.err;
   }
   const ToolRun print = tool("print " + a + " --pdf " + quoted(file("A.PDF")) + " >&-");
   EXPECT_EQ(print.status, 0) << print.err;
